@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the game. Arguments go to the game (try --help).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
+"$root/scripts/build.sh" >/dev/null
+exec "${DG_BUILD_DIR:-$root/build}/src/app/dragonguard" "$@"

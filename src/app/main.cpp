@@ -1,0 +1,35 @@
+// dragonguard: the game's executable.
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "app/GameRunner.h"
+#include "app/Options.h"
+#include "engine/log/Log.h"
+
+namespace {
+void OnSignal(int) { GameRunner::RequestStop(); }
+
+std::filesystem::path ExecutablePath(const char* argv0) {
+  std::error_code ec;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::absolute(argv0) : self;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options = ParseOptions(argc, argv);
+  if (options.exitNow) return options.exitCode;
+
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, OnSignal);
+
+  if (!options.headless) {
+    dg::Log::Message("This build has no window yet; running headless (Ctrl+C to stop).");
+  }
+  GameRunner runner;
+  if (!runner.Boot(options, ExecutablePath(argv[0]))) return 1;
+  int code = runner.RunHeadless(options);
+  runner.Shutdown();
+  return code;
+}

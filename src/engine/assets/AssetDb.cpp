@@ -1,0 +1,60 @@
+#include "engine/assets/AssetDb.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/log/Log.h"
+
+namespace dg::AssetDb {
+
+namespace {
+std::filesystem::path& Root() {
+  static std::filesystem::path root = "assets";
+  return root;
+}
+}  // namespace
+
+void SetRoot(std::filesystem::path root) { Root() = std::move(root); }
+const std::filesystem::path& root() { return Root(); }
+
+bool IsSafePath(std::string_view assetPath) {
+  bool bad = assetPath.empty() || assetPath.front() == '/' || assetPath.front() == '\\' ||
+             assetPath.find('\\') != std::string_view::npos || assetPath.find('\0') != std::string_view::npos ||
+             (assetPath.size() > 1 && assetPath[1] == ':');
+  if (!bad) {
+    for (const auto& part : std::filesystem::path(assetPath)) {
+      if (part == "..") {
+        bad = true;
+        break;
+      }
+    }
+  }
+  if (bad) Log::Error("Asset path refused (must be relative and inside the asset root): " + std::string(assetPath));
+  return !bad;
+}
+
+std::optional<std::filesystem::path> Resolve(std::string_view assetPath,
+                                             std::initializer_list<std::string_view> extensions) {
+  if (!IsSafePath(assetPath)) return std::nullopt;
+  std::error_code ec;
+  for (auto ext : extensions) {
+    std::filesystem::path p = Root() / (std::string(assetPath) + std::string(ext));
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> LoadText(std::string_view assetPath) {
+  auto p = Resolve(assetPath, {".txt", ".json", ""});
+  if (!p) return std::nullopt;
+  std::ifstream in(*p, std::ios::binary);
+  if (!in) {
+    Log::Error("Asset could not be read: " + p->string());
+    return std::nullopt;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace dg::AssetDb

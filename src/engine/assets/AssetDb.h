@@ -1,0 +1,25 @@
+// The asset root and text assets. Asset paths are relative, use '/', and carry no extension;
+// a path that is absolute or would leave the root is refused with a logged error.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dg {
+
+namespace AssetDb {
+void SetRoot(std::filesystem::path root);
+const std::filesystem::path& root();
+
+// Whether `assetPath` is a safe relative path inside the root (logs the refusal if not).
+bool IsSafePath(std::string_view assetPath);
+// The file behind an asset path, trying each extension in turn ("" means as written).
+std::optional<std::filesystem::path> Resolve(std::string_view assetPath,
+                                             std::initializer_list<std::string_view> extensions);
+// A text asset (".txt", ".json" or no extension); nullopt when missing or refused.
+std::optional<std::string> LoadText(std::string_view assetPath);
+}  // namespace AssetDb
+
+}  // namespace dg

@@ -1,0 +1,23 @@
+// Process-wide facts and requests the platform layer reads: version text, vsync, screen sleep.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace dg::Application {
+
+// The application's version text (also part of some stored keys).
+const std::string& version();
+void SetVersion(std::string version);
+
+// The folder where the game keeps its data (store, logs of services).
+const std::filesystem::path& dataPath();
+void SetDataPath(std::filesystem::path path);
+
+// Requests to the window backend; headless runs ignore them.
+void SetVSyncCount(int count);
+int vSyncCount();
+void SetScreenNeverSleeps(bool neverSleeps);
+bool screenNeverSleeps();
+
+}  // namespace dg::Application

@@ -1,0 +1,75 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+namespace dg {
+
+namespace {
+std::unique_ptr<Engine>& Slot() {
+  static std::unique_ptr<Engine> engine;
+  return engine;
+}
+}  // namespace
+
+Engine& Engine::Current() {
+  auto& e = Slot();
+  if (!e) e = std::make_unique<Engine>();
+  return *e;
+}
+
+Engine& Engine::Reset() {
+  Shutdown();
+  return Current();
+}
+
+void Engine::Shutdown() {
+  auto& e = Slot();
+  if (!e) return;
+  // Destroy hooks still see this engine as current.
+  e->scene_->DestroyAll();
+  e->routines_.Clear();
+  e.reset();
+}
+
+Engine::Engine() : routines_(clock_), scene_(std::make_unique<Scene>()) {}
+
+Engine::~Engine() = default;
+
+void Engine::AddFrameSystem(FramePhase phase, FrameSystem* system) {
+  auto& list = systems_[static_cast<int>(phase)];
+  if (std::find(list.begin(), list.end(), system) == list.end()) list.push_back(system);
+}
+
+void Engine::RemoveFrameSystem(FrameSystem* system) {
+  for (auto& list : systems_) std::replace(list.begin(), list.end(), system, static_cast<FrameSystem*>(nullptr));
+}
+
+void Engine::RunSystems(FramePhase phase) {
+  auto& list = systems_[static_cast<int>(phase)];
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i]) list[i]->OnFrame(phase);
+  std::erase(list, nullptr);
+}
+
+void Engine::Step(float dt) {
+  clock_.Advance(dt);
+  RunSystems(FramePhase::Input);
+  scene_->Update();
+  RunSystems(FramePhase::Update);
+  RunSystems(FramePhase::Tweens);
+  routines_.Tick();
+  RunSystems(FramePhase::Routines);
+  RunSystems(FramePhase::Triggers);
+  scene_->FlushDestroyed();
+  RunSystems(FramePhase::Late);
+}
+
+void Engine::SendApplicationFocus(bool focus) { scene_->SendApplicationFocus(focus); }
+
+void Engine::Quit() {
+  if (quitting_) return;
+  quitting_ = true;
+  scene_->SendApplicationQuit();
+}
+
+}  // namespace dg

@@ -1,0 +1,44 @@
+#include "engine/math/Color.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/math/Mathf.h"
+
+namespace dg {
+
+namespace {
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+std::optional<Color> Color::FromHex(std::string_view hex) {
+  if (!hex.empty() && hex.front() == '#') hex.remove_prefix(1);
+  int d[8];
+  for (size_t i = 0; i < hex.size() && i < 8; ++i) {
+    d[i] = HexDigit(hex[i]);
+    if (d[i] < 0) return std::nullopt;
+  }
+  if (hex.size() == 3) return Color(d[0] * 17 / 255.0f, d[1] * 17 / 255.0f, d[2] * 17 / 255.0f, 1);
+  if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
+  auto byte = [&](int i) { return (d[i] * 16 + d[i + 1]) / 255.0f; };
+  return Color(byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 1.0f);
+}
+
+std::string Color::ToHex() const {
+  auto b = [](float v) { return static_cast<unsigned>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
+  char buf[10];
+  std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", b(r), b(g), b(this->b), b(a));
+  return buf;
+}
+
+Color Color::Lerp(const Color& x, const Color& y, float t) {
+  t = Mathf::Clamp01(t);
+  return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+}
+
+}  // namespace dg

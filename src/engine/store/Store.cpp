@@ -1,0 +1,89 @@
+#include "engine/store/Store.h"
+
+namespace dg {
+
+void Store::Open(std::unique_ptr<StoreBackend> backend) {
+  backend_ = std::move(backend);
+  values_.clear();
+  changed_.clear();
+  deleted_.clear();
+  deleteAll_ = false;
+  if (backend_) values_ = backend_->LoadAll();
+}
+
+int32_t Store::GetInt(std::string_view key, int32_t defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  auto* v = std::get_if<int32_t>(&it->second);
+  return v ? *v : defaultValue;
+}
+
+float Store::GetFloat(std::string_view key, float defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  auto* v = std::get_if<float>(&it->second);
+  return v ? *v : defaultValue;
+}
+
+std::string Store::GetString(std::string_view key, std::string_view defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::string(defaultValue);
+  auto* v = std::get_if<std::string>(&it->second);
+  return v ? *v : std::string(defaultValue);
+}
+
+void Store::Set(std::string_view key, StoreValue value) {
+  auto it = values_.find(key);
+  if (it != values_.end() && it->second == value) return;
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), value);
+  } else {
+    it->second = value;
+  }
+  if (auto d = deleted_.find(key); d != deleted_.end()) deleted_.erase(d);
+  auto c = changed_.find(key);
+  if (c == changed_.end()) {
+    changed_.emplace(std::string(key), std::move(value));
+  } else {
+    c->second = std::move(value);
+  }
+}
+
+void Store::SetInt(std::string_view key, int32_t value) { Set(key, value); }
+void Store::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Store::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool Store::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Store::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  if (auto c = changed_.find(key); c != changed_.end()) changed_.erase(c);
+  deleted_.emplace(key);
+}
+
+void Store::DeleteAll() {
+  values_.clear();
+  changed_.clear();
+  deleted_.clear();
+  deleteAll_ = true;
+}
+
+bool Store::Flush() {
+  if (!dirty()) return true;
+  if (!backend_) {
+    // Memory only: nothing to write to.
+    changed_.clear();
+    deleted_.clear();
+    deleteAll_ = false;
+    return true;
+  }
+  if (!backend_->Write(changed_, deleted_, deleteAll_)) return false;
+  changed_.clear();
+  deleted_.clear();
+  deleteAll_ = false;
+  return true;
+}
+
+}  // namespace dg

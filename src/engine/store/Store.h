@@ -1,0 +1,63 @@
+// The device's key-value store: string keys to a 32-bit int, a 32-bit float or a string.
+// Reads come from memory; changed keys are handed to the persistence backend on Flush.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace dg {
+
+using StoreValue = std::variant<int32_t, float, std::string>;
+
+// Where the store's values live between runs. The default keeps them in memory only.
+class StoreBackend {
+ public:
+  virtual ~StoreBackend() = default;
+  // Reads every stored key.
+  virtual std::map<std::string, StoreValue, std::less<>> LoadAll() = 0;
+  // Writes the changed keys and removes the deleted ones, all or nothing. False on failure;
+  // the store keeps the changes and offers them again at the next flush.
+  virtual bool Write(const std::map<std::string, StoreValue, std::less<>>& changed,
+                     const std::set<std::string, std::less<>>& deleted, bool deleteAll) = 0;
+};
+
+class Store {
+ public:
+  Store() = default;
+
+  // Replaces the backend and loads its values, dropping what was in memory.
+  void Open(std::unique_ptr<StoreBackend> backend);
+  StoreBackend* backend() const { return backend_.get(); }
+
+  // A key of another kind reads as the default, like a missing key.
+  int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  void SetInt(std::string_view key, int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  bool dirty() const { return deleteAll_ || !changed_.empty() || !deleted_.empty(); }
+  // Hands the changes to the backend; true when nothing is left unwritten.
+  bool Flush();
+  size_t size() const { return values_.size(); }
+
+ private:
+  void Set(std::string_view key, StoreValue value);
+
+  std::map<std::string, StoreValue, std::less<>> values_;
+  std::map<std::string, StoreValue, std::less<>> changed_;
+  std::set<std::string, std::less<>> deleted_;
+  bool deleteAll_ = false;
+  std::unique_ptr<StoreBackend> backend_;
+};
+
+}  // namespace dg

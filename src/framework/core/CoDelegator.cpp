@@ -1,0 +1,13 @@
+#include "framework/core/CoDelegator.h"
+
+dg::RoutineHandle CoDelegator::StartRoutine(dg::Routine routine, std::string name) {
+  return Instance()->StartCoroutine(std::move(routine), std::move(name));
+}
+
+bool CoDelegator::StopRoutine(dg::RoutineHandle handle) { return dg::Engine::Current().routines().Stop(handle); }
+
+bool CoDelegator::StopRoutine(const dg::Routine& routine) { return dg::Engine::Current().routines().Stop(routine); }
+
+bool CoDelegator::StopRoutine(std::string_view name) {
+  return dg::Engine::Current().routines().Stop(name, Instance()) > 0;
+}

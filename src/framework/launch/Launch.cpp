@@ -1,0 +1,77 @@
+#include "framework/launch/Launch.h"
+
+#include <locale>
+
+#include "engine/core/Application.h"
+#include "framework/core/CoDelegator.h"
+#include "framework/persistence/LocalSave.h"
+#include "framework/settings/LanguageMgr.h"
+#include "framework/settings/RateMgr.h"
+#include "framework/settings/SettingsMgr.h"
+#include "framework/sound/SoundMgr.h"
+#include "framework/state/BattleMgr.h"
+#include "framework/state/GameStateMgr.h"
+
+namespace {
+// The stored level index; the level manager takes this over when it exists.
+constexpr const char* kCurLevelKey = "ROOM_CUR_LEVEL";
+}  // namespace
+
+void Launch::Awake() {
+  if (!AwakeSingleton()) return;
+  dg::Log::Message(" Launch Awake Begin......");
+  dg::Log::Message(std::string(" ") + kAppName + " Version:" + dg::Application::version());
+  // Numbers and dates are written and parsed the en-US way, which the classic locale matches.
+  std::locale::global(std::locale::classic());
+  dg::Application::SetScreenNeverSleeps(true);
+  dg::Application::SetVSyncCount(1);
+  if (!GetComponent<CoDelegator>()) gameObject()->AddComponent<CoDelegator>();
+  if (!GetComponent<SoundMgr>()) gameObject()->AddComponent<SoundMgr>();
+  dg::GameObject::DontDestroyOnLoad(gameObject());
+}
+
+void Launch::Start() { InitClient(); }
+
+void Launch::InitClient() {
+  GameStateMgr::Instance().SwitchState(GameState::Loading);
+  // The reference tables load here (RefDataMgr.InitBasic) once they exist.
+  InitLogic();
+}
+
+void Launch::InitLogic() {
+  // The one place where the order of the managers lives. Managers that do not exist yet are
+  // named where they belong.
+  LanguageMgr::Instance().Init();
+  // MyAdManager.Init: rewarded ads and tickets.
+  // TimeMgr.Init: the day clock.
+  // ObjectPool.Init: the object pool.
+  BattleMgr::Instance();
+  // CurrencyMgr.Init: coins.
+  // SignMgr.Init: the daily sign-in.
+  SettingsMgr::Instance().Init();
+  RateMgr::Instance().Init();
+  // Varnel::LevelMgr.Init: the level model's configuration.
+  // LevelMgr.Init: progress and the current level.
+  // CastleViewMgr.Init, CameraCtrl.Init: the battle scene and cameras.
+
+  // First run: a fresh install goes straight into the first battle.
+  if (LocalSave::GetInt(kCurLevelKey, 0) < 1) {
+    GameStateMgr::Instance().SwitchState(GameState::Battle);
+  } else {
+    GameStateMgr::Instance().SwitchState(GameState::Main);
+  }
+}
+
+void Launch::Update() {
+  // TimeMgr.Update joins here with the day clock.
+  if (BattleMgr::Instance().state == BattleState::Game) {
+    // LevelMgr.UpdateReducer, LevelMgr.UpdateAtkRange, then CastleViewMgr.OnUpdate.
+    if (battleFrameHook) battleFrameHook();
+  }
+}
+
+void Launch::OnApplicationQuit() { LocalSave::SaveAll(); }
+
+void Launch::OnApplicationFocus(bool focus) {
+  if (!focus) LocalSave::SaveAll();
+}

@@ -1,0 +1,27 @@
+// The start-up component: logs the version, sets up the process, initialises the managers in
+// their fixed order, and drives the per-frame work of the day clock and the battle.
+#pragma once
+
+#include <functional>
+
+#include "framework/core/SingletonMonoBehavior.h"
+
+class Launch : public SingletonMonoBehavior<Launch> {
+  DG_COMPONENT(Launch)
+ public:
+  static constexpr const char* kAppName = "VaVavazEvav";
+
+  void InitClient();
+  void InitLogic();
+
+  // Stands in for the prop timers and the battle scene update, which run each frame while a
+  // battle is in play, until those systems exist.
+  static inline std::function<void()> battleFrameHook;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationQuit() override;
+  void OnApplicationFocus(bool focus) override;
+};

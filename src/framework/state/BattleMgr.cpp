@@ -1,0 +1,8 @@
+#include "framework/state/BattleMgr.h"
+
+#include "framework/bus/Send.h"
+
+void BattleMgr::StartBattle(BattleState _state) {
+  state = _state;
+  Send::SendMsg(SendType::StartBattle, MsgArgs::Of(state));
+}
