@@ -28,12 +28,15 @@ void Engine::Shutdown() {
   // Destroy hooks still see this engine as current.
   e->scene_->DestroyAll();
   e->routines_.Clear();
+  while (!e->services_.empty()) e->services_.pop_back();
   e.reset();
 }
 
 Engine::Engine() : routines_(clock_), scene_(std::make_unique<Scene>()) {}
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+  while (!services_.empty()) services_.pop_back();
+}
 
 void Engine::AddFrameSystem(FramePhase phase, FrameSystem* system) {
   auto& list = systems_[static_cast<int>(phase)];

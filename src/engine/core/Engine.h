@@ -6,6 +6,8 @@
 #pragma once
 
 #include <memory>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -22,6 +24,13 @@ class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
   virtual void OnFrame(FramePhase phase) = 0;
+};
+
+// A per-engine module (tween manager, physics world...), created on first use by
+// Engine::Service<T>() and destroyed with its engine, newest first.
+class EngineService {
+ public:
+  virtual ~EngineService() = default;
 };
 
 class Engine {
@@ -43,6 +52,17 @@ class Engine {
   RoutineRunner& routines() { return routines_; }
   Store& store() { return store_; }
 
+  // The engine's one T, created on first use with T(Engine&). T derives from EngineService.
+  template <class T>
+  T& Service() {
+    for (auto& [type, service] : services_)
+      if (type == std::type_index(typeid(T))) return static_cast<T&>(*service);
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+    return ref;
+  }
+
   // Runs one frame of `dt` real seconds.
   void Step(float dt);
   // In each phase the engine's own work (scene update, routines, deferred destruction) runs
@@ -63,6 +83,7 @@ class Engine {
   RoutineRunner routines_;
   Store store_;
   std::unique_ptr<Scene> scene_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
   std::vector<FrameSystem*> systems_[static_cast<int>(FramePhase::Count)];
   bool quitting_ = false;
 };
