@@ -1,0 +1,29 @@
+#include "engine/graphics/MeshRenderer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/graphics/RenderWorld.h"
+#include "engine/log/Log.h"
+#include "engine/ui/JsonRead.h"
+
+namespace dg {
+
+void MeshRenderer::OnEnable() { Engine::Current().Service<RenderWorld>().Add(this); }
+void MeshRenderer::OnDisable() { Engine::Current().Service<RenderWorld>().Remove(this); }
+
+void MeshRenderer::ReadProperties(const nlohmann::json& j) {
+  if (auto it = j.find("mesh"); it != j.end()) {
+    if (auto s = it->find("shape"); s != it->end()) {
+      auto shape = MeshDesc::ShapeFromName(s->get<std::string>());
+      if (shape) mesh.shape = *shape;
+      else Log::Error("MeshRenderer: unknown mesh shape \"" + s->get<std::string>() + "\"");
+    }
+    if (auto s = it->find("size"); s != it->end()) mesh.size = {s->at(0).get<float>(), s->at(1).get<float>(), s->at(2).get<float>()};
+    JsonRead::Read(*it, "radius", mesh.radius);
+    JsonRead::Read(*it, "segments", mesh.segments);
+  }
+  if (auto it = j.find("material"); it != j.end()) material = Material::FromJson(*it);
+}
+
+}  // namespace dg

@@ -1,0 +1,29 @@
+// Draws a textured quad in the object's XY plane (world units), tinted by a colour.
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+
+namespace dg {
+
+class SpriteRenderer : public Component {
+  DG_COMPONENT(SpriteRenderer)
+ public:
+  std::string texturePath;  // asset path; empty draws the plain colour
+  Rect uvRect{0, 0, 1, 1};
+  Color color = Color::white();
+  Vector2 size{1, 1};
+  int sortingOrder = 0;  // among sprites and world texts, drawn after the meshes
+
+  void ReadProperties(const nlohmann::json& j) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace dg

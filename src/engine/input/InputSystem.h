@@ -1,0 +1,80 @@
+// Turns pointer events into UI presses, drags and taps, and scene taps: the UI gets a pointer
+// first; a press that is not over the UI is cast from the main camera into the scene and a
+// release on the same object taps its ClickEventProxy. Events queue up between frames and
+// are handled in the frame's input phase.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/math/Ray.h"
+#include "engine/scene/Object.h"
+
+namespace dg {
+
+class Button;
+class ClickEventProxy;
+class GameObject;
+class ScrollRect;
+class UiSystem;
+
+class InputSystem : public EngineService, public FrameSystem {
+ public:
+  static constexpr int kMaxPointers = 11;
+  // Pixels a pointer travels before a press becomes a drag (and stops being a tap).
+  static constexpr float kDragThreshold = 10;
+
+  explicit InputSystem(Engine& engine);
+  ~InputSystem() override;
+
+  // Queues an event for the next input phase.
+  void Push(const PointerEvent& e);
+  void Push(KeyEvent k);
+
+  // Finds the scene object a ray hits first (the physics module plugs in here); with none
+  // set, taps outside the UI reach nothing.
+  using ScenePicker = std::function<GameObject*(const Ray&)>;
+  void SetScenePicker(ScenePicker picker) { picker_ = std::move(picker); }
+
+  // Called for every back event, in the order added.
+  void AddBackListener(std::function<void()> listener) { backListeners_.push_back(std::move(listener)); }
+  int backCount() const { return backCount_; }
+
+  // Pointers currently down, and whether the first of them is over the UI.
+  int pointerDownCount() const;
+  bool IsPointerOverUI(Vector2 screenPos);
+  Vector2 lastPointerPosition() const { return lastPosition_; }
+
+  void OnFrame(FramePhase phase) override;
+
+ private:
+  struct Pointer {
+    bool down = false;
+    bool overUi = false;
+    bool dragging = false;
+    Vector2 pressPosition;
+    Weak<Button> button;
+    Weak<ScrollRect> scroll;
+    Weak<ClickEventProxy> proxy;
+  };
+  void Handle(const PointerEvent& e);
+  void Press(Pointer& p, Vector2 pos);
+  void Release(Pointer& p, Vector2 pos);
+  ClickEventProxy* PickProxy(Vector2 pos);
+
+  Engine& engine_;
+  UiSystem& ui_;
+  std::vector<PointerEvent> queue_;
+  std::vector<PointerEvent> handling_;
+  std::vector<KeyEvent> keys_;
+  std::array<Pointer, kMaxPointers> pointers_{};
+  ScenePicker picker_;
+  std::vector<std::function<void()>> backListeners_;
+  int backCount_ = 0;
+  Vector2 lastPosition_;
+};
+
+}  // namespace dg

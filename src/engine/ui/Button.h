@@ -1,0 +1,41 @@
+// A tappable UI element: click listeners run when a tap (press and release on it) ends.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace dg {
+
+class Button : public Component {
+  DG_COMPONENT(Button)
+ public:
+  using Listener = std::function<void()>;
+
+  Button() = default;
+  // Listeners capture the original's owners, so a copy starts without them.
+  Button(const Button& o) : Component(o), interactable_(o.interactable_) {}
+
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool v) { interactable_ = v; }
+
+  // Listeners run in the order they were added.
+  void AddListener(Listener l) { listeners_.push_back(std::move(l)); }
+  void RemoveAllListeners() { listeners_.clear(); }
+  size_t listenerCount() const { return listeners_.size(); }
+
+  // Runs the listeners if the button is interactable (its own flag and its canvas groups)
+  // and active. Returns whether it did.
+  bool Click();
+  // The button's flag and every canvas group above it.
+  bool IsInteractable() const;
+
+  void ReadProperties(const nlohmann::json& j) override;
+
+ private:
+  bool interactable_ = true;
+  std::vector<Listener> listeners_;
+};
+
+}  // namespace dg

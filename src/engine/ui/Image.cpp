@@ -1,0 +1,31 @@
+#include "engine/ui/Image.h"
+
+#include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/JsonRead.h"
+
+namespace dg {
+
+void Image::SetFillAmount(float f) { fillAmount_ = Mathf::Clamp01(f); }
+
+void Image::ReadProperties(const nlohmann::json& j) {
+  Graphic::ReadProperties(j);
+  JsonRead::Read(j, "texture", texturePath_);
+  if (auto it = j.find("type"); it != j.end()) type_ = it->get<std::string>() == "Filled" ? Type::Filled : Type::Simple;
+  if (auto it = j.find("fillMethod"); it != j.end()) {
+    auto m = it->get<std::string>();
+    if (m == "Horizontal") fillMethod_ = FillMethod::Horizontal;
+    else if (m == "Vertical") fillMethod_ = FillMethod::Vertical;
+    else if (m == "Radial360") fillMethod_ = FillMethod::Radial360;
+    else Log::Error("Image: unknown fill method \"" + m + "\"");
+  }
+  JsonRead::Read(j, "fillOrigin", fillOrigin_);
+  if (j.contains("fillAmount")) SetFillAmount(j["fillAmount"].get<float>());
+  if (auto it = j.find("material"); it != j.end()) {
+    material_.shader = it->value("shader", std::string());
+    if (auto f = it->find("floats"); f != it->end())
+      for (auto& [k, v] : f->items()) material_.SetFloat(k, v.get<float>());
+  }
+}
+
+}  // namespace dg

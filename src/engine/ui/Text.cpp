@@ -1,0 +1,86 @@
+#include "engine/ui/Text.h"
+
+#include <array>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/ui/JsonRead.h"
+#include "engine/ui/UiSystem.h"
+
+namespace dg {
+
+namespace {
+constexpr std::array<const char*, 9> kAnchorNames = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                                     "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+}
+
+void Text::SetText(std::string t) {
+  key_.clear();
+  formatArgs_.clear();
+  if (t == text_) return;
+  text_ = std::move(t);
+  ++version_;
+}
+
+void Text::SetLocalized(std::string shown, std::string key, std::vector<std::string> args) {
+  key_ = std::move(key);
+  formatArgs_ = std::move(args);
+  localeEpoch_ = Engine::Current().Service<UiSystem>().localeEpoch();
+  if (shown == text_) return;
+  text_ = std::move(shown);
+  ++version_;
+}
+
+void Text::SetFontSize(int s) {
+  if (s < 1) s = 1;
+  if (s == fontSize_) return;
+  fontSize_ = s;
+  ++version_;
+}
+
+void Text::SetAlignment(TextAnchor a) {
+  if (a == alignment_) return;
+  alignment_ = a;
+  ++version_;
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
+  if (m == horizontalOverflow_) return;
+  horizontalOverflow_ = m;
+  ++version_;
+}
+
+void Text::SetVerticalOverflow(VerticalWrapMode m) {
+  if (m == verticalOverflow_) return;
+  verticalOverflow_ = m;
+  ++version_;
+}
+
+void Text::OnEnable() {
+  auto& ui = Engine::Current().Service<UiSystem>();
+  ui.AddText(this);
+  if (!key_.empty() && localeEpoch_ != ui.localeEpoch() && ui.relocalize) ui.relocalize(*this);
+}
+void Text::OnDisable() { Engine::Current().Service<UiSystem>().RemoveText(this); }
+
+void Text::ReadProperties(const nlohmann::json& j) {
+  Graphic::ReadProperties(j);
+  if (j.contains("text")) SetText(j["text"].get<std::string>());
+  if (j.contains("fontSize")) SetFontSize(j["fontSize"].get<int>());
+  if (auto it = j.find("alignment"); it != j.end()) {
+    auto name = it->get<std::string>();
+    bool found = false;
+    for (size_t i = 0; i < kAnchorNames.size(); ++i)
+      if (name == kAnchorNames[i]) {
+        SetAlignment(static_cast<TextAnchor>(i));
+        found = true;
+      }
+    if (!found) Log::Error("Text: unknown alignment \"" + name + "\"");
+  }
+  if (auto it = j.find("horizontalOverflow"); it != j.end())
+    SetHorizontalOverflow(it->get<std::string>() == "Overflow" ? HorizontalWrapMode::Overflow : HorizontalWrapMode::Wrap);
+  if (auto it = j.find("verticalOverflow"); it != j.end())
+    SetVerticalOverflow(it->get<std::string>() == "Truncate" ? VerticalWrapMode::Truncate : VerticalWrapMode::Overflow);
+}
+
+}  // namespace dg
