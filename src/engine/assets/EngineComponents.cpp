@@ -2,12 +2,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UiComponents.h"
 
 namespace dg {
 
 void RegisterEngineComponents() {
   // The plain Transform is not listed: its pose is part of every object record.
   ComponentRegistry::Register<AudioSource>();
+  RegisterUiComponents();
 }
 
 }  // namespace dg

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/graphics/RenderWorld.h"
 #include "engine/ui/JsonRead.h"
+#include "engine/ui/SpriteRef.h"
 
 namespace dg {
 
@@ -10,7 +11,7 @@ void SpriteRenderer::OnEnable() { Engine::Current().Service<RenderWorld>().Add(t
 void SpriteRenderer::OnDisable() { Engine::Current().Service<RenderWorld>().Remove(this); }
 
 void SpriteRenderer::ReadProperties(const nlohmann::json& j) {
-  JsonRead::Read(j, "texture", texturePath);
+  if (auto it = j.find("sprite"); it != j.end()) sprite = SpriteRef::Resolve(it->get<std::string>());
   JsonRead::Read(j, "color", color);
   JsonRead::Read(j, "size", size);
   JsonRead::Read(j, "sortingOrder", sortingOrder);

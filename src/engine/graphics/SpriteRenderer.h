@@ -1,10 +1,10 @@
 // Draws a textured quad in the object's XY plane (world units), tinted by a colour.
 #pragma once
 
-#include <string>
+#include <optional>
 
+#include "engine/assets/Sprite.h"
 #include "engine/math/Color.h"
-#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
@@ -13,8 +13,7 @@ namespace dg {
 class SpriteRenderer : public Component {
   DG_COMPONENT(SpriteRenderer)
  public:
-  std::string texturePath;  // asset path; empty draws the plain colour
-  Rect uvRect{0, 0, 1, 1};
+  std::optional<Sprite> sprite;  // none draws the plain colour
   Color color = Color::white();
   Vector2 size{1, 1};
   int sortingOrder = 0;  // among sprites and world texts, drawn after the meshes

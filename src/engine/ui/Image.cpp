@@ -3,14 +3,21 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/JsonRead.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRef.h"
 
 namespace dg {
 
 void Image::SetFillAmount(float f) { fillAmount_ = Mathf::Clamp01(f); }
 
+void Image::SetNativeSize() {
+  if (!sprite_ || sprite_->width <= 0) return;
+  if (auto* rt = rectTransform()) rt->SetSizeDelta(sprite_->size());
+}
+
 void Image::ReadProperties(const nlohmann::json& j) {
   Graphic::ReadProperties(j);
-  JsonRead::Read(j, "texture", texturePath_);
+  if (auto it = j.find("sprite"); it != j.end()) sprite_ = SpriteRef::Resolve(it->get<std::string>());
   if (auto it = j.find("type"); it != j.end()) type_ = it->get<std::string>() == "Filled" ? Type::Filled : Type::Simple;
   if (auto it = j.find("fillMethod"); it != j.end()) {
     auto m = it->get<std::string>();

@@ -2,10 +2,10 @@
 // fraction), with a material for special shaders.
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/math/Rect.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiMaterial.h"
 
@@ -17,13 +17,12 @@ class Image : public Graphic {
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-  // The texture is named by an asset path ("ui/icons/coin"); empty draws a plain colour.
-  // The backend loads the picture; a missing one draws the colour and logs once.
-  const std::string& texturePath() const { return texturePath_; }
-  void SetTexturePath(std::string path) { texturePath_ = std::move(path); }
-  // The part of the texture to show, in 0..1 texture coordinates (sprite sheets).
-  Rect uvRect() const { return uvRect_; }
-  void SetUvRect(Rect r) { uvRect_ = r; }
+  // The picture to show; none draws a plain colour. The backend loads the pixels; a file
+  // that cannot be read draws the colour and logs once.
+  const std::optional<Sprite>& sprite() const { return sprite_; }
+  void SetSprite(std::optional<Sprite> s) { sprite_ = std::move(s); }
+  // Sizes the rectangle to the sprite's pixels.
+  void SetNativeSize();
 
   Type type() const { return type_; }
   void SetType(Type t) { type_ = t; }
@@ -41,8 +40,7 @@ class Image : public Graphic {
   void ReadProperties(const nlohmann::json& j) override;
 
  private:
-  std::string texturePath_;
-  Rect uvRect_{0, 0, 1, 1};
+  std::optional<Sprite> sprite_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   int fillOrigin_ = 0;
