@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <system_error>
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "engine/assets/AssetDb.h"
@@ -10,6 +12,10 @@
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "framework/launch/Launch.h"
+
+#ifdef DG_HAVE_RENDER
+#include "render/Backend.h"
+#endif
 
 #ifndef DG_SOURCE_ASSETS
 #define DG_SOURCE_ASSETS "assets"
@@ -54,6 +60,58 @@ int GameRunner::RunHeadless(const Options& options) {
     }
   }
   return 0;
+}
+
+bool GameRunner::CheckDisplay() {
+#ifdef DG_HAVE_RENDER
+  auto problem = dg::render::Backend::DisplayProblem();
+  if (!problem) return true;
+  dg::Log::Error("Cannot open a window: " + *problem +
+                 ". Run `dragonguard --headless` to play without a window, or give it a virtual display: "
+                 "`xvfb-run -s \"-screen 0 1080x1920x24\" dragonguard`.");
+#else
+  dg::Log::Error("This build has no window backend. Run `dragonguard --headless`.");
+#endif
+  return false;
+}
+
+int GameRunner::RunWindowed(const Options& options) {
+#ifdef DG_HAVE_RENDER
+  dg::render::Backend backend;
+  dg::render::WindowConfig config;
+  config.width = options.windowWidth;
+  config.height = options.windowHeight;
+  const bool screenshot = options.screenshot.has_value();
+  // A screenshot run is a measurement, not a show: it does not wait for the display.
+  config.vsync = !screenshot && dg::Application::vSyncCount() > 0;
+  if (!backend.Open(config)) return 1;
+  auto& engine = dg::Engine::Current();
+  const bool limited = options.frames.has_value() || screenshot;
+  const int limit = options.frames.value_or(kDefaultScreenshotFrames);
+  auto last = std::chrono::steady_clock::now();
+  for (int frame = 0; (!limited || frame < limit) && !stopRequested(); ++frame) {
+    if (!backend.PumpEvents(engine)) break;
+    auto now = std::chrono::steady_clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    // A stall (a dragged window, a breakpoint) must not make objects jump.
+    engine.Step(screenshot ? kFixedDelta : std::min(dt, kMaxDelta));
+    backend.DrawFrame(engine);
+    if (screenshot && frame + 1 == limit) {
+      if (!backend.SaveScreenshot(*options.screenshot)) return 1;
+    }
+    backend.Present();
+  }
+  if (screenshot && limit == 0) {
+    dg::Log::Error("--screenshot needs at least one frame");
+    return 1;
+  }
+  return 0;
+#else
+  (void)options;
+  CheckDisplay();
+  return kExitNoDisplay;
+#endif
 }
 
 void GameRunner::Shutdown() { dg::Engine::Current().Quit(); }

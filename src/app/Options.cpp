@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
 #include "engine/core/Application.h"
@@ -15,8 +16,22 @@ Options ParseOptions(int argc, char** argv) {
   std::string dataDir, assets;
   auto* dataOpt = cli.add_option("--data-dir", dataDir, "Folder for saved progress (default: $XDG_DATA_HOME/dragonguard)");
   auto* assetsOpt = cli.add_option("--assets", assets, "Asset folder (default: the game's assets)")->check(CLI::ExistingDirectory);
+  std::string windowSize, screenshot;
+  auto* windowOpt = cli.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)");
+  auto* shotOpt = cli.add_option("--screenshot", screenshot, "Render --frames frames (default 60) and save the last one as a PNG");
   try {
     cli.parse(argc, argv);
+    if (windowOpt->count()) {
+      int w = 0, h = 0;
+      char x = 0, rest = 0;
+      if (std::sscanf(windowSize.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 64 ||
+          h < 64 || w > 16384 || h > 16384)
+        throw CLI::ValidationError("--window", "expects WxH with both between 64 and 16384, for example 540x960");
+      o.windowWidth = w;
+      o.windowHeight = h;
+    }
+    if (shotOpt->count() && o.headless)
+      throw CLI::ValidationError("--screenshot", "draws a window and cannot be combined with --headless");
   } catch (const CLI::ParseError& e) {
     o.exitNow = true;
     o.exitCode = cli.exit(e);
@@ -25,5 +40,6 @@ Options ParseOptions(int argc, char** argv) {
   if (framesOpt->count()) o.frames = frames;
   if (dataOpt->count()) o.dataDir = dataDir;
   if (assetsOpt->count()) o.assets = assets;
+  if (shotOpt->count()) o.screenshot = screenshot;
   return o;
 }

@@ -10,6 +10,9 @@ struct Options {
   std::optional<int> frames;  // stop after this many frames
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assets;
+  int windowWidth = 540;  // --window WxH, in screen points
+  int windowHeight = 960;
+  std::optional<std::filesystem::path> screenshot;  // save the last frame as a PNG
   bool exitNow = false;  // --help or --version was answered
   int exitCode = 0;
 };

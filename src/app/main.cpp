@@ -24,12 +24,10 @@ int main(int argc, char** argv) {
 
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, OnSignal);
 
-  if (!options.headless) {
-    dg::Log::Message("This build has no window yet; running headless (Ctrl+C to stop).");
-  }
+  if (!options.headless && !GameRunner::CheckDisplay()) return GameRunner::kExitNoDisplay;
   GameRunner runner;
   if (!runner.Boot(options, ExecutablePath(argv[0]))) return 1;
-  int code = runner.RunHeadless(options);
+  int code = options.headless ? runner.RunHeadless(options) : runner.RunWindowed(options);
   runner.Shutdown();
   return code;
 }

@@ -1,0 +1,255 @@
+#include "render/Backend.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/RenderWorld.h"
+#include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
+#include "engine/ui/UiSystem.h"
+#include "render/FontLibrary.h"
+#include "render/SceneRenderer.h"
+#include "render/TextCache.h"
+#include "render/TextureCache.h"
+#include "render/UiRenderer.h"
+
+namespace dg::render {
+
+namespace {
+constexpr const char* kFullscreenKey = "DG_WINDOW_FULLSCREEN";
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+}  // namespace
+
+struct Backend::Impl {
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+  bool ttf = false;
+  FontLibrary fonts;
+  std::unique_ptr<TextureCache> textures;
+  std::unique_ptr<TextCache> texts;
+  std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<UiRenderer> ui;
+  std::vector<Camera*> cameras;
+  std::vector<unsigned char> pixels;
+  int width = 0, height = 0;  // drawable pixels
+  bool fullscreenRestored = false;
+
+  ~Impl() {
+    // GL objects go before their context.
+    ui.reset();
+    scene.reset();
+    texts.reset();
+    textures.reset();
+    if (gl) SDL_GL_DeleteContext(gl);
+    if (window) SDL_DestroyWindow(window);
+    if (ttf) TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  void UpdateDrawable() { SDL_GL_GetDrawableSize(window, &width, &height); }
+  // Window points → drawable pixels with the origin at the bottom-left.
+  Vector2 ToScreen(int x, int y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    float sx = static_cast<float>(width) / static_cast<float>(std::max(1, ww));
+    float sy = static_cast<float>(height) / static_cast<float>(std::max(1, wh));
+    return {static_cast<float>(x) * sx, static_cast<float>(height) - static_cast<float>(y) * sy};
+  }
+};
+
+Backend::Backend() : impl_(std::make_unique<Impl>()) {}
+Backend::~Backend() = default;
+
+std::optional<std::string> Backend::DisplayProblem() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wl = std::getenv("WAYLAND_DISPLAY");
+  if ((!x || !*x) && (!wl || !*wl)) return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("the display cannot be opened: ") + SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return std::nullopt;
+}
+
+bool Backend::Open(const WindowConfig& config) {
+  Impl& m = *impl_;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("SDL video does not start: ") + SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  m.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                              config.height, flags);
+  if (!m.window) {
+    Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+    return false;
+  }
+  m.gl = SDL_GL_CreateContext(m.window);
+  if (!m.gl) {
+    Log::Error(std::string("Cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+  if (TTF_Init() != 0) {
+    Log::Error(std::string("SDL_ttf does not start: ") + TTF_GetError());
+    return false;
+  }
+  m.ttf = true;
+  if (!m.fonts.Init()) return false;
+  m.textures = std::make_unique<TextureCache>();
+  m.texts = std::make_unique<TextCache>(m.fonts);
+  m.scene = std::make_unique<SceneRenderer>(*m.textures, *m.texts);
+  m.ui = std::make_unique<UiRenderer>(*m.textures, *m.texts);
+  if (!m.scene->Init() || !m.ui->Init()) return false;
+  m.cameras.reserve(8);
+  m.UpdateDrawable();
+  Log::Message(std::string("Window ") + std::to_string(m.width) + "x" + std::to_string(m.height) + ", " +
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
+               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return true;
+}
+
+Vector2 Backend::drawableSize() const {
+  return {static_cast<float>(impl_->width), static_cast<float>(impl_->height)};
+}
+
+void Backend::ToggleFullscreen(Engine& engine) {
+  bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  engine.store().SetInt(kFullscreenKey, full ? 0 : 1);
+  impl_->UpdateDrawable();
+}
+
+bool Backend::PumpEvents(Engine& engine) {
+  Impl& m = *impl_;
+  // The fullscreen choice is remembered; the store is ready once the game has booted.
+  if (!m.fullscreenRestored) {
+    m.fullscreenRestored = true;
+    if (engine.store().GetInt(kFullscreenKey, 0) == 1) SDL_SetWindowFullscreen(m.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  auto& input = engine.Service<InputSystem>();
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SendApplicationFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SendApplicationFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m.UpdateDrawable();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touches arrive as finger events; SDL's mouse copies of them are dropped.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        input.Push(PointerEvent{e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, 0,
+                                m.ToScreen(e.button.x, e.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        input.Push(PointerEvent{PointerPhase::Move, 0, m.ToScreen(e.motion.x, e.motion.y)});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: {
+        PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down : e.type == SDL_FINGERUP ? PointerPhase::Up : PointerPhase::Move;
+        int id = 1 + static_cast<int>(e.tfinger.fingerId % (InputSystem::kMaxPointers - 1));
+        Vector2 p{e.tfinger.x * static_cast<float>(m.width), (1 - e.tfinger.y) * static_cast<float>(m.height)};
+        input.Push(PointerEvent{phase, id, p});
+        break;
+      }
+      case SDL_KEYDOWN: {
+        SDL_Keycode k = e.key.keysym.sym;
+        bool altEnter = (k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+        if (e.key.repeat) break;
+        if (k == SDLK_F11 || altEnter) ToggleFullscreen(engine);
+        else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) input.Push(KeyEvent::Back);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+void Backend::DrawFrame(Engine& engine, bool waitForGl) {
+  Impl& m = *impl_;
+  auto start = Clock::now();
+  auto& world = engine.Service<RenderWorld>();
+  auto& ui = engine.Service<UiSystem>();
+  glViewport(0, 0, m.width, m.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+
+  // Cameras draw in ascending depth; each clears what it is set to clear.
+  m.cameras.clear();
+  for (Camera* c : world.cameras())
+    if (c->isActiveAndEnabled()) m.cameras.push_back(c);
+  for (size_t i = 1; i < m.cameras.size(); ++i)
+    for (size_t j = i; j > 0 && m.cameras[j - 1]->depth > m.cameras[j]->depth; --j) std::swap(m.cameras[j - 1], m.cameras[j]);
+  if (m.cameras.empty() || !m.cameras.front()->clearColor) {
+    glClearColor(0.08f, 0.08f, 0.1f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  int calls = 0;
+  for (Camera* c : m.cameras) {
+    if (c->clearColor) {
+      glClearColor(c->backgroundColor.r, c->backgroundColor.g, c->backgroundColor.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    m.scene->Draw(world, *c, m.width, m.height);
+    calls += m.scene->drawCalls();
+  }
+  ui.SetScreenSize(drawableSize());
+  ui.Refresh();
+  m.ui->Draw(ui, m.width, m.height);
+  calls += m.ui->drawCalls();
+  m.texts->EndFrame();
+  auto submitted = Clock::now();
+  timing_.cpuMs = Ms(submitted - start);
+  timing_.drawCalls = calls;
+  if (waitForGl) {
+    glFinish();
+    timing_.glMs = Ms(Clock::now() - submitted);
+  } else {
+    timing_.glMs = 0;
+  }
+}
+
+void Backend::Present() { SDL_GL_SwapWindow(impl_->window); }
+
+bool Backend::SaveScreenshot(const std::filesystem::path& file) {
+  Impl& m = *impl_;
+  m.pixels.resize(static_cast<size_t>(m.width) * static_cast<size_t>(m.height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, m.width, m.height, GL_RGBA, GL_UNSIGNED_BYTE, m.pixels.data());
+  // The picture is opaque whatever the framebuffer keeps in its alpha channel.
+  for (size_t i = 3; i < m.pixels.size(); i += 4) m.pixels[i] = 255;
+  // GL rows start at the bottom; PNG rows at the top.
+  stbi_flip_vertically_on_write(1);
+  int ok = stbi_write_png(file.c_str(), m.width, m.height, 4, m.pixels.data(), m.width * 4);
+  if (!ok) {
+    Log::Error("Cannot write the screenshot " + file.string());
+    return false;
+  }
+  Log::Message("Screenshot saved: " + file.string() + " (" + std::to_string(m.width) + "x" + std::to_string(m.height) + ")");
+  return true;
+}
+
+}  // namespace dg::render

@@ -1,0 +1,66 @@
+// The desktop backend: an SDL2 window with an OpenGL 3.3 core context, the scene and UI
+// drawn from the engine's render lists, and SDL input turned into engine events.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math/Vector2.h"
+
+namespace dg {
+class Engine;
+}
+
+namespace dg::render {
+
+struct WindowConfig {
+  int width = 540;  // window size in screen points
+  int height = 960;
+  bool vsync = true;
+  std::string title = "Dragonguard";
+};
+
+// Time spent on one frame: building and submitting our draw calls on the CPU, and waiting
+// for the GL to finish them (only measured when asked, since waiting stalls the pipeline).
+struct FrameTiming {
+  double cpuMs = 0;
+  double glMs = 0;
+  int drawCalls = 0;
+};
+
+class Backend {
+ public:
+  Backend();
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  // Why no window can be opened here (no display, SDL video failing), or nullopt.
+  static std::optional<std::string> DisplayProblem();
+
+  // Opens the window and GL context and loads the font; false with a logged error.
+  bool Open(const WindowConfig& config);
+  // Hands queued SDL events to the engine (pointer, back key, focus, resize, fullscreen
+  // keys). False once the window was closed.
+  bool PumpEvents(Engine& engine);
+  // Draws the engine's cameras and UI. With `waitForGl` the GL work is finished before it
+  // returns, so that `timing().glMs` is meaningful.
+  void DrawFrame(Engine& engine, bool waitForGl = false);
+  void Present();
+  // Writes the last drawn frame as a PNG; false with a logged error.
+  bool SaveScreenshot(const std::filesystem::path& file);
+
+  Vector2 drawableSize() const;
+  const FrameTiming& timing() const { return timing_; }
+  void ToggleFullscreen(Engine& engine);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  FrameTiming timing_;
+};
+
+}  // namespace dg::render

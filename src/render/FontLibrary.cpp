@@ -1,0 +1,63 @@
+#include "render/FontLibrary.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+
+namespace dg::render {
+
+FontLibrary::~FontLibrary() {
+  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+}
+
+std::optional<std::filesystem::path> FontLibrary::FindDejaVuSans() {
+  std::optional<std::filesystem::path> found;
+  if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:style=Book"));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+      FcChar8* family = nullptr;
+      FcChar8* file = nullptr;
+      // fontconfig always answers with something; only DejaVu itself will do.
+      if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+          FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+          std::string(reinterpret_cast<char*>(family)) == "DejaVu Sans")
+        found = std::filesystem::path(reinterpret_cast<char*>(file));
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+  }
+  std::error_code ec;
+  if (found && std::filesystem::is_regular_file(*found, ec)) return found;
+  std::filesystem::path packaged = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (std::filesystem::is_regular_file(packaged, ec)) return packaged;
+  return std::nullopt;
+}
+
+bool FontLibrary::Init() {
+  auto f = FindDejaVuSans();
+  if (!f) {
+    Log::Error("No UI font: DejaVu Sans was not found through fontconfig or in /usr/share/fonts/truetype/dejavu. "
+               "Install it with: sudo apt-get install fonts-dejavu-core");
+    return false;
+  }
+  file_ = *f;
+  return true;
+}
+
+TTF_Font* FontLibrary::Get(int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 4, 512);
+  auto it = fonts_.find(pixelSize);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = file_.empty() ? nullptr : TTF_OpenFont(file_.c_str(), pixelSize);
+  if (!font && !file_.empty()) Log::Error("Cannot open font " + file_.string() + ": " + TTF_GetError());
+  fonts_[pixelSize] = font;
+  return font;
+}
+
+}  // namespace dg::render

@@ -1,0 +1,31 @@
+// The UI font (DejaVu Sans, found through fontconfig or the fonts-dejavu-core path), opened
+// once per pixel size.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+namespace dg::render {
+
+class FontLibrary {
+ public:
+  ~FontLibrary();
+
+  // Locates the font file; false with a logged error that says what to install.
+  bool Init();
+  // The font at `pixelSize` (clamped to 4..512), or null if it cannot be opened.
+  TTF_Font* Get(int pixelSize);
+  const std::filesystem::path& file() const { return file_; }
+
+  // The DejaVu Sans file on this machine, if any.
+  static std::optional<std::filesystem::path> FindDejaVuSans();
+
+ private:
+  std::filesystem::path file_;
+  std::map<int, TTF_Font*> fonts_;
+};
+
+}  // namespace dg::render

@@ -1,0 +1,63 @@
+#include "render/GlShader.h"
+
+#include <string>
+
+#include "engine/log/Log.h"
+
+namespace dg::render {
+
+namespace {
+// Desktop core profile; ES 3.0 would use "#version 300 es" with a default float precision.
+constexpr const char* kHeader = "#version 330 core\n";
+
+GLuint Compile(GLenum kind, const char* name, const char* body) {
+  GLuint s = glCreateShader(kind);
+  const char* parts[] = {kHeader, body};
+  glShaderSource(s, 2, parts, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    Log::Error(std::string("Shader ") + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+               " does not compile: " + log);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+}  // namespace
+
+GlShader::~GlShader() {
+  if (program_) glDeleteProgram(program_);
+}
+
+bool GlShader::Build(const char* name, const char* vertexBody, const char* fragmentBody) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, name, vertexBody);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, name, fragmentBody);
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return false;
+  }
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
+    Log::Error(std::string("Shader ") + name + " does not link: " + log);
+    glDeleteProgram(program_);
+    program_ = 0;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace dg::render

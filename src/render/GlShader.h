@@ -1,0 +1,28 @@
+// Compiles and links one GLSL program. Sources are written once for both OpenGL 3.3 core and
+// OpenGL ES 3.0: only the version line differs.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace dg::render {
+
+class GlShader {
+ public:
+  GlShader() = default;
+  ~GlShader();
+  GlShader(const GlShader&) = delete;
+  GlShader& operator=(const GlShader&) = delete;
+
+  // False with a logged error (naming `name` and the driver's message) on failure.
+  bool Build(const char* name, const char* vertexBody, const char* fragmentBody);
+  GLuint id() const { return program_; }
+  GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+  void Use() const { glUseProgram(program_); }
+
+ private:
+  GLuint program_ = 0;
+};
+
+}  // namespace dg::render

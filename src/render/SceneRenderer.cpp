@@ -1,0 +1,271 @@
+#include "render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderWorld.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/TextMesh.h"
+#include "engine/scene/Transform.h"
+#include "render/MeshBuilder.h"
+#include "render/TextCache.h"
+#include "render/TextureCache.h"
+
+namespace dg::render {
+
+namespace {
+const char* kMeshVs = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iParams;
+uniform mat4 uViewProj;
+out vec3 vNormal;
+out vec4 vColor;
+out float vUnlit;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  gl_Position = uViewProj * model * vec4(aPos, 1.0);
+  // Exact for the axis-aligned faces of scaled boxes; close enough for round shapes.
+  vNormal = mat3(model) * aNormal;
+  vColor = iColor;
+  vUnlit = iParams.x;
+}
+)";
+const char* kMeshFs = R"(
+precision mediump float;
+in vec3 vNormal;
+in vec4 vColor;
+in float vUnlit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
+  vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse);
+  fragColor = vec4(mix(lit, vColor.rgb, vUnlit), vColor.a);
+}
+)";
+const char* kQuadVs = R"(
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uMvp;
+uniform vec4 uUv;
+out vec2 vUv;
+void main() {
+  gl_Position = uMvp * vec4(aCorner, 0.0, 1.0);
+  vUv = vec2(mix(uUv.x, uUv.z, aCorner.x + 0.5), mix(uUv.y, uUv.w, 0.5 - aCorner.y));
+}
+)";
+const char* kQuadFs = R"(
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  fragColor = texture(uTex, vUv) * uColor;
+  if (fragColor.a < 0.004) discard;
+}
+)";
+
+void CopyMatrix(const Matrix4x4& m, float out[16]) { std::memcpy(out, m.m, sizeof m.m); }
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& m : meshes_) {
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteVertexArrays(1, &m.vao);
+  }
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+  if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+  if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+}
+
+bool SceneRenderer::Init() {
+  if (!meshShader_.Build("mesh", kMeshVs, kMeshFs) || !quadShader_.Build("sprite", kQuadVs, kQuadFs)) return false;
+  glGenBuffers(1, &instanceVbo_);
+  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+  glGenVertexArrays(1, &quadVao_);
+  glBindVertexArray(quadVao_);
+  glGenBuffers(1, &quadVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glBindVertexArray(0);
+  return true;
+}
+
+int SceneRenderer::MeshIndex(const MeshDesc& desc) {
+  for (size_t i = 0; i < meshes_.size(); ++i)
+    if (meshes_[i].desc == desc) return static_cast<int>(i);
+  // A new shape: built once, then shared by every renderer that describes it the same way.
+  std::vector<MeshVertex> verts;
+  BuildMesh(desc, verts);
+  MeshGpu m;
+  m.desc = desc;
+  m.count = static_cast<GLsizei>(verts.size());
+  glGenVertexArrays(1, &m.vao);
+  glBindVertexArray(m.vao);
+  glGenBuffers(1, &m.vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(MeshVertex)), verts.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(3 * sizeof(float)));
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  for (int i = 0; i < 6; ++i) {
+    glEnableVertexAttribArray(2 + i);
+    glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(i * 4 * sizeof(float)));
+    glVertexAttribDivisor(2 + i, 1);
+  }
+  glBindVertexArray(0);
+  m.opaque.reserve(64);
+  meshes_.push_back(std::move(m));
+  return static_cast<int>(meshes_.size() - 1);
+}
+
+void SceneRenderer::DrawInstances(MeshGpu& mesh, const Instance* data, size_t count) {
+  if (count == 0) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  size_t bytes = count * sizeof(Instance);
+  if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+  // Orphaning lets the driver keep the previous batch while this one is written.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+  glBindVertexArray(mesh.vao);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, static_cast<GLsizei>(count));
+  ++drawCalls_;
+}
+
+void SceneRenderer::Draw(const RenderWorld& world, const Camera& camera, int width, int height) {
+  drawCalls_ = 0;
+  float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
+  Matrix4x4 viewProj = camera.projectionMatrix(aspect) * camera.viewMatrix();
+  Vector3 camPos = camera.transform()->position();
+  Vector3 camFwd = camera.transform()->forward();
+
+  for (auto& m : meshes_) m.opaque.clear();
+  transparent_.clear();
+  for (MeshRenderer* r : world.meshes()) {
+    if (!r->isActiveAndEnabled()) continue;
+    const Transform* t = r->transform();
+    Instance inst;
+    CopyMatrix(Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale()), inst.model);
+    const Color& c = r->material.color;
+    inst.color[0] = c.r, inst.color[1] = c.g, inst.color[2] = c.b, inst.color[3] = c.a;
+    inst.params[0] = r->material.unlit ? 1.0f : 0.0f, inst.params[1] = inst.params[2] = inst.params[3] = 0;
+    int mesh = MeshIndex(r->mesh);
+    if (r->material.transparent || c.a < 1) {
+      transparent_.push_back({mesh, Vector3::Dot(t->position() - camPos, camFwd), inst});
+    } else {
+      meshes_[static_cast<size_t>(mesh)].opaque.push_back(inst);
+    }
+  }
+
+  Vector3 l = world.lightDirection.normalized();
+  meshShader_.Use();
+  glUniformMatrix4fv(meshShader_.Uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
+  glUniform3f(meshShader_.Uniform("uLightDir"), l.x, l.y, l.z);
+  glUniform3f(meshShader_.Uniform("uLightColor"), world.lightColor.r, world.lightColor.g, world.lightColor.b);
+  glUniform3f(meshShader_.Uniform("uAmbient"), world.ambient.r, world.ambient.g, world.ambient.b);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  for (auto& m : meshes_) DrawInstances(m, m.opaque.data(), m.opaque.size());
+
+  if (!transparent_.empty()) {
+    std::sort(transparent_.begin(), transparent_.end(), [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    // Runs of the same mesh still go out as one instanced call.
+    size_t i = 0;
+    while (i < transparent_.size()) {
+      size_t j = i;
+      while (j < transparent_.size() && transparent_[j].mesh == transparent_[i].mesh) ++j;
+      auto& mesh = meshes_[static_cast<size_t>(transparent_[i].mesh)];
+      mesh.opaque.clear();
+      for (size_t k = i; k < j; ++k) mesh.opaque.push_back(transparent_[k].instance);
+      DrawInstances(mesh, mesh.opaque.data(), mesh.opaque.size());
+      i = j;
+    }
+  }
+
+  billboards_.clear();
+  for (SpriteRenderer* s : world.sprites())
+    if (s->isActiveAndEnabled())
+      billboards_.push_back({Vector3::Dot(s->transform()->position() - camPos, camFwd), s->sortingOrder, s, false});
+  for (TextMesh* t : world.texts())
+    if (t->isActiveAndEnabled() && !t->text().empty())
+      billboards_.push_back({Vector3::Dot(t->transform()->position() - camPos, camFwd), t->sortingOrder, t, true});
+  if (!billboards_.empty()) DrawBillboards(viewProj);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawBillboards(const Matrix4x4& viewProj) {
+  std::sort(billboards_.begin(), billboards_.end(), [](const Billboard& a, const Billboard& b) {
+    return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+  });
+  quadShader_.Use();
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(quadVao_);
+  glActiveTexture(GL_TEXTURE0);
+  glUniform1i(quadShader_.Uniform("uTex"), 0);
+  GLint mvpLoc = quadShader_.Uniform("uMvp"), uvLoc = quadShader_.Uniform("uUv"), colorLoc = quadShader_.Uniform("uColor");
+  for (const Billboard& b : billboards_) {
+    const Transform* t;
+    Vector3 size;
+    Color color;
+    GLuint tex;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (b.isText) {
+      auto* tm = static_cast<const TextMesh*>(b.source);
+      t = tm->transform();
+      TextLayout layout;
+      layout.pixelSize = 64;
+      const TextImage& img = texts_.Get(tm, tm->version(), tm->text(), layout);
+      if (!img.texture) continue;
+      tex = img.texture;
+      float h = tm->characterSize * static_cast<float>(img.height) / 64.0f;
+      size = {h * static_cast<float>(img.width) / static_cast<float>(img.height), h, 1};
+      color = tm->color;
+    } else {
+      auto* sr = static_cast<const SpriteRenderer*>(b.source);
+      t = sr->transform();
+      size = {sr->size.x, sr->size.y, 1};
+      color = sr->color;
+      tex = textures_.white().id;
+      if (sr->sprite) {
+        const Texture& tx = textures_.Get(sr->sprite->imagePath);
+        tex = tx.id;
+        if (sr->sprite->width > 0) {
+          u0 = static_cast<float>(sr->sprite->x) / static_cast<float>(tx.width);
+          v0 = static_cast<float>(sr->sprite->y) / static_cast<float>(tx.height);
+          u1 = u0 + static_cast<float>(sr->sprite->width) / static_cast<float>(tx.width);
+          v1 = v0 + static_cast<float>(sr->sprite->height) / static_cast<float>(tx.height);
+        }
+      }
+    }
+    Matrix4x4 mvp = viewProj * Matrix4x4::TRS(t->position(), t->rotation(), Vector3::Scale(t->lossyScale(), size));
+    glUniformMatrix4fv(mvpLoc, 1, GL_FALSE, mvp.m);
+    glUniform4f(uvLoc, u0, v0, u1, v1);
+    glUniform4f(colorLoc, color.r, color.g, color.b, color.a);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++drawCalls_;
+  }
+}
+
+}  // namespace dg::render

@@ -1,0 +1,76 @@
+// Draws the scene from a camera: opaque meshes instanced and batched by mesh, then
+// transparent meshes back to front, then sprites and world texts.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "engine/graphics/MeshDesc.h"
+#include "engine/math/Matrix4x4.h"
+#include "render/GlShader.h"
+
+namespace dg {
+class Camera;
+class RenderWorld;
+}  // namespace dg
+
+namespace dg::render {
+
+class TextCache;
+class TextureCache;
+
+class SceneRenderer {
+ public:
+  SceneRenderer(TextureCache& textures, TextCache& texts) : textures_(textures), texts_(texts) {}
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  bool Init();
+  // Draws everything `world` holds as seen by `camera` into a viewport of that size.
+  void Draw(const RenderWorld& world, const Camera& camera, int width, int height);
+
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Instance {
+    float model[16];
+    float color[4];
+    float params[4];  // x: unlit
+  };
+  struct MeshGpu {
+    MeshDesc desc;
+    GLuint vao = 0, vbo = 0;
+    GLsizei count = 0;
+    std::vector<Instance> opaque;
+  };
+  struct Transparent {
+    int mesh;
+    float depth;
+    Instance instance;
+  };
+  struct Billboard {
+    float depth;
+    int order;
+    const void* source;  // SpriteRenderer or TextMesh
+    bool isText;
+  };
+  int MeshIndex(const MeshDesc& desc);
+  void DrawInstances(MeshGpu& mesh, const Instance* data, size_t count);
+  void DrawBillboards(const Matrix4x4& viewProj);
+
+  TextureCache& textures_;
+  TextCache& texts_;
+  GlShader meshShader_;
+  GlShader quadShader_;
+  GLuint instanceVbo_ = 0;
+  size_t instanceCapacity_ = 0;
+  GLuint quadVao_ = 0, quadVbo_ = 0;
+  std::vector<MeshGpu> meshes_;
+  std::vector<Transparent> transparent_;
+  std::vector<Billboard> billboards_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace dg::render

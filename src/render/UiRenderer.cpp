@@ -1,0 +1,274 @@
+#include "render/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "render/TextCache.h"
+#include "render/TextureCache.h"
+
+namespace dg::render {
+
+namespace {
+constexpr int kFloatsPerVertex = 8;
+
+const char* kUiVs = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = uProj * vec4(aPos, 0.0, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+const char* kUiFs = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform int uMode;
+uniform vec3 uCircle;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec4 c = texture(uTex, vUv) * vColor;
+  if (uMode == 1) {
+    // Transparent inside the circle, with a one-pixel soft edge.
+    float d = distance(gl_FragCoord.xy, uCircle.xy);
+    c.a *= clamp(d - uCircle.z + 0.5, 0.0, 1.0);
+  }
+  if (c.a < 0.002) discard;
+  fragColor = c;
+}
+)";
+
+Vector3 Lerp3(const Vector3& a, const Vector3& b, float t) { return Vector3::LerpUnclamped(a, b, t); }
+
+// Where a ray from the centre at `angle` (clockwise from up) leaves the unit square [0,1]².
+Vector2 SquareEdge(float angle) {
+  float dx = std::sin(angle), dy = std::cos(angle);
+  float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+  return {0.5f + dx * t, 0.5f + dy * t};
+}
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool UiRenderer::Init() {
+  if (!shader_.Build("ui", kUiVs, kUiFs)) return false;
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const GLsizei stride = kFloatsPerVertex * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+  glBindVertexArray(0);
+  vertices_.reserve(6 * kFloatsPerVertex * 256);
+  batches_.reserve(128);
+  return true;
+}
+
+void UiRenderer::Vertex(Vector3 p, float u, float v, const Color& c) {
+  float f[kFloatsPerVertex] = {p.x, p.y, u, v, c.r, c.g, c.b, c.a};
+  vertices_.insert(vertices_.end(), f, f + kFloatsPerVertex);
+  batches_.back().count += 1;
+}
+
+void UiRenderer::Triangle(const Vector3* p, const float* uv, const Color& c) {
+  for (int i = 0; i < 3; ++i) Vertex(p[i], uv[i * 2], uv[i * 2 + 1], c);
+}
+
+void UiRenderer::UseBatch(GLuint texture, int mode, const float* circle, const UiDrawItem& item) {
+  if (!batches_.empty()) {
+    Batch& b = batches_.back();
+    bool sameCircle = mode == 0 || (b.circle[0] == circle[0] && b.circle[1] == circle[1] && b.circle[2] == circle[2]);
+    if (b.texture == texture && b.mode == mode && sameCircle && b.clipped == item.clipped && (!item.clipped || b.clip == item.clip))
+      return;
+  }
+  Batch b{texture, mode, {0, 0, 0}, item.clipped, item.clip, static_cast<GLint>(vertices_.size() / kFloatsPerVertex), 0};
+  if (mode == 1) std::copy(circle, circle + 3, b.circle);
+  batches_.push_back(b);
+}
+
+void UiRenderer::AddImage(const UiDrawItem& item, const Image& image) {
+  RectTransform* rt = image.rectTransform();
+  if (!rt) return;
+  Color c = image.color();
+  c.a *= item.alpha;
+  if (c.a <= 0) return;
+  Vector3 q[4];  // bottom-left, top-left, top-right, bottom-right
+  rt->GetWorldCorners(q);
+
+  GLuint tex = textures_.white().id;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the top row of the picture
+  if (image.sprite()) {
+    const Sprite& s = *image.sprite();
+    const Texture& t = textures_.Get(s.imagePath);
+    tex = t.id;
+    if (s.width > 0 && t.width > 1) {
+      u0 = static_cast<float>(s.x) / static_cast<float>(t.width);
+      v0 = static_cast<float>(s.y) / static_cast<float>(t.height);
+      u1 = u0 + static_cast<float>(s.width) / static_cast<float>(t.width);
+      v1 = v0 + static_cast<float>(s.height) / static_cast<float>(t.height);
+    }
+  }
+  int mode = 0;
+  float circle[3] = {0, 0, 0};
+  if (image.material().shader == "CircleHole") {
+    mode = 1;
+    Vector3 centre = (q[0] + q[2]) * 0.5f;
+    circle[0] = centre.x, circle[1] = centre.y, circle[2] = image.material().GetFloat("_Slider");
+  }
+  UseBatch(tex, mode, circle, item);
+
+  // A point of the rectangle at (s, t) in 0..1 from the bottom-left, with its texture coordinates.
+  auto at = [&](float s, float t, Vector3& p, float* uv) {
+    p = Lerp3(Lerp3(q[0], q[3], s), Lerp3(q[1], q[2], s), t);
+    uv[0] = Mathf::LerpUnclamped(u0, u1, s);
+    uv[1] = Mathf::LerpUnclamped(v1, v0, t);
+  };
+  float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+  if (image.type() == Image::Type::Filled) {
+    float f = image.fillAmount();
+    if (f <= 0) return;
+    if (image.fillMethod() == Image::FillMethod::Horizontal) {
+      if (image.fillOrigin() == 0) s1 = f; else s0 = 1 - f;
+    } else if (image.fillMethod() == Image::FillMethod::Vertical) {
+      if (image.fillOrigin() == 0) t1 = f; else t0 = 1 - f;
+    } else if (f < 1) {
+      // A clock face from the top: a fan of slices, each at most an eighth of a turn.
+      float total = f * 2 * Mathf::PI;
+      int slices = std::max(1, static_cast<int>(std::ceil(f * 8)));
+      float sign = image.fillOrigin() == 0 ? 1.0f : -1.0f;
+      Vector3 p[3];
+      float uv[6];
+      at(0.5f, 0.5f, p[0], uv);
+      for (int i = 0; i < slices; ++i) {
+        Vector2 a = SquareEdge(sign * total * static_cast<float>(i) / static_cast<float>(slices));
+        Vector2 b = SquareEdge(sign * total * static_cast<float>(i + 1) / static_cast<float>(slices));
+        at(a.x, a.y, p[1], uv + 2);
+        at(b.x, b.y, p[2], uv + 4);
+        Triangle(p, uv, c);
+      }
+      return;
+    }
+  }
+  Vector3 p[4];
+  float uv[8];
+  at(s0, t0, p[0], uv + 0);
+  at(s0, t1, p[1], uv + 2);
+  at(s1, t1, p[2], uv + 4);
+  at(s1, t0, p[3], uv + 6);
+  Vertex(p[0], uv[0], uv[1], c);
+  Vertex(p[1], uv[2], uv[3], c);
+  Vertex(p[2], uv[4], uv[5], c);
+  Vertex(p[0], uv[0], uv[1], c);
+  Vertex(p[2], uv[4], uv[5], c);
+  Vertex(p[3], uv[6], uv[7], c);
+}
+
+void UiRenderer::AddText(const UiDrawItem& item, const Text& text) {
+  RectTransform* rt = text.rectTransform();
+  if (!rt || text.text().empty()) return;
+  Color c = text.color();
+  c.a *= item.alpha;
+  if (c.a <= 0) return;
+  Rect local = rt->rect();
+  Rect box = rt->worldRect();
+  float pxPerUnit = local.height > 0 ? box.height / local.height : 1;
+  int anchor = static_cast<int>(text.alignment());
+  int column = anchor % 3, row = anchor / 3;  // row 0 top, 1 middle, 2 bottom
+  TextLayout layout;
+  layout.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * pxPerUnit)));
+  layout.wrapWidth = text.horizontalOverflow() == HorizontalWrapMode::Wrap ? std::max(1, static_cast<int>(box.width)) : 0;
+  layout.align = column;
+  const TextImage& img = texts_.Get(&text, text.version(), text.text(), layout);
+  if (!img.texture) return;
+  float w = static_cast<float>(img.width), h = static_cast<float>(img.height);
+  float v0 = 0, v1 = 1;
+  if (text.verticalOverflow() == VerticalWrapMode::Truncate && h > box.height) {
+    // Whole lines would be nicer; cutting at the box keeps the label inside its rectangle.
+    float keep = box.height / h;
+    if (row == 0) v1 = keep;
+    else if (row == 2) v0 = 1 - keep;
+    else v0 = (1 - keep) * 0.5f, v1 = v0 + keep;
+    h = box.height;
+  }
+  float x = column == 0 ? box.x : column == 2 ? box.xMax() - w : box.center().x - w * 0.5f;
+  float y = row == 0 ? box.yMax() - h : row == 2 ? box.y : box.center().y - h * 0.5f;
+  // Whole pixels keep the glyphs sharp.
+  x = std::round(x);
+  y = std::round(y);
+  float none[3] = {0, 0, 0};
+  UseBatch(img.texture, 0, none, item);
+  Vector3 p0{x, y, 0}, p1{x, y + h, 0}, p2{x + w, y + h, 0}, p3{x + w, y, 0};
+  Vertex(p0, 0, v1, c);
+  Vertex(p1, 0, v0, c);
+  Vertex(p2, 1, v0, c);
+  Vertex(p0, 0, v1, c);
+  Vertex(p2, 1, v0, c);
+  Vertex(p3, 1, v1, c);
+}
+
+void UiRenderer::Draw(const UiSystem& ui, int width, int height) {
+  drawCalls_ = 0;
+  vertices_.clear();
+  batches_.clear();
+  for (const UiDrawItem& item : ui.drawList()) {
+    if (auto* img = dynamic_cast<const Image*>(item.graphic)) AddImage(item, *img);
+    else if (auto* txt = dynamic_cast<const Text*>(item.graphic)) AddText(item, *txt);
+  }
+  if (vertices_.empty()) return;
+
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  shader_.Use();
+  Matrix4x4 proj = Matrix4x4::ScreenOrtho(static_cast<float>(width), static_cast<float>(height));
+  glUniformMatrix4fv(shader_.Uniform("uProj"), 1, GL_FALSE, proj.m);
+  glUniform1i(shader_.Uniform("uTex"), 0);
+  GLint modeLoc = shader_.Uniform("uMode"), circleLoc = shader_.Uniform("uCircle");
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  size_t bytes = vertices_.size() * sizeof(float);
+  if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+  for (const Batch& b : batches_) {
+    if (b.count == 0) continue;
+    if (b.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(std::floor(b.clip.x)), static_cast<GLint>(std::floor(b.clip.y)),
+                static_cast<GLsizei>(std::ceil(b.clip.width)), static_cast<GLsizei>(std::ceil(b.clip.height)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glUniform1i(modeLoc, b.mode);
+    glUniform3f(circleLoc, b.circle[0], b.circle[1], b.circle[2]);
+    glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    ++drawCalls_;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+}  // namespace dg::render

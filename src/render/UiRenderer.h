@@ -1,0 +1,66 @@
+// Draws the UI draw list over the scene in screen pixels: one vertex buffer per frame, and
+// consecutive elements with the same texture, shader and clip drawn in one call.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "render/GlShader.h"
+
+namespace dg {
+class Image;
+class Text;
+class UiSystem;
+struct UiDrawItem;
+}  // namespace dg
+
+namespace dg::render {
+
+class TextCache;
+class TextureCache;
+
+class UiRenderer {
+ public:
+  UiRenderer(TextureCache& textures, TextCache& texts) : textures_(textures), texts_(texts) {}
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  bool Init();
+  // Draws the UI system's current draw list (refreshed by the caller) on a screen of that size.
+  void Draw(const UiSystem& ui, int width, int height);
+
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Batch {
+    GLuint texture;
+    int mode;  // 0 plain, 1 circle hole
+    float circle[3];
+    bool clipped;
+    Rect clip;
+    GLint first;
+    GLsizei count;
+  };
+  void AddImage(const UiDrawItem& item, const Image& image);
+  void AddText(const UiDrawItem& item, const Text& text);
+  // Starts a new batch unless the last one draws the same way.
+  void UseBatch(GLuint texture, int mode, const float* circle, const UiDrawItem& item);
+  void Vertex(Vector3 p, float u, float v, const Color& c);
+  void Triangle(const Vector3* p, const float* uv, const Color& c);
+
+  TextureCache& textures_;
+  TextCache& texts_;
+  GlShader shader_;
+  GLuint vao_ = 0, vbo_ = 0;
+  size_t capacity_ = 0;
+  std::vector<float> vertices_;
+  std::vector<Batch> batches_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace dg::render
