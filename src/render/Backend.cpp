@@ -48,6 +48,7 @@ struct Backend::Impl {
     scene.reset();
     texts.reset();
     textures.reset();
+    fonts.Close();
     if (gl) SDL_GL_DeleteContext(gl);
     if (window) SDL_DestroyWindow(window);
     if (ttf) TTF_Quit();

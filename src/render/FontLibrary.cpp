@@ -8,8 +8,10 @@
 
 namespace dg::render {
 
-FontLibrary::~FontLibrary() {
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+void FontLibrary::Close() {
+  for (auto& [size, font] : fonts_)
+    if (font) TTF_CloseFont(font);
+  fonts_.clear();
 }
 
 std::optional<std::filesystem::path> FontLibrary::FindDejaVuSans() {

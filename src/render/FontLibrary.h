@@ -12,7 +12,9 @@ namespace dg::render {
 
 class FontLibrary {
  public:
-  ~FontLibrary();
+  ~FontLibrary() { Close(); }
+  // Closes every open font; must run before TTF_Quit.
+  void Close();
 
   // Locates the font file; false with a logged error that says what to install.
   bool Init();
