@@ -188,9 +188,10 @@ bool Backend::PumpEvents(Engine& engine) {
 
 void Backend::DrawFrame(Engine& engine, bool waitForGl) {
   Impl& m = *impl_;
-  auto start = Clock::now();
   auto& world = engine.Service<RenderWorld>();
   auto& ui = engine.Service<UiSystem>();
+  double cpu = 0, submit = 0;
+  auto t0 = Clock::now();
   glViewport(0, 0, m.width, m.height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -205,30 +206,43 @@ void Backend::DrawFrame(Engine& engine, bool waitForGl) {
     glClearColor(0.08f, 0.08f, 0.1f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  auto t1 = Clock::now();
+  submit += Ms(t1 - t0);
   int calls = 0;
   for (Camera* c : m.cameras) {
+    auto a = Clock::now();
+    m.scene->Prepare(world, *c, m.width, m.height);
+    auto b = Clock::now();
     if (c->clearColor) {
       glClearColor(c->backgroundColor.r, c->backgroundColor.g, c->backgroundColor.b, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
       glClear(GL_DEPTH_BUFFER_BIT);
     }
-    m.scene->Draw(world, *c, m.width, m.height);
+    m.scene->Submit(world);
+    auto d = Clock::now();
+    cpu += Ms(b - a);
+    submit += Ms(d - b);
     calls += m.scene->drawCalls();
   }
+  auto u0 = Clock::now();
   ui.SetScreenSize(drawableSize());
   ui.Refresh();
-  m.ui->Draw(ui, m.width, m.height);
-  calls += m.ui->drawCalls();
+  m.ui->Prepare(ui);
   m.texts->EndFrame();
-  auto submitted = Clock::now();
-  timing_.cpuMs = Ms(submitted - start);
+  auto u1 = Clock::now();
+  m.ui->Submit(m.width, m.height);
+  auto u2 = Clock::now();
+  cpu += Ms(u1 - u0);
+  submit += Ms(u2 - u1);
+  calls += m.ui->drawCalls();
+  timing_.cpuMs = cpu;
+  timing_.submitMs = submit;
   timing_.drawCalls = calls;
+  timing_.finishMs = 0;
   if (waitForGl) {
     glFinish();
-    timing_.glMs = Ms(Clock::now() - submitted);
-  } else {
-    timing_.glMs = 0;
+    timing_.finishMs = Ms(Clock::now() - u2);
   }
 }
 

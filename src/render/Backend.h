@@ -23,11 +23,14 @@ struct WindowConfig {
   std::string title = "Dragonguard";
 };
 
-// Time spent on one frame: building and submitting our draw calls on the CPU, and waiting
-// for the GL to finish them (only measured when asked, since waiting stalls the pipeline).
+// Time spent on one frame: our CPU work (layout, culling the lists, building instances and
+// vertices), the GL calls that submit it, and waiting for the GL to finish (only measured when
+// asked, since waiting stalls the pipeline).
 struct FrameTiming {
   double cpuMs = 0;
-  double glMs = 0;
+  double submitMs = 0;
+  double finishMs = 0;
+  double glMs() const { return submitMs + finishMs; }
   int drawCalls = 0;
 };
 
@@ -47,7 +50,7 @@ class Backend {
   // keys). False once the window was closed.
   bool PumpEvents(Engine& engine);
   // Draws the engine's cameras and UI. With `waitForGl` the GL work is finished before it
-  // returns, so that `timing().glMs` is meaningful.
+  // returns, so that `timing().finishMs` is meaningful.
   void DrawFrame(Engine& engine, bool waitForGl = false);
   void Present();
   // Writes the last drawn frame as a PNG; false with a logged error.

@@ -129,6 +129,7 @@ int SceneRenderer::MeshIndex(const MeshDesc& desc) {
   }
   glBindVertexArray(0);
   m.opaque.reserve(64);
+  // New GL state was bound while building; leave no vertex array bound for the caller.
   meshes_.push_back(std::move(m));
   return static_cast<int>(meshes_.size() - 1);
 }
@@ -146,10 +147,9 @@ void SceneRenderer::DrawInstances(MeshGpu& mesh, const Instance* data, size_t co
   ++drawCalls_;
 }
 
-void SceneRenderer::Draw(const RenderWorld& world, const Camera& camera, int width, int height) {
-  drawCalls_ = 0;
+void SceneRenderer::Prepare(const RenderWorld& world, const Camera& camera, int width, int height) {
   float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
-  Matrix4x4 viewProj = camera.projectionMatrix(aspect) * camera.viewMatrix();
+  viewProj_ = camera.projectionMatrix(aspect) * camera.viewMatrix();
   Vector3 camPos = camera.transform()->position();
   Vector3 camFwd = camera.transform()->forward();
 
@@ -171,9 +171,31 @@ void SceneRenderer::Draw(const RenderWorld& world, const Camera& camera, int wid
     }
   }
 
+  // Transparent meshes back to front; runs of one mesh still go out as one instanced call.
+  std::sort(transparent_.begin(), transparent_.end(), [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
+  transparentInstances_.clear();
+  runs_.clear();
+  for (const Transparent& t : transparent_) {
+    if (runs_.empty() || runs_.back().mesh != t.mesh) runs_.push_back({t.mesh, transparentInstances_.size(), 0});
+    transparentInstances_.push_back(t.instance);
+    ++runs_.back().count;
+  }
+
+  billboards_.clear();
+  for (SpriteRenderer* s : world.sprites())
+    if (s->isActiveAndEnabled())
+      billboards_.push_back({Vector3::Dot(s->transform()->position() - camPos, camFwd), s->sortingOrder, s, false, {}, {}, {}, 0});
+  for (TextMesh* t : world.texts())
+    if (t->isActiveAndEnabled() && !t->text().empty())
+      billboards_.push_back({Vector3::Dot(t->transform()->position() - camPos, camFwd), t->sortingOrder, t, true, {}, {}, {}, 0});
+  if (!billboards_.empty()) PrepareBillboards(viewProj_);
+}
+
+void SceneRenderer::Submit(const RenderWorld& world) {
+  drawCalls_ = 0;
   Vector3 l = world.lightDirection.normalized();
   meshShader_.Use();
-  glUniformMatrix4fv(meshShader_.Uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
+  glUniformMatrix4fv(meshShader_.Uniform("uViewProj"), 1, GL_FALSE, viewProj_.m);
   glUniform3f(meshShader_.Uniform("uLightDir"), l.x, l.y, l.z);
   glUniform3f(meshShader_.Uniform("uLightColor"), world.lightColor.r, world.lightColor.g, world.lightColor.b);
   glUniform3f(meshShader_.Uniform("uAmbient"), world.ambient.r, world.ambient.g, world.ambient.b);
@@ -182,53 +204,39 @@ void SceneRenderer::Draw(const RenderWorld& world, const Camera& camera, int wid
   glDisable(GL_BLEND);
   for (auto& m : meshes_) DrawInstances(m, m.opaque.data(), m.opaque.size());
 
-  if (!transparent_.empty()) {
-    std::sort(transparent_.begin(), transparent_.end(), [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    // Runs of the same mesh still go out as one instanced call.
-    size_t i = 0;
-    while (i < transparent_.size()) {
-      size_t j = i;
-      while (j < transparent_.size() && transparent_[j].mesh == transparent_[i].mesh) ++j;
-      auto& mesh = meshes_[static_cast<size_t>(transparent_[i].mesh)];
-      mesh.opaque.clear();
-      for (size_t k = i; k < j; ++k) mesh.opaque.push_back(transparent_[k].instance);
-      DrawInstances(mesh, mesh.opaque.data(), mesh.opaque.size());
-      i = j;
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const Run& r : runs_)
+    DrawInstances(meshes_[static_cast<size_t>(r.mesh)], transparentInstances_.data() + r.first, r.count);
+
+  if (!billboards_.empty()) {
+    quadShader_.Use();
+    glBindVertexArray(quadVao_);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(quadShader_.Uniform("uTex"), 0);
+    GLint mvpLoc = quadShader_.Uniform("uMvp"), uvLoc = quadShader_.Uniform("uUv"), colorLoc = quadShader_.Uniform("uColor");
+    for (const Billboard& b : billboards_) {
+      if (!b.texture) continue;
+      glUniformMatrix4fv(mvpLoc, 1, GL_FALSE, b.mvp);
+      glUniform4f(uvLoc, b.uv[0], b.uv[1], b.uv[2], b.uv[3]);
+      glUniform4f(colorLoc, b.color.r, b.color.g, b.color.b, b.color.a);
+      glBindTexture(GL_TEXTURE_2D, b.texture);
+      glDrawArrays(GL_TRIANGLES, 0, 6);
+      ++drawCalls_;
     }
   }
-
-  billboards_.clear();
-  for (SpriteRenderer* s : world.sprites())
-    if (s->isActiveAndEnabled())
-      billboards_.push_back({Vector3::Dot(s->transform()->position() - camPos, camFwd), s->sortingOrder, s, false});
-  for (TextMesh* t : world.texts())
-    if (t->isActiveAndEnabled() && !t->text().empty())
-      billboards_.push_back({Vector3::Dot(t->transform()->position() - camPos, camFwd), t->sortingOrder, t, true});
-  if (!billboards_.empty()) DrawBillboards(viewProj);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawBillboards(const Matrix4x4& viewProj) {
+void SceneRenderer::PrepareBillboards(const Matrix4x4& viewProj) {
   std::sort(billboards_.begin(), billboards_.end(), [](const Billboard& a, const Billboard& b) {
     return a.order != b.order ? a.order < b.order : a.depth > b.depth;
   });
-  quadShader_.Use();
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  glBindVertexArray(quadVao_);
-  glActiveTexture(GL_TEXTURE0);
-  glUniform1i(quadShader_.Uniform("uTex"), 0);
-  GLint mvpLoc = quadShader_.Uniform("uMvp"), uvLoc = quadShader_.Uniform("uUv"), colorLoc = quadShader_.Uniform("uColor");
-  for (const Billboard& b : billboards_) {
+  for (Billboard& b : billboards_) {
     const Transform* t;
     Vector3 size;
-    Color color;
-    GLuint tex;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (b.isText) {
       auto* tm = static_cast<const TextMesh*>(b.source);
@@ -236,20 +244,20 @@ void SceneRenderer::DrawBillboards(const Matrix4x4& viewProj) {
       TextLayout layout;
       layout.pixelSize = 64;
       const TextImage& img = texts_.Get(tm, tm->version(), tm->text(), layout);
+      b.texture = img.texture;
       if (!img.texture) continue;
-      tex = img.texture;
       float h = tm->characterSize * static_cast<float>(img.height) / 64.0f;
       size = {h * static_cast<float>(img.width) / static_cast<float>(img.height), h, 1};
-      color = tm->color;
+      b.color = tm->color;
     } else {
       auto* sr = static_cast<const SpriteRenderer*>(b.source);
       t = sr->transform();
       size = {sr->size.x, sr->size.y, 1};
-      color = sr->color;
-      tex = textures_.white().id;
+      b.color = sr->color;
+      b.texture = textures_.white().id;
       if (sr->sprite) {
         const Texture& tx = textures_.Get(sr->sprite->imagePath);
-        tex = tx.id;
+        b.texture = tx.id;
         if (sr->sprite->width > 0) {
           u0 = static_cast<float>(sr->sprite->x) / static_cast<float>(tx.width);
           v0 = static_cast<float>(sr->sprite->y) / static_cast<float>(tx.height);
@@ -258,13 +266,8 @@ void SceneRenderer::DrawBillboards(const Matrix4x4& viewProj) {
         }
       }
     }
-    Matrix4x4 mvp = viewProj * Matrix4x4::TRS(t->position(), t->rotation(), Vector3::Scale(t->lossyScale(), size));
-    glUniformMatrix4fv(mvpLoc, 1, GL_FALSE, mvp.m);
-    glUniform4f(uvLoc, u0, v0, u1, v1);
-    glUniform4f(colorLoc, color.r, color.g, color.b, color.a);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
-    ++drawCalls_;
+    CopyMatrix(viewProj * Matrix4x4::TRS(t->position(), t->rotation(), Vector3::Scale(t->lossyScale(), size)), b.mvp);
+    b.uv[0] = u0, b.uv[1] = v0, b.uv[2] = u1, b.uv[3] = v1;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/graphics/MeshDesc.h"
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "render/GlShader.h"
 
@@ -28,8 +29,10 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   bool Init();
-  // Draws everything `world` holds as seen by `camera` into a viewport of that size.
-  void Draw(const RenderWorld& world, const Camera& camera, int width, int height);
+  // Builds this frame's batches for `camera` (our CPU work; GL only for first-seen meshes and
+  // changed labels), then Submit hands them to GL.
+  void Prepare(const RenderWorld& world, const Camera& camera, int width, int height);
+  void Submit(const RenderWorld& world);
 
   int drawCalls() const { return drawCalls_; }
 
@@ -50,15 +53,23 @@ class SceneRenderer {
     float depth;
     Instance instance;
   };
+  struct Run {  // consecutive transparent instances of one mesh
+    int mesh;
+    size_t first, count;
+  };
   struct Billboard {
     float depth;
     int order;
     const void* source;  // SpriteRenderer or TextMesh
     bool isText;
+    float mvp[16];
+    float uv[4];
+    Color color;
+    GLuint texture;
   };
   int MeshIndex(const MeshDesc& desc);
   void DrawInstances(MeshGpu& mesh, const Instance* data, size_t count);
-  void DrawBillboards(const Matrix4x4& viewProj);
+  void PrepareBillboards(const Matrix4x4& viewProj);
 
   TextureCache& textures_;
   TextCache& texts_;
@@ -69,6 +80,9 @@ class SceneRenderer {
   GLuint quadVao_ = 0, quadVbo_ = 0;
   std::vector<MeshGpu> meshes_;
   std::vector<Transparent> transparent_;
+  std::vector<Instance> transparentInstances_;
+  std::vector<Run> runs_;
+  Matrix4x4 viewProj_;
   std::vector<Billboard> billboards_;
   int drawCalls_ = 0;
 };

@@ -226,14 +226,17 @@ void UiRenderer::AddText(const UiDrawItem& item, const Text& text) {
   Vertex(p3, 1, v1, c);
 }
 
-void UiRenderer::Draw(const UiSystem& ui, int width, int height) {
-  drawCalls_ = 0;
+void UiRenderer::Prepare(const UiSystem& ui) {
   vertices_.clear();
   batches_.clear();
   for (const UiDrawItem& item : ui.drawList()) {
     if (auto* img = dynamic_cast<const Image*>(item.graphic)) AddImage(item, *img);
     else if (auto* txt = dynamic_cast<const Text*>(item.graphic)) AddText(item, *txt);
   }
+}
+
+void UiRenderer::Submit(int width, int height) {
+  drawCalls_ = 0;
   if (vertices_.empty()) return;
 
   glDisable(GL_DEPTH_TEST);

@@ -31,8 +31,10 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   bool Init();
-  // Draws the UI system's current draw list (refreshed by the caller) on a screen of that size.
-  void Draw(const UiSystem& ui, int width, int height);
+  // Builds the vertices and batches of the UI system's draw list (refreshed by the caller),
+  // then Submit draws them on a screen of that size.
+  void Prepare(const UiSystem& ui);
+  void Submit(int width, int height);
 
   int drawCalls() const { return drawCalls_; }
 
