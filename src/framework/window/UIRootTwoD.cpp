@@ -1,0 +1,65 @@
+#include "framework/window/UIRootTwoD.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Layers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/JsonRead.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+void UIRootTwoD::Awake() {
+  if (!AwakeSingleton()) return;
+  InitCanvas();
+  RefreshRatios();
+}
+
+void UIRootTwoD::InitCanvas() {
+  // The target frame rate (MaxRate against the screen's rate) is left to vsync here.
+  dg::GameObject::DontDestroyOnLoad(gameObject());
+  if (normalCanvas) return;
+  dg::Canvas** slots[4] = {&normalCanvas, &modalCanvas, &tipCanvas, &systemCanvas};
+  for (int i = 0; i < 4; ++i) {
+    dg::Transform* child = transform()->Find(kPanelNames[i]);
+    dg::GameObject* go = child ? child->gameObject() : dg::GameObject::Create(kPanelNames[i], transform());
+    go->SetLayer(dg::Layers::UI);
+    auto* canvas = go->GetComponent<dg::Canvas>();
+    if (!canvas) canvas = go->AddComponent<dg::Canvas>();
+    canvas->SetSortingOrder(i);
+    *slots[i] = canvas;
+  }
+}
+
+float UIRootTwoD::MatchFor(float aspect) { return std::clamp((aspect - 0.56f) * 5, 0.0f, 1.0f); }
+
+void UIRootTwoD::RefreshRatios() {
+  dg::Vector2 screen = dg::Engine::Current().Service<dg::UiSystem>().screenSize();
+  float r = screen.x / screen.y;
+  lastAspect_ = r;
+  for (dg::Canvas* c : {normalCanvas, modalCanvas, tipCanvas, systemCanvas})
+    if (c) c->SetMatchWidthOrHeight(MatchFor(r));
+}
+
+void UIRootTwoD::LateUpdate() {
+  dg::Vector2 screen = dg::Engine::Current().Service<dg::UiSystem>().screenSize();
+  if (screen.x / screen.y != lastAspect_) RefreshRatios();
+}
+
+dg::Canvas* UIRootTwoD::CanvasFor(WindowType type) {
+  switch (type) {
+    case WindowType::Normal: return normalCanvas;
+    case WindowType::Modal: return modalCanvas;
+    case WindowType::Tips: return tipCanvas;
+    case WindowType::System: return systemCanvas;
+  }
+  return normalCanvas;
+}
+
+void UIRootTwoD::SortWindow(dg::Transform* winTransform, WindowType winType) {
+  InitCanvas();
+  dg::Canvas* c = CanvasFor(winType);
+  if (winTransform && c) winTransform->SetParent(c->transform(), false);
+}
+
+void UIRootTwoD::ReadProperties(const nlohmann::json& j) { dg::JsonRead::Read(j, "MaxRate", MaxRate); }

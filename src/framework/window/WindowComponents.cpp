@@ -1,0 +1,16 @@
+#include "framework/window/WindowComponents.h"
+
+#include "engine/assets/EngineComponents.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/window/LoadingWindow.h"
+#include "framework/window/TbMsgTipWindow.h"
+#include "framework/window/UIRootTwoD.h"
+#include "framework/window/WindowInfo.h"
+
+void RegisterWindowComponents() {
+  dg::RegisterEngineComponents();
+  dg::ComponentRegistry::Register<WindowInfo>();
+  dg::ComponentRegistry::Register<UIRootTwoD>();
+  dg::ComponentRegistry::Register<TbMsgTipWindow>();
+  dg::ComponentRegistry::Register<LoadingWindow>();
+}

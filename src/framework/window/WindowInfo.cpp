@@ -1,0 +1,34 @@
+#include "framework/window/WindowInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/ui/JsonRead.h"
+
+namespace {
+template <class E>
+void ReadEnum(const nlohmann::json& j, const char* key, E& out, std::optional<E> (*parse)(std::string_view)) {
+  auto it = j.find(key);
+  if (it == j.end()) return;
+  auto name = it->get<std::string>();
+  if (auto v = parse(name)) out = *v;
+  else dg::Log::Error(std::string("WindowInfo: unknown ") + key + " \"" + name + "\"");
+}
+
+dg::Vector3 ToVector3(const nlohmann::json& j) { return {j.at(0).get<float>(), j.at(1).get<float>(), j.size() > 2 ? j.at(2).get<float>() : 0}; }
+}  // namespace
+
+void WindowInfo::ReadProperties(const nlohmann::json& j) {
+  ReadEnum(j, "windowType", windowType, &WindowTypeFromName);
+  ReadEnum(j, "openAnimType", openAnimType, &OpenAnimTypeFromName);
+  ReadEnum(j, "closeAnimType", closeAnimType, &OpenAnimTypeFromName);
+  ReadEnum(j, "inEaseType", inEaseType, &dg::Easing::FromName);
+  ReadEnum(j, "outEaseType", outEaseType, &dg::Easing::FromName);
+  dg::JsonRead::Read(j, "animTime", animTime);
+  dg::JsonRead::Read(j, "closeOnEmpty", closeOnEmpty);
+  dg::JsonRead::Read(j, "mask", mask);
+  dg::JsonRead::Read(j, "color", color);
+  dg::JsonRead::Read(j, "group", group);
+  if (j.contains("defaultPos")) defaultPos = ToVector3(j["defaultPos"]);
+  if (j.contains("openPos")) openPos = ToVector3(j["openPos"]);
+}

@@ -1,0 +1,9 @@
+#include "framework/window/WindowType.h"
+
+std::optional<WindowType> WindowTypeFromName(std::string_view n) {
+  if (n == "Normal") return WindowType::Normal;
+  if (n == "Modal") return WindowType::Modal;
+  if (n == "Tips") return WindowType::Tips;
+  if (n == "System") return WindowType::System;
+  return std::nullopt;
+}
