@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
+#include "engine/store/StoreFile.h"
 #include "framework/launch/Launch.h"
 
 #ifdef DG_HAVE_RENDER
@@ -39,6 +40,8 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
     return false;
   }
   dg::Application::SetDataPath(dataDir);
+  // A second game on the same folder stops here with the error logged.
+  if (dg::StoreFile::Open(dg::Engine::Current(), dataDir) == dg::StoreFile::OpenResult::InUse) return false;
 
   // The start scene holds one object: the start-up component.
   auto* go = dg::GameObject::Create("Launch");
