@@ -35,6 +35,10 @@ void Engine::Shutdown() {
 Engine::Engine() : routines_(clock_), scene_(std::make_unique<Scene>()) {}
 
 Engine::~Engine() {
+  // Objects go first, so that their destroy hooks still find the services they registered with
+  // (an engine freed at process exit never went through Shutdown).
+  scene_->DestroyAll();
+  routines_.Clear();
   while (!services_.empty()) services_.pop_back();
 }
 

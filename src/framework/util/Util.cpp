@@ -1,7 +1,10 @@
 #include "framework/util/Util.h"
 
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/assets/LocalAssetMgr.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/bus/Send.h"
 #include "framework/settings/LanguageMgr.h"
@@ -25,6 +28,19 @@ std::string Unescape(std::string s) {
   return s;
 }
 }  // namespace
+
+std::map<std::string, std::shared_ptr<const dg::Sprite>> Util::spriteDic;
+
+void Util::SetSprite(dg::Image* image, const std::string& spriteName, const std::string& atlasName, bool setNative) {
+  if (!image) return;
+  std::string key = atlasName + "/" + spriteName;
+  auto it = spriteDic.find(key);
+  if (it == spriteDic.end()) it = spriteDic.emplace(key, LocalAssetMgr::Instance().Load_UISprite(atlasName, spriteName)).first;
+  const auto& sprite = it->second;
+  if (!sprite) dg::Log::Error("Sprite is null " + key);
+  image->SetSprite(sprite ? std::optional<dg::Sprite>(*sprite) : std::nullopt);
+  if (setNative) image->SetNativeSize();
+}
 
 void Util::SetLanguageLookup(const LanguageLookup* lookup) { g_lookup = lookup; }
 

@@ -2,6 +2,8 @@
 // itself), and the text refreshes when the language changes.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +11,10 @@
 #include "framework/util/LanguageLookup.h"
 
 namespace dg {
+class Image;
 class Text;
-}
+struct Sprite;
+}  // namespace dg
 
 class Util {
  public:
@@ -27,6 +31,12 @@ class Util {
   // Replaces "{n}" (with an optional ":format" part, ignored) by objs[n]; an index without an
   // argument stays as written.
   static std::string Format(std::string_view pattern, const FormatArgs& objs);
+
+  // Shows the sprite `spriteName` of the set "Atlas/<atlasName>" on `image` (sized to the
+  // sprite with `setNative`). Lookups are remembered, failed ones too; a missing sprite logs
+  // "Sprite is null <atlas>/<sprite>" and clears the image's picture.
+  static void SetSprite(dg::Image* image, const std::string& spriteName, const std::string& atlasName, bool setNative = false);
+  static std::map<std::string, std::shared_ptr<const dg::Sprite>> spriteDic;
 
   // The language table; null (the default) makes every text show its key. Not owned.
   static void SetLanguageLookup(const LanguageLookup* lookup);

@@ -1,6 +1,7 @@
 #include "framework/window/BaseWindow.h"
 
-#include "engine/assets/PrefabCache.h"
+#include "engine/assets/Prefab.h"
+#include "framework/assets/LocalAssetMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -39,8 +40,9 @@ void BaseWindow::KillTweens() {
 
 void BaseWindow::AddClose() {
   if (!windowInfo()->closeOnEmpty || emptyClose) return;
-  dg::GameObject* go = dg::Prefabs::Instantiate("WindowClose");
-  if (!go) return;
+  const dg::Prefab* prefab = LocalAssetMgr::Instance().LoadUITemplate("WindowClose");
+  if (!prefab) return;
+  dg::GameObject* go = prefab->Instantiate();
   go->SetLayer(gameObject()->layer());
   go->SetName("EmptyClose");
   go->transform()->SetParent(transform(), false);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-#include "engine/assets/PrefabCache.h"
+#include "engine/assets/Prefab.h"
+#include "framework/assets/LocalAssetMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "framework/window/BaseWindow.h"
@@ -24,7 +25,7 @@ BaseWindow* WindowMgr::GetWindow(const std::string& name) {
 }
 
 BaseWindow* WindowMgr::InstantiateWin(const std::string& winName) {
-  const dg::Prefab* prefab = dg::Prefabs::Load("ui/Win_" + winName);
+  const dg::Prefab* prefab = LocalAssetMgr::Instance().Load_UI(winName);
   if (!prefab) {
     dg::Log::Error(fmt::format("无法获得窗口{0}资源！", winName));
     return nullptr;
@@ -94,8 +95,9 @@ MaskItemView* WindowMgr::GetMaskView(dg::Transform* winTR, const dg::Color& colo
       break;
     }
   if (!view) {
-    dg::GameObject* go = dg::Prefabs::Instantiate("WindowMask");
-    if (!go) return nullptr;
+    const dg::Prefab* prefab = LocalAssetMgr::Instance().LoadUITemplate("WindowMask");
+    if (!prefab) return nullptr;
+    dg::GameObject* go = prefab->Instantiate();
     maskItemViewList.push_back(std::make_unique<MaskItemView>(go));
     view = maskItemViewList.back().get();
   }
@@ -112,8 +114,9 @@ void WindowMgr::ShowWindowChangeMask(dg::Transform* winTr, float openDuration, f
       break;
     }
   if (!view) {
-    dg::GameObject* go = dg::Prefabs::Instantiate("WindowChangeMask");
-    if (!go) return;
+    const dg::Prefab* prefab = LocalAssetMgr::Instance().LoadUITemplate("WindowChangeMask");
+    if (!prefab) return;
+    dg::GameObject* go = prefab->Instantiate();
     windowChangeMaskViewList.push_back(std::make_unique<WindowChangeMaskView>(go));
     view = windowChangeMaskViewList.back().get();
   }
