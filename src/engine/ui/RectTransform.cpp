@@ -19,7 +19,11 @@ Vector2 RectTransform::AnchorReference() const {
 
 void RectTransform::SyncReference() const {
   Vector2 now = AnchorReference();
-  if (hasReference_ && !(now == lastReference_)) {
+  if (pendingAnchored_) {
+    pendingAnchored_ = false;
+    Vector3 lp = localPosition();
+    const_cast<RectTransform*>(this)->SetLocalPosition({now.x + pendingPosition_.x, now.y + pendingPosition_.y, lp.z});
+  } else if (hasReference_ && !(now == lastReference_)) {
     Vector3 lp = localPosition();
     // Layout state is derived; shifting it from a const reader keeps every reader consistent.
     const_cast<RectTransform*>(this)->SetLocalPosition(
@@ -42,6 +46,7 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
+  pendingAnchored_ = false;
   SyncReference();
   SetLocalPosition({lastReference_.x + p.x, lastReference_.y + p.y, localPosition().z});
 }
@@ -115,12 +120,10 @@ void RectTransform::ReadProperties(const nlohmann::json& j) {
   JsonRead::Read(j, "pivot", pivot_);
   JsonRead::Read(j, "sizeDelta", sizeDelta_);
   if (j.contains("anchoredPosition")) {
-    // The parent is not known yet: keep the offset against a zero reference; the first layout
-    // under the real parent moves it onto that parent's anchor reference.
-    Vector2 ap = JsonRead::ToVector2(j["anchoredPosition"]);
-    SetLocalPosition({ap.x, ap.y, localPosition().z});
-    lastReference_ = {};
-    hasReference_ = true;
+    // The parent is not known yet (and a prefab may set the pose after this): the first
+    // layout places it against the real parent's anchor reference.
+    pendingPosition_ = JsonRead::ToVector2(j["anchoredPosition"]);
+    pendingAnchored_ = true;
   }
 }
 

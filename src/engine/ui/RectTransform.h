@@ -61,6 +61,9 @@ class RectTransform : public Transform {
   Vector2 sizeDelta_{100, 100};
   mutable Vector2 lastReference_{};
   mutable bool hasReference_ = false;
+  // An anchored position read from a prefab, placed on the first layout under the real parent.
+  mutable bool pendingAnchored_ = false;
+  Vector2 pendingPosition_{};
   bool canvasRoot_ = false;
 };
 
