@@ -1,9 +1,15 @@
 #include "engine/input/ClickEventProxy.h"
 
+#include "engine/physics/BoxCollider.h"
+
 namespace dg {
 
 void ClickEventProxy::OnClick() {
   if (clickEvent && isActiveAndEnabled()) clickEvent();
+}
+
+void ClickEventProxy::OnTrigger(TriggerEvent event, BoxCollider& other) {
+  if (triggerAction) triggerAction(event, other.transform());
 }
 
 }  // namespace dg

@@ -1,14 +1,16 @@
 // Makes a scene object with a collider tappable: a tap (press and release on this object,
-// not over the UI) calls `clickEvent`.
+// not over the UI) calls `clickEvent`; colliders entering or leaving its trigger volume call
+// `triggerAction`.
 #pragma once
 
 #include <functional>
 
+#include "engine/physics/TriggerReceiver.h"
 #include "engine/scene/Component.h"
 
 namespace dg {
 
-class ClickEventProxy : public Component {
+class ClickEventProxy : public Component, public TriggerReceiver {
   DG_COMPONENT(ClickEventProxy)
  public:
   ClickEventProxy() = default;
@@ -16,9 +18,11 @@ class ClickEventProxy : public Component {
   ClickEventProxy(const ClickEventProxy& o) : Component(o) {}
 
   std::function<void()> clickEvent;
+  std::function<void(TriggerEvent, Transform*)> triggerAction;
 
   // Invokes `clickEvent` when set and the proxy is active and enabled.
   void OnClick();
+  void OnTrigger(TriggerEvent event, BoxCollider& other) override;
 };
 
 }  // namespace dg

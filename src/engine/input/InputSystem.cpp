@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/input/ClickEventProxy.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -12,6 +14,12 @@ namespace dg {
 
 InputSystem::InputSystem(Engine& engine) : engine_(engine), ui_(engine.Service<UiSystem>()) {
   engine_.AddFrameSystem(FramePhase::Input, this);
+  picker_ = [](const Ray& ray) -> GameObject* {
+    RaycastHit hit;
+    if (Physics::Raycast(ray.origin, ray.direction, Physics::Infinity, Layers::All, hit) && hit.collider)
+      return hit.collider->gameObject();
+    return nullptr;
+  };
   queue_.reserve(64);
   handling_.reserve(64);
 }

@@ -34,8 +34,7 @@ class InputSystem : public EngineService, public FrameSystem {
   void Push(const PointerEvent& e);
   void Push(KeyEvent k);
 
-  // Finds the scene object a ray hits first (the physics module plugs in here); with none
-  // set, taps outside the UI reach nothing.
+  // Finds the scene object a ray hits first: by default the nearest collider of any layer.
   using ScenePicker = std::function<GameObject*(const Ray&)>;
   void SetScenePicker(ScenePicker picker) { picker_ = std::move(picker); }
 

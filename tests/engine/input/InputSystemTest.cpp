@@ -4,6 +4,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/ClickEventProxy.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -106,6 +108,25 @@ TEST_F(InputSystemTest, SceneTapsReachTheProxyOnlyOutsideTheUi) {
   EXPECT_EQ(uiClicks, 1);
   Tap({100, 960});
   EXPECT_EQ(sceneClicks, 2);
+}
+
+TEST_F(InputSystemTest, ScreenTapsCastThroughTheCameraIntoColliders) {
+  auto* cam = GameObject::Create("MainCamera")->AddComponent<Camera>();
+  cam->transform()->SetPosition({0, 10, -10});
+  cam->transform()->LookAt({0, 0, 0});
+  auto* basket = GameObject::Create("Basket");
+  basket->AddComponent<BoxCollider>();
+  int clicks = 0;
+  basket->AddComponent<ClickEventProxy>()->clickEvent = [&] { ++clicks; };
+  Vector2 screen = engine().Service<UiSystem>().screenSize();
+  Vector3 onBasket = cam->WorldToScreenPoint({0, 0.4f, 0}, screen);
+  Tap({onBasket.x, onBasket.y});
+  EXPECT_EQ(clicks, 1);
+  // Pressed on the basket, released on empty ground: no tap.
+  Send(PointerPhase::Down, {onBasket.x, onBasket.y});
+  Send(PointerPhase::Up, {onBasket.x + 300, onBasket.y});
+  Step();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(InputSystemTest, BackKeyReachesListeners) {
