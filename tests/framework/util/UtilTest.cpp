@@ -1,13 +1,18 @@
-// Localised texts: the table's entry or the key, formatting, and refreshing on LangChange.
+// Localised texts (the table's entry or the key, formatting, refreshing on LangChange) and
+// sprites on images.
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "engine/scene/GameObject.h"
+#include "engine/assets/AssetDb.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/settings/LanguageMgr.h"
 #include "framework/util/Util.h"
 #include "support/GameTest.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -73,6 +78,38 @@ TEST_F(UtilTest, LanguageChangeRefreshesTextsIncludingHiddenOnes) {
   EXPECT_EQ(raw->text(), "No Goals");  // set raw: not localised
   hidden->gameObject()->SetActive(true);
   EXPECT_EQ(hidden->text(), "Keine Ziele");
+}
+
+class SetSpriteTest : public dgtest::GameTest {
+ protected:
+  SetSpriteTest() {
+    Util::spriteDic.clear();
+    // A PNG header is all a sprite needs to be found and sized.
+    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H',
+                                      'D', 'R', 0, 0, 0, 64, 0, 0, 0, 32};
+    assets.Write("Atlas/Common/btn_close.png", std::string_view(reinterpret_cast<const char*>(header), sizeof header));
+    dg::AssetDb::SetRoot(assets.path());
+    auto* go = dg::GameObject::Create("Icon");
+    go->AddComponent<dg::RectTransform>();
+    image = go->AddComponent<dg::Image>();
+  }
+  ~SetSpriteTest() override { Util::spriteDic.clear(); }
+  dgtest::TempDir assets;
+  dg::Image* image;
+};
+
+TEST_F(SetSpriteTest, ShowsTheSpriteAndRemembersLookups) {
+  Util::SetSprite(image, "btn_close", "Common", true);
+  ASSERT_TRUE(image->sprite());
+  EXPECT_EQ(image->sprite()->name, "btn_close");
+  EXPECT_EQ(image->rectTransform()->sizeDelta(), (dg::Vector2{64, 32}));
+
+  Util::SetSprite(image, "btn_open", "Common");
+  Util::SetSprite(image, "btn_open", "Common");
+  EXPECT_FALSE(image->sprite());
+  EXPECT_EQ(log.Count(dg::LogLevel::Error, "Load_UISprite: sprite = btn_open, failed!"), 1u);
+  EXPECT_EQ(log.Count(dg::LogLevel::Error, "Sprite is null Common/btn_open"), 2u);
+  Util::SetSprite(nullptr, "btn_close", "Common");  // nothing happens
 }
 
 }  // namespace
