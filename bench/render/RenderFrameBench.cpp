@@ -4,6 +4,9 @@
 //   xvfb-run -s "-screen 0 1080x1920x24" build/bench/render/bench_render
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -18,6 +21,18 @@
 #include "render/Backend.h"
 
 using namespace dg;
+
+namespace {
+// Counts heap allocations, so the run can show that a steady frame of our draw code makes none.
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
 
 namespace {
 
@@ -72,13 +87,16 @@ void BM_DrawFrame(benchmark::State& state) {
   backend.DrawFrame(engine, true);  // warm-up: meshes built, labels rendered
   double cpu = 0, submit = 0, finish = 0;
   int frames = 0;
+  long allocations = 0;  // inside DrawFrame (GL drivers included)
   float angle = 0;
   for (auto _ : state) {
     angle += 1;
     for (auto* root : engine.scene().roots())
       if (root->gameObject()->name().rfind("Mesh", 0) == 0) root->SetEulerAngles({0, angle, 0});
     backend.PumpEvents(engine);
+    long before = g_allocations.load(std::memory_order_relaxed);
     backend.DrawFrame(engine, true);
+    allocations += g_allocations.load(std::memory_order_relaxed) - before;
     backend.Present();
     cpu += backend.timing().cpuMs;
     submit += backend.timing().submitMs;
@@ -88,6 +106,7 @@ void BM_DrawFrame(benchmark::State& state) {
   state.counters["cpu_ms"] = frames ? cpu / frames : 0;
   state.counters["gl_submit_ms"] = frames ? submit / frames : 0;
   state.counters["gl_finish_ms"] = frames ? finish / frames : 0;
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
   state.counters["draw_calls"] = backend.timing().drawCalls;
   Engine::Shutdown();
 }
