@@ -62,20 +62,6 @@ bool RefBase::GetBool(std::string_view key) const {
   return false;
 }
 
-std::vector<int> RefBase::GetIntList(std::string_view key) const {
-  std::vector<int> out;
-  for (const auto& part : SplitList(GetString(key))) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
-    if (ec != std::errc() || end != part.data() + part.size()) {
-      ReportBadCell(key, "\"" + part + "\" is not an integer");
-      continue;
-    }
-    out.push_back(v);
-  }
-  return out;
-}
-
 std::vector<std::string> RefBase::SplitList(std::string_view text) {
   std::vector<std::string> out;
   if (Trim(text).empty()) return out;

@@ -3,6 +3,7 @@
 // it logs 表"<table>"：第<line>行第<column>列数据填写错误: <reason> and gives the default.
 #pragma once
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -45,9 +46,22 @@ class RefBase {
     ReportBadCell(key, "\"" + text + "\" is not a known value");
     return E{};
   }
-  // The comma-separated integers of one cell; an element that does not parse is reported and
-  // left out.
-  std::vector<int> GetIntList(std::string_view key) const;
+  // The comma-separated numbers of one cell (T is an integer or floating-point type); an
+  // element that does not parse is reported and left out.
+  template <class T>
+  std::vector<T> GetList(std::string_view key) const {
+    std::vector<T> out;
+    for (const auto& part : SplitList(GetString(key))) {
+      T v{};
+      auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
+      if (ec != std::errc() || end != part.data() + part.size()) {
+        ReportBadCell(key, "\"" + part + "\" is not a number");
+        continue;
+      }
+      out.push_back(v);
+    }
+    return out;
+  }
 
   // Splits at commas, trimming each part; an empty text gives an empty list.
   static std::vector<std::string> SplitList(std::string_view text);

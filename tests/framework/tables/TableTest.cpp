@@ -109,7 +109,7 @@ class RefProbe : public RefBase {
     f = GetFloat("F");
     b = GetBool("B");
     e = GetEnum<RewardType>("E", &ParseRewardType);
-    list = GetIntList("L");
+    list = GetList<int>("L");
   }
 };
 
