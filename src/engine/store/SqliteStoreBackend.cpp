@@ -96,6 +96,11 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::filesyst
           b->loaded_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(st, 2)));
           continue;
         }
+        // SQLite keeps a NaN as NULL.
+        if (valueType == SQLITE_NULL) {
+          b->loaded_.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
+          continue;
+        }
         break;
       case kString:
         if (valueType == SQLITE_TEXT) {
