@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/StoreFile.h"
 #include "framework/launch/Launch.h"
+#include "framework/persistence/CrashCallBack.h"
 
 #ifdef DG_HAVE_RENDER
 #include "render/Backend.h"
@@ -42,6 +43,9 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   dg::Application::SetDataPath(dataDir);
   // A second game on the same folder stops here with the error logged.
   if (dg::StoreFile::Open(dg::Engine::Current(), dataDir) == dg::StoreFile::OpenResult::InUse) return false;
+  auto* crash = dg::GameObject::Create("CrashCallBack");
+  crash->AddComponent<CrashCallBack>();
+  dg::GameObject::DontDestroyOnLoad(crash);
 
   // The start scene holds one object: the start-up component.
   auto* go = dg::GameObject::Create("Launch");

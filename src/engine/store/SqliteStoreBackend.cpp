@@ -96,6 +96,11 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::filesyst
           b->loaded_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(st, 2)));
           continue;
         }
+        // SQLite keeps a NaN as NULL.
+        if (valueType == SQLITE_NULL) {
+          b->loaded_.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
+          continue;
+        }
         break;
       case kString:
         if (valueType == SQLITE_TEXT) {
@@ -116,8 +121,13 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::filesyst
   // Only now, with the file known to be ours, is it changed. WAL: a commit is a single
   // append, durable against a crash of the game; NORMAL syncs at checkpoints, which keeps a
   // flush cheap enough to run at the end of any frame.
-  if (!b->Exec("PRAGMA journal_mode=WAL") || !b->Exec("PRAGMA synchronous=NORMAL"))
+  if (sqlite3_db_readonly(b->db_, "main") == 1) {
+    // A write-protected file is not a damaged one: keep its values, and let every flush
+    // fail (logged once) with the changes kept in memory.
+    Log::Error("Store " + file.string() + " is read-only; changes of this run stay in memory");
+  } else if (!b->Exec("PRAGMA journal_mode=WAL") || !b->Exec("PRAGMA synchronous=NORMAL")) {
     return fail(sqlite3_extended_errcode(b->db_), b->lastError_);
+  }
   if (!b->Prepare()) return fail(sqlite3_extended_errcode(b->db_), b->lastError_);
   return b;
 }

@@ -2,7 +2,9 @@
 // bad file or a second game never costs data.
 #include <sqlite3.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <functional>
 #include <sstream>
 
@@ -60,6 +62,8 @@ TEST_F(SqliteStoreTest, ValuesOfEveryKindSurviveAReopen) {
   auto& s = engine().store();
   s.SetInt("ROOM_CUR_LEVEL", -7);
   s.SetFloat("Volume", 0.3f);
+  s.SetFloat("Far", std::numeric_limits<float>::infinity());
+  s.SetFloat("Odd", std::numeric_limits<float>::quiet_NaN());
   s.SetString("Gold", "50");
   s.SetString("Empty", "");
   s.SetString("Doomed", "x");
@@ -68,10 +72,12 @@ TEST_F(SqliteStoreTest, ValuesOfEveryKindSurviveAReopen) {
   ASSERT_EQ(Reopen(), OpenResult::Opened);
   EXPECT_EQ(s.GetInt("ROOM_CUR_LEVEL", 0), -7);
   EXPECT_EQ(s.GetFloat("Volume", 0), 0.3f);
+  EXPECT_EQ(s.GetFloat("Far", 0), std::numeric_limits<float>::infinity());
+  EXPECT_TRUE(std::isnan(s.GetFloat("Odd", 0)));
   EXPECT_EQ(s.GetString("Gold"), "50");
   EXPECT_TRUE(s.HasKey("Empty"));
   EXPECT_FALSE(s.HasKey("Doomed"));
-  EXPECT_EQ(s.size(), 4u);
+  EXPECT_EQ(s.size(), 6u);
 
   s.DeleteAll();
   s.SetInt("After", 1);

@@ -2,7 +2,7 @@
 #include "framework/persistence/TimeMgr.h"
 
 #include "framework/bus/Send.h"
-#include "framework/persistence/DateClock.h"
+#include "framework/persistence/FixedDateClock.h"
 #include "framework/persistence/LocalSave.h"
 #include "support/GameTest.h"
 
