@@ -8,9 +8,11 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/bus/Send.h"
 #include "framework/settings/LanguageMgr.h"
+#include "framework/util/RefLanguageLookup.h"
 
 namespace {
-const LanguageLookup* g_lookup = nullptr;
+const RefLanguageLookup g_refLanguage;
+const LanguageLookup* g_lookup = &g_refLanguage;
 
 void OnLangChange(const MsgArgs&) { Util::RefreshTexts(); }
 
@@ -42,11 +44,11 @@ void Util::SetSprite(dg::Image* image, const std::string& spriteName, const std:
   if (setNative) image->SetNativeSize();
 }
 
-void Util::SetLanguageLookup(const LanguageLookup* lookup) { g_lookup = lookup; }
+void Util::SetLanguageLookup(const LanguageLookup* lookup) { g_lookup = lookup ? lookup : &g_refLanguage; }
 
 std::string Util::Localize(const std::string& key, const FormatArgs& objs) {
   std::string entry;
-  const std::string* found = g_lookup ? g_lookup->Find(key, LanguageMgr::Instance().CurLang()) : nullptr;
+  const std::string* found = g_lookup->Find(key, LanguageMgr::Instance().CurLang());
   entry = (found && !found->empty()) ? Unescape(*found) : key;
   return objs.empty() ? entry : Format(entry, objs);
 }

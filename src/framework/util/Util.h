@@ -38,7 +38,8 @@ class Util {
   static void SetSprite(dg::Image* image, const std::string& spriteName, const std::string& atlasName, bool setNative = false);
   static std::map<std::string, std::shared_ptr<const dg::Sprite>> spriteDic;
 
-  // The language table; null (the default) makes every text show its key. Not owned.
+  // Where texts come from; null restores the default, the language table (RefLanguage).
+  // Not owned.
   static void SetLanguageLookup(const LanguageLookup* lookup);
 
   // Re-applies every localised text; the LangChange listener.

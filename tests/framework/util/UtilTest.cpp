@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/settings/LanguageMgr.h"
+#include "framework/tables/RefLanguage.h"
 #include "framework/util/Util.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
@@ -78,6 +79,20 @@ TEST_F(UtilTest, LanguageChangeRefreshesTextsIncludingHiddenOnes) {
   EXPECT_EQ(raw->text(), "No Goals");  // set raw: not localised
   hidden->gameObject()->SetActive(true);
   EXPECT_EQ(hidden->text(), "Keine Ziele");
+}
+
+TEST_F(UtilTest, TheLanguageTableIsTheDefaultSource) {
+  Util::SetLanguageLookup(nullptr);
+  RefLanguage record;
+  record.Key = "No Goals";
+  record.texts["DE"] = "Keine Ziele";
+  RefLanguage::cacheMap["No Goals"] = record;
+  LanguageMgr::Instance().SetCurLang(LanguageCode::German);
+  Util::SetText(text, "No Goals");
+  EXPECT_EQ(text->text(), "Keine Ziele");
+  LanguageMgr::Instance().SetCurLang(LanguageCode::English);
+  EXPECT_EQ(text->text(), "No Goals");
+  RefLanguage::cacheMap.clear();
 }
 
 class SetSpriteTest : public dgtest::GameTest {
