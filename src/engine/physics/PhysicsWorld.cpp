@@ -9,6 +9,13 @@
 
 namespace dg {
 
+namespace {
+// The last answer of Current(), so hot queries skip the service lookup. Cleared when that
+// PhysicsWorld goes, so a later engine at the same address is looked up afresh.
+Engine* g_cachedEngine = nullptr;
+PhysicsWorld* g_cached = nullptr;
+}  // namespace
+
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
   engine_.AddFrameSystem(FramePhase::Triggers, this);
   bodies_.reserve(256);
@@ -18,6 +25,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  if (g_cached == this) {
+    g_cached = nullptr;
+    g_cachedEngine = nullptr;
+  }
   engine_.RemoveFrameSystem(this);
   // Colliders may outlive the world at engine teardown; they must not call back into it.
   for (auto& b : bodies_)
@@ -27,7 +38,14 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Service<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() {
+  Engine& engine = Engine::Current();
+  if (&engine != g_cachedEngine || !g_cached) {
+    g_cached = &engine.Service<PhysicsWorld>();
+    g_cachedEngine = &engine;
+  }
+  return *g_cached;
+}
 
 void PhysicsWorld::Register(BoxCollider& c) {
   if (c.world_ == this) return;
