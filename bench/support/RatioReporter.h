@@ -15,12 +15,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      std::string name = run.benchmark_name();
+      if (run.error_occurred) continue;
+      // With repetitions the median stands for the pair; without, the single run does.
+      bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Aggregate && !median) continue;
+      std::string name = run.run_name.function_name;
       auto slash = name.rfind('/');
       if (slash == std::string::npos) continue;
       std::string side = name.substr(slash + 1);
-      if (side == "ours" || side == "peer") times_[name.substr(0, slash)][side] = run.GetAdjustedRealTime();
+      if (side != "ours" && side != "peer") continue;
+      auto& slot = times_[name.substr(0, slash)];
+      if (median || !slot.count(side)) slot[side] = run.GetAdjustedRealTime();
     }
   }
 

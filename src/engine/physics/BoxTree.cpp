@@ -8,13 +8,44 @@ namespace {
 constexpr int kLeafSize = 2;
 }
 
-void BoxTree::Build(std::vector<Item>& items) {
+void BoxTree::Build(std::vector<Item>& items, uint32_t idLimit) {
   items_.swap(items);
   nodes_.clear();
+  itemOf_.assign(idLimit, -1);
   if (items_.empty()) return;
   nodes_.reserve(items_.size() * 2);
   nodes_.push_back({});
   BuildNode(0, 0, static_cast<int>(items_.size()));
+  for (size_t i = 0; i < items_.size(); ++i) itemOf_[items_[i].id] = static_cast<int>(i);
+}
+
+void BoxTree::UpdateItem(uint32_t id, const Vector3& min, const Vector3& max) {
+  if (id >= itemOf_.size() || itemOf_[id] < 0) return;
+  Item& it = items_[static_cast<size_t>(itemOf_[id])];
+  it.min = min;
+  it.max = max;
+}
+
+void BoxTree::Refit() {
+  // Children always sit after their parent, so one backward pass suffices.
+  for (size_t k = nodes_.size(); k-- > 0;) {
+    Node& n = nodes_[k];
+    if (n.count > 0) {
+      const Item& first = items_[static_cast<size_t>(n.first)];
+      n.min = first.min;
+      n.max = first.max;
+      for (int i = 1; i < n.count; ++i) {
+        const Item& it = items_[static_cast<size_t>(n.first + i)];
+        n.min = Min(n.min, it.min);
+        n.max = Max(n.max, it.max);
+      }
+    } else {
+      const Node& l = nodes_[static_cast<size_t>(n.first)];
+      const Node& r = nodes_[static_cast<size_t>(n.first + 1)];
+      n.min = Min(l.min, r.min);
+      n.max = Max(l.max, r.max);
+    }
+  }
 }
 
 void BoxTree::BuildNode(int index, int begin, int end) {
@@ -24,11 +55,11 @@ void BoxTree::BuildNode(int index, int begin, int end) {
   Vector3 clo = (lo + hi) * 0.5f, chi = clo;
   for (int i = begin; i < end; ++i) {
     const Item& it = items_[static_cast<size_t>(i)];
-    lo = Vector3::Min(lo, it.min);
-    hi = Vector3::Max(hi, it.max);
+    lo = Min(lo, it.min);
+    hi = Max(hi, it.max);
     Vector3 c = (it.min + it.max) * 0.5f;
-    clo = Vector3::Min(clo, c);
-    chi = Vector3::Max(chi, c);
+    clo = Min(clo, c);
+    chi = Max(chi, c);
   }
   Node& node = nodes_[static_cast<size_t>(index)];
   node.min = lo;

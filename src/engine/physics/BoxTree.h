@@ -18,9 +18,20 @@ class BoxTree {
     uint32_t id;
   };
 
-  // Takes the items (their order is changed) and builds the tree.
-  void Build(std::vector<Item>& items);
+  // Takes the items (their order is changed) and builds the tree. Ids must be below `idLimit`.
+  void Build(std::vector<Item>& items, uint32_t idLimit);
   bool empty() const { return nodes_.empty(); }
+  // Moves one item's box; Refit() then brings the inner nodes up to date. The tree stays
+  // correct, though it may grow looser than a rebuild until the next Build.
+  void UpdateItem(uint32_t id, const Vector3& min, const Vector3& max);
+  void Refit();
+
+  static Vector3 Min(const Vector3& a, const Vector3& b) {
+    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
+  }
+  static Vector3 Max(const Vector3& a, const Vector3& b) {
+    return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
+  }
 
   // Calls `leaf(id, tBest&)` for every item whose box the ray (unit `dir`) meets before the
   // current best distance, nearest subtrees first; the callback lowers tBest on a hit.
@@ -37,28 +48,34 @@ class BoxTree {
     int count;  // > 0 for a leaf
   };
   void BuildNode(int index, int begin, int end);
-  static bool SlabHit(const Node& n, const Vector3& o, const Vector3& inv, float tMax, float& tNear) {
-    float t0 = 0, t1 = tMax;
-    for (int a = 0; a < 3; ++a) {
-      float lo = (n.min[a] - o[a]) * inv[a], hi = (n.max[a] - o[a]) * inv[a];
-      if (lo > hi) std::swap(lo, hi);
-      // NaN from 0 * inf (ray on a slab plane) must not reject the node.
-      if (lo > t0) t0 = lo;
-      if (hi < t1) t1 = hi;
-      if (t0 > t1) return false;
-    }
+  // Branch-free slab test: the ray's inverse direction is finite (see Ray), so no NaN arises.
+  template <class Box>
+  static bool SlabHit(const Box& n, const Vector3& o, const Vector3& inv, float tMax, float& tNear) {
+    float x1 = (n.min.x - o.x) * inv.x, x2 = (n.max.x - o.x) * inv.x;
+    float y1 = (n.min.y - o.y) * inv.y, y2 = (n.max.y - o.y) * inv.y;
+    float z1 = (n.min.z - o.z) * inv.z, z2 = (n.max.z - o.z) * inv.z;
+    float t0 = Max1(Max1(Min1(x1, x2), Min1(y1, y2)), Max1(Min1(z1, z2), 0.0f));
+    float t1 = Min1(Min1(Max1(x1, x2), Max1(y1, y2)), Min1(Max1(z1, z2), tMax));
     tNear = t0;
-    return true;
+    return t0 <= t1;
+  }
+  static float Min1(float a, float b) { return a < b ? a : b; }
+  static float Max1(float a, float b) { return a > b ? a : b; }
+  static float SafeInverse(float d) {
+    // A huge finite value instead of infinity keeps 0 * inf out of the slab test.
+    if (d > -1e-20f && d < 1e-20f) return d < 0 ? -1e30f : 1e30f;
+    return 1.0f / d;
   }
 
   std::vector<Node> nodes_;
   std::vector<Item> items_;
+  std::vector<int> itemOf_;  // id -> index in items_, -1 when absent
 };
 
 template <class Fn>
 void BoxTree::Ray(const Vector3& origin, const Vector3& dir, float maxDistance, Fn&& leaf) const {
   if (nodes_.empty()) return;
-  Vector3 inv{1.0f / dir.x, 1.0f / dir.y, 1.0f / dir.z};
+  Vector3 inv{SafeInverse(dir.x), SafeInverse(dir.y), SafeInverse(dir.z)};
   float best = maxDistance;
   float tNear = 0;
   if (!SlabHit(nodes_[0], origin, inv, best, tNear)) return;
@@ -71,7 +88,12 @@ void BoxTree::Ray(const Vector3& origin, const Vector3& dir, float maxDistance, 
     if (e.t > best) continue;
     const Node& n = nodes_[static_cast<size_t>(e.node)];
     if (n.count > 0) {
-      for (int i = 0; i < n.count; ++i) leaf(items_[static_cast<size_t>(n.first + i)].id, best);
+      for (int i = 0; i < n.count; ++i) {
+        // The item's own bounds are a cheap first test before the exact one.
+        const Item& it = items_[static_cast<size_t>(n.first + i)];
+        float tItem;
+        if (SlabHit(it, origin, inv, best, tItem)) leaf(it.id, best);
+      }
       continue;
     }
     float tl = 0, tr = 0;

@@ -26,39 +26,32 @@ bool OrientedBox::Contains(const Vector3& p) const {
 
 bool OrientedBox::Ray(const Vector3& origin, const Vector3& dir, float maxDistance, float& tOut,
                       Vector3& normal) const {
+  // Slabs along the box axes, computed without early exits: rays are many and mostly miss,
+  // so fewer branches beat skipped arithmetic.
   Vector3 d = origin - center;
-  float tMin = -INFINITY, tMax = INFINITY;
-  int enterAxis = -1;
-  float enterSign = 1;
+  float lo[3], hi[3], f[3];
   bool inside = true;
   for (int i = 0; i < 3; ++i) {
     float o = Vector3::Dot(axis[i], d);
-    float f = Vector3::Dot(axis[i], dir);
+    f[i] = Vector3::Dot(axis[i], dir);
     float h = half[i];
-    if (std::fabs(o) > h) inside = false;
-    if (std::fabs(f) < 1e-9f) {
-      if (std::fabs(o) > h) return false;  // parallel and outside this slab
-      continue;
-    }
-    float inv = 1.0f / f;
+    inside = inside && std::fabs(o) <= h;
+    // A huge finite inverse for a parallel ray keeps 0 * inf out and still rejects a ray
+    // that runs outside the slab.
+    float inv = std::fabs(f[i]) > 1e-20f ? 1.0f / f[i] : (f[i] < 0 ? -1e30f : 1e30f);
     float t1 = (-h - o) * inv, t2 = (h - o) * inv;
-    float sign = -1;  // entering through the -axis face when moving along +axis
-    if (t1 > t2) {
-      std::swap(t1, t2);
-      sign = 1;
-    }
-    if (t1 > tMin) {
-      tMin = t1;
-      enterAxis = i;
-      enterSign = sign;
-    }
-    if (t2 < tMax) tMax = t2;
-    if (tMin > tMax) return false;
+    lo[i] = t1 < t2 ? t1 : t2;
+    hi[i] = t1 < t2 ? t2 : t1;
   }
-  // A ray that starts inside a box does not hit it.
-  if (inside || enterAxis < 0 || tMin < 0 || tMin > maxDistance) return false;
-  tOut = tMin;
-  normal = axis[enterAxis] * enterSign;
+  // A ray that starts inside (or on) a box does not hit it.
+  if (inside) return false;
+  int a = lo[0] >= lo[1] ? (lo[0] >= lo[2] ? 0 : 2) : (lo[1] >= lo[2] ? 1 : 2);
+  float tEnter = lo[a];
+  float tExit = hi[0] < hi[1] ? hi[0] : hi[1];
+  if (hi[2] < tExit) tExit = hi[2];
+  if (tEnter > tExit || tEnter < 0 || tEnter > maxDistance) return false;
+  tOut = tEnter;
+  normal = axis[a] * (f[a] > 0 ? -1.0f : 1.0f);
   return true;
 }
 

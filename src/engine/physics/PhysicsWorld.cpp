@@ -9,15 +9,26 @@
 
 namespace dg {
 
+namespace {
+// The last answer of Current(), so hot queries skip the service lookup. Cleared when that
+// PhysicsWorld goes, so a later engine at the same address is looked up afresh.
+Engine* g_cachedEngine = nullptr;
+PhysicsWorld* g_cached = nullptr;
+}  // namespace
+
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
   engine_.AddFrameSystem(FramePhase::Triggers, this);
   bodies_.reserve(256);
-  contacts_.reserve(512);
-  current_.reserve(512);
+  for (auto* v : {&contacts_, &kept_, &found_, &merged_}) v->reserve(1024);
   events_.reserve(256);
+  moved_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  if (g_cached == this) {
+    g_cached = nullptr;
+    g_cachedEngine = nullptr;
+  }
   engine_.RemoveFrameSystem(this);
   // Colliders may outlive the world at engine teardown; they must not call back into it.
   for (auto& b : bodies_)
@@ -27,7 +38,14 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Service<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() {
+  Engine& engine = Engine::Current();
+  if (&engine != g_cachedEngine || !g_cached) {
+    g_cached = &engine.Service<PhysicsWorld>();
+    g_cachedEngine = &engine;
+  }
+  return *g_cached;
+}
 
 void PhysicsWorld::Register(BoxCollider& c) {
   if (c.world_ == this) return;
@@ -44,10 +62,12 @@ void PhysicsWorld::Register(BoxCollider& c) {
   b.collider = &c;
   ++b.generation;
   b.dirty = true;
+  b.moved = false;
+  b.trigger = c.isTrigger_;
   c.world_ = this;
   c.slot_ = static_cast<int>(slot);
   ++count_;
-  structureDirty_ = overlapsDirty_ = true;
+  structureDirty_ = true;
 }
 
 void PhysicsWorld::Unregister(BoxCollider& c) {
@@ -55,6 +75,7 @@ void PhysicsWorld::Unregister(BoxCollider& c) {
   auto slot = static_cast<uint32_t>(c.slot_);
   Body& b = bodies_[slot];
   b.collider = nullptr;
+  b.moved = false;
   ++b.generation;
   free_.push_back(slot);
   c.world_ = nullptr;
@@ -62,42 +83,60 @@ void PhysicsWorld::Unregister(BoxCollider& c) {
   --count_;
   // Its contacts end silently: no Out for a collider that was disabled or deactivated.
   std::erase_if(contacts_, [slot](uint64_t k) { return uint32_t(k >> 32) == slot || uint32_t(k) == slot; });
-  structureDirty_ = overlapsDirty_ = true;
+  std::erase(moved_, slot);
+  structureDirty_ = true;
 }
 
 void PhysicsWorld::MarkChanged(BoxCollider& c) {
   if (c.world_ != this || c.slot_ < 0) return;
-  bodies_[static_cast<size_t>(c.slot_)].dirty = true;
-  structureDirty_ = overlapsDirty_ = true;
+  Body& b = bodies_[static_cast<size_t>(c.slot_)];
+  b.dirty = true;
+  b.trigger = c.isTrigger_;
+  bodiesDirty_ = true;
 }
 
-void PhysicsWorld::Refresh(Body& b) {
+void PhysicsWorld::Refresh(uint32_t slot) {
+  Body& b = bodies_[slot];
   BoxCollider& c = *b.collider;
   Transform* tr = c.transform();
   b.box.Set(tr->TransformPoint(c.center_), tr->rotation(), Vector3::Scale(c.size_, tr->lossyScale()) * 0.5f);
   b.version = tr->worldVersion();
   b.dirty = false;
+  if (!b.moved) {
+    b.moved = true;
+    moved_.push_back(slot);
+  }
 }
 
 void PhysicsWorld::Sync() {
+  // Past a few dozen refits a fresh build is tighter than the refitted tree.
+  constexpr int kRefitsPerBuild = 32;
   uint32_t any = Transform::anyWorldVersion();
-  if (any == syncedVersion_ && !structureDirty_) return;
+  if (any == syncedVersion_ && !structureDirty_ && !bodiesDirty_) return;
   syncedVersion_ = any;
-  bool changed = structureDirty_;
-  for (auto& b : bodies_) {
+  bodiesDirty_ = false;
+  bool rebuild = structureDirty_ || tree_.empty() || refits_ >= kRefitsPerBuild;
+  bool refit = false;
+  for (uint32_t i = 0; i < bodies_.size(); ++i) {
+    Body& b = bodies_[i];
     if (!b.collider) continue;
     if (b.dirty || b.collider->transform()->worldVersion() != b.version) {
-      Refresh(b);
-      changed = true;
+      Refresh(i);
+      if (!rebuild) tree_.UpdateItem(i, b.box.min, b.box.max);
+      refit = true;
     }
   }
   structureDirty_ = false;
-  if (!changed) return;
-  overlapsDirty_ = true;
-  scratchItems_.clear();
-  for (uint32_t i = 0; i < bodies_.size(); ++i)
-    if (bodies_[i].collider) scratchItems_.push_back({bodies_[i].box.min, bodies_[i].box.max, i});
-  tree_.Build(scratchItems_);
+  if (rebuild) {
+    scratchItems_.clear();
+    for (uint32_t i = 0; i < bodies_.size(); ++i)
+      if (bodies_[i].collider) scratchItems_.push_back({bodies_[i].box.min, bodies_[i].box.max, i});
+    tree_.Build(scratchItems_, static_cast<uint32_t>(bodies_.size()));
+    refits_ = 0;
+  } else if (refit) {
+    tree_.Refit();
+    ++refits_;
+  }
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
@@ -107,30 +146,26 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   Sync();
   bool seeTriggers = triggers == TriggerQuery::Collide || (triggers == TriggerQuery::UseGlobal && queriesHitTriggers);
   int bestSlot = -1;
+  float bestT = 0;
   Vector3 bestNormal;
   tree_.Ray(origin, dir, maxDistance, [&](uint32_t id, float& best) {
     const Body& b = bodies_[id];
-    const BoxCollider& c = *b.collider;
-    if (!seeTriggers && c.isTrigger_) return;
-    if (!((1u << (c.gameObject()->layer() & 31)) & layerMask)) return;
+    if (!seeTriggers && b.trigger) return;
     float t;
     Vector3 n;
-    if (b.box.Ray(origin, dir, best, t, n) && (bestSlot < 0 || t < best)) {
-      best = t;
-      bestSlot = static_cast<int>(id);
-      bestNormal = n;
-    }
+    if (!b.box.Ray(origin, dir, best, t, n)) return;
+    // The layer is read now, so a layer change needs no bookkeeping.
+    if (!((1u << (b.collider->gameObject()->layer() & 31)) & layerMask)) return;
+    if (bestSlot >= 0 && t >= bestT) return;
+    best = bestT = t;
+    bestSlot = static_cast<int>(id);
+    bestNormal = n;
   });
   if (bestSlot < 0) return false;
-  // The tree lowered its best distance to the hit; recompute it for the answer.
-  const Body& b = bodies_[static_cast<size_t>(bestSlot)];
-  float t = 0;
-  Vector3 n;
-  b.box.Ray(origin, dir, maxDistance, t, n);
-  hit.collider = b.collider;
-  hit.distance = t;
-  hit.point = origin + dir * t;
-  hit.normal = n;
+  hit.collider = bodies_[static_cast<size_t>(bestSlot)].collider;
+  hit.distance = bestT;
+  hit.point = origin + dir * bestT;
+  hit.normal = bestNormal;
   return true;
 }
 
@@ -138,43 +173,50 @@ void PhysicsWorld::OnFrame(FramePhase) { UpdateTriggers(); }
 
 void PhysicsWorld::UpdateTriggers() {
   Sync();
-  if (!overlapsDirty_) return;  // nothing moved, joined or left: the contacts stand
-  overlapsDirty_ = false;
+  if (moved_.empty()) return;  // nothing moved or joined: the contacts stand
 
-  current_.clear();
-  for (uint32_t i = 0; i < bodies_.size(); ++i) {
-    const Body& t = bodies_[i];
-    if (!t.collider || !t.collider->isTrigger_) continue;
-    const GameObject* tgo = t.collider->gameObject();
-    tree_.Overlaps(t.box.min, t.box.max, [&](uint32_t j) {
-      if (j == i) return;
+  // Contacts between colliders that did not move stand as they are.
+  kept_.clear();
+  for (uint64_t k : contacts_)
+    if (!bodies_[uint32_t(k >> 32)].moved && !bodies_[uint32_t(k)].moved) kept_.push_back(k);
+  // Pairs around every collider that moved; a pair of two moved ones is found once.
+  found_.clear();
+  for (uint32_t m : moved_) {
+    const Body& mb = bodies_[m];
+    const GameObject* mgo = mb.collider->gameObject();
+    tree_.Overlaps(mb.box.min, mb.box.max, [&](uint32_t j) {
+      if (j == m) return;
       const Body& o = bodies_[j];
-      // Two triggers: count the pair once. A single object's own colliders never pair.
-      if (o.collider->isTrigger_ && j < i) return;
-      if (o.collider->gameObject() == tgo) return;
-      if (OrientedBox::Overlap(t.box, o.box)) current_.push_back(Key(i, j));
+      if (!mb.trigger && !o.trigger) return;
+      if (o.moved && j < m) return;
+      if (o.collider->gameObject() == mgo) return;  // an object's own colliders never pair
+      if (OrientedBox::Overlap(mb.box, o.box)) found_.push_back(Key(m, j));
     });
   }
-  std::sort(current_.begin(), current_.end());
+  for (uint32_t m : moved_) bodies_[m].moved = false;
+  moved_.clear();
+  std::sort(found_.begin(), found_.end());
+  merged_.clear();
+  std::merge(kept_.begin(), kept_.end(), found_.begin(), found_.end(), std::back_inserter(merged_));
 
   // Merge-walk old and new contacts: new only is In, old only is Out.
   events_.clear();
-  size_t a = 0, b = 0;
   auto push = [&](uint64_t key, TriggerEvent kind) {
     auto lo = uint32_t(key >> 32), hi = uint32_t(key);
     events_.push_back({lo, hi, bodies_[lo].generation, bodies_[hi].generation, kind});
   };
-  while (a < contacts_.size() || b < current_.size()) {
-    if (b == current_.size() || (a < contacts_.size() && contacts_[a] < current_[b])) {
+  size_t a = 0, b = 0;
+  while (a < contacts_.size() || b < merged_.size()) {
+    if (b == merged_.size() || (a < contacts_.size() && contacts_[a] < merged_[b])) {
       push(contacts_[a++], TriggerEvent::Out);
-    } else if (a == contacts_.size() || current_[b] < contacts_[a]) {
-      push(current_[b++], TriggerEvent::In);
+    } else if (a == contacts_.size() || merged_[b] < contacts_[a]) {
+      push(merged_[b++], TriggerEvent::In);
     } else {
       ++a;
       ++b;
     }
   }
-  contacts_.swap(current_);
+  contacts_.swap(merged_);
 
   // Callbacks may disable, destroy or move colliders; each event checks that both ends are
   // still the colliders it was raised for.

@@ -51,12 +51,15 @@ class PhysicsWorld : public EngineService, public FrameSystem {
   void MarkChanged(BoxCollider& c);
 
  private:
-  struct Body {
+  // The box comes first and a body fills whole cache lines: a ray test reads one line.
+  struct alignas(64) Body {
+    OrientedBox box;
     BoxCollider* collider = nullptr;
     uint32_t generation = 0;
     uint32_t version = 0;  // transform world version the box was computed at
     bool dirty = true;
-    OrientedBox box;
+    bool trigger = false;
+    bool moved = false;  // box changed since the last trigger pass
   };
   struct Event {
     uint32_t a, b, genA, genB;
@@ -64,7 +67,7 @@ class PhysicsWorld : public EngineService, public FrameSystem {
   };
 
   void Sync();
-  void Refresh(Body& b);
+  void Refresh(uint32_t slot);
   void Deliver(const Event& e);
   static void Notify(BoxCollider& self, TriggerEvent kind, BoxCollider& other);
   static uint64_t Key(uint32_t a, uint32_t b) {
@@ -75,14 +78,17 @@ class PhysicsWorld : public EngineService, public FrameSystem {
   std::vector<Body> bodies_;
   std::vector<uint32_t> free_;
   int count_ = 0;
-  bool structureDirty_ = true;   // something registered, left or changed settings
-  bool overlapsDirty_ = true;    // the trigger pass has something to re-evaluate
+  bool structureDirty_ = true;  // a collider joined or left: the tree is rebuilt
+  bool bodiesDirty_ = true;     // a collider changed its settings
+  int refits_ = 0;
   uint32_t syncedVersion_ = 0;
   BoxTree tree_;
   std::vector<BoxTree::Item> scratchItems_;
-  std::vector<uint64_t> contacts_, current_;
+  std::vector<uint32_t> moved_;
+  // Sorted pair keys: this frame's contacts are last frame's untouched ones merged with the
+  // pairs found around the colliders that moved.
+  std::vector<uint64_t> contacts_, kept_, found_, merged_;
   std::vector<Event> events_;
-  std::vector<uint32_t> triggers_;
 };
 
 }  // namespace dg

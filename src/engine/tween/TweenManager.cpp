@@ -10,6 +10,13 @@
 namespace dg {
 
 namespace {
+// The last answer of Current(), so hot queries skip the service lookup. Cleared when that
+// TweenManager goes, so a later engine at the same address is looked up afresh.
+Engine* g_cachedEngine = nullptr;
+TweenManager* g_cached = nullptr;
+}  // namespace
+
+namespace {
 
 // Frame deltas add up with rounding error; a tween this close to its end has ended.
 constexpr float kTimeEpsilon = 1e-5f;
@@ -52,9 +59,22 @@ TweenManager::TweenManager(Engine& engine) : engine_(engine) {
   Reserve(64);
 }
 
-TweenManager::~TweenManager() { engine_.RemoveFrameSystem(this); }
+TweenManager::~TweenManager() {
+  if (g_cached == this) {
+    g_cached = nullptr;
+    g_cachedEngine = nullptr;
+  }
+  engine_.RemoveFrameSystem(this);
+}
 
-TweenManager& TweenManager::Current() { return Engine::Current().Service<TweenManager>(); }
+TweenManager& TweenManager::Current() {
+  Engine& engine = Engine::Current();
+  if (&engine != g_cachedEngine || !g_cached) {
+    g_cached = &engine.Service<TweenManager>();
+    g_cachedEngine = &engine;
+  }
+  return *g_cached;
+}
 
 void TweenManager::Reserve(int count) {
   active_.reserve(static_cast<size_t>(count) * 2);
