@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/fx/ParticleEffect.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderWorld.h"
@@ -75,6 +76,33 @@ void main() {
 }
 )";
 
+const char* kParticleVs = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+const char* kParticleFs = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  float r = length(vUv * 2.0 - 1.0);
+  float a = vColor.a * clamp((1.0 - r) * 4.0, 0.0, 1.0);
+  if (a < 0.004) discard;
+  fragColor = vec4(vColor.rgb, a);
+}
+)";
+constexpr int kParticleFloats = 9;
+
 void CopyMatrix(const Matrix4x4& m, float out[16]) { std::memcpy(out, m.m, sizeof m.m); }
 }  // namespace
 
@@ -86,10 +114,26 @@ SceneRenderer::~SceneRenderer() {
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
   if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+  if (particleVbo_) glDeleteBuffers(1, &particleVbo_);
+  if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
 }
 
 bool SceneRenderer::Init() {
-  if (!meshShader_.Build("mesh", kMeshVs, kMeshFs) || !quadShader_.Build("sprite", kQuadVs, kQuadFs)) return false;
+  if (!meshShader_.Build("mesh", kMeshVs, kMeshFs) || !quadShader_.Build("sprite", kQuadVs, kQuadFs) ||
+      !particleShader_.Build("particle", kParticleVs, kParticleFs))
+    return false;
+  glGenVertexArrays(1, &particleVao_);
+  glBindVertexArray(particleVao_);
+  glGenBuffers(1, &particleVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  const GLsizei pstride = kParticleFloats * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, pstride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, pstride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, pstride, reinterpret_cast<void*>(5 * sizeof(float)));
+  particleVertices_.reserve(6 * kParticleFloats * 512);
   glGenBuffers(1, &instanceVbo_);
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
   glGenVertexArrays(1, &quadVao_);
@@ -189,6 +233,25 @@ void SceneRenderer::Prepare(const RenderWorld& world, const Camera& camera, int 
     if (t->isActiveAndEnabled() && !t->text().empty())
       billboards_.push_back({Vector3::Dot(t->transform()->position() - camPos, camFwd), t->sortingOrder, t, true, {}, {}, {}, 0});
   if (!billboards_.empty()) PrepareBillboards(viewProj_);
+  PrepareParticles(world, camera);
+}
+
+void SceneRenderer::PrepareParticles(const RenderWorld& world, const Camera& camera) {
+  particleVertices_.clear();
+  Vector3 right = camera.transform()->right(), up = camera.transform()->up();
+  for (ParticleEffect* fx : world.particles()) {
+    if (!fx->isActiveAndEnabled()) continue;
+    for (const Particle& p : fx->particles()) {
+      Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+      const Vector3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u};
+      const float uv[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+      for (int k : {0, 1, 2, 0, 2, 3}) {
+        const float v[kParticleFloats] = {corners[k].x, corners[k].y, corners[k].z, uv[k][0], uv[k][1],
+                                          p.color.r,    p.color.g,    p.color.b,    p.color.a};
+        particleVertices_.insert(particleVertices_.end(), v, v + kParticleFloats);
+      }
+    }
+  }
 }
 
 void SceneRenderer::Submit(const RenderWorld& world) {
@@ -209,6 +272,19 @@ void SceneRenderer::Submit(const RenderWorld& world) {
   glDepthMask(GL_FALSE);
   for (const Run& r : runs_)
     DrawInstances(meshes_[static_cast<size_t>(r.mesh)], transparentInstances_.data() + r.first, r.count);
+
+  if (!particleVertices_.empty()) {
+    particleShader_.Use();
+    glUniformMatrix4fv(particleShader_.Uniform("uViewProj"), 1, GL_FALSE, viewProj_.m);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    size_t bytes = particleVertices_.size() * sizeof(float);
+    if (bytes > particleCapacity_) particleCapacity_ = std::max(bytes, particleCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), particleVertices_.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size() / kParticleFloats));
+    ++drawCalls_;
+  }
 
   if (!billboards_.empty()) {
     quadShader_.Use();

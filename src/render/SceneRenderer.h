@@ -1,5 +1,5 @@
 // Draws the scene from a camera: opaque meshes instanced and batched by mesh, then
-// transparent meshes back to front, then sprites and world texts.
+// transparent meshes back to front, particles, then sprites and world texts.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -70,6 +70,8 @@ class SceneRenderer {
   int MeshIndex(const MeshDesc& desc);
   void DrawInstances(MeshGpu& mesh, const Instance* data, size_t count);
   void PrepareBillboards(const Matrix4x4& viewProj);
+  // Camera-facing soft discs, one quad per particle.
+  void PrepareParticles(const RenderWorld& world, const Camera& camera);
 
   TextureCache& textures_;
   TextCache& texts_;
@@ -78,6 +80,10 @@ class SceneRenderer {
   GLuint instanceVbo_ = 0;
   size_t instanceCapacity_ = 0;
   GLuint quadVao_ = 0, quadVbo_ = 0;
+  GlShader particleShader_;
+  GLuint particleVao_ = 0, particleVbo_ = 0;
+  size_t particleCapacity_ = 0;
+  std::vector<float> particleVertices_;
   std::vector<MeshGpu> meshes_;
   std::vector<Transparent> transparent_;
   std::vector<Instance> transparentInstances_;

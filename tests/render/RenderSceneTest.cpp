@@ -1,4 +1,4 @@
-// A known scene (sky, a red box, a green floor) and a known UI (a blue bar, a yellow filled
+// A known scene (sky, a red box, a green floor, a white particle) and a known UI (a blue bar, a yellow filled
 // half, a white label) drawn in a real window; the screenshot's pixels must show them.
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/fx/ParticleEffect.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderWorld.h"
@@ -57,6 +58,19 @@ TEST_F(RenderSceneTest, SceneAndUiLandOnTheirPixels) {
   floor->material = {Color::green(), true, false};
   floor->transform()->SetPosition({0, -4, 0});
 
+  // A big white particle hanging in the sky left of the box.
+  auto* sparks = GameObject::Create("Sparks");
+  sparks->transform()->SetPosition({-3, 2, 0});
+  ParticleEmission e;
+  e.burst = 1;
+  e.speed = 0;
+  e.lifetime = 100;
+  e.startSize = e.endSize = 1.5f;
+  e.startColor = e.endColor = Color::white();
+  auto* fx = sparks->AddComponent<ParticleEffect>();
+  fx->SetEmission(e);
+  fx->Play();
+
   Canvas* canvas = dgtest::MakeCanvas("Canvas");
   // A bar across the top 10 % of the screen, and a half-filled yellow bar below it.
   auto* barRt = dgtest::MakeRect("Bar", canvas->transform(), {0, 0.9f}, {1, 1}, {0, 0});
@@ -84,6 +98,7 @@ TEST_F(RenderSceneTest, SceneAndUiLandOnTheirPixels) {
   std::filesystem::remove(file);
   EXPECT_EQ(w, static_cast<int>(backend.drawableSize().x));
 
+  Vector3 spark = cam->WorldToScreenPoint({-3, 2, 0}, backend.drawableSize());
   struct Probe {
     const char* what;
     float fx, fy;  // fractions from the top-left
@@ -92,6 +107,7 @@ TEST_F(RenderSceneTest, SceneAndUiLandOnTheirPixels) {
   const Probe probes[] = {
       {"box in the centre", 0.5f, 0.5f, {255, 0, 0}},
       {"sky beside the box", 0.1f, 0.5f, {0, 0, 255}},
+      {"the particle's centre", spark.x / static_cast<float>(w), 1 - spark.y / static_cast<float>(h), {255, 255, 255}},
       {"floor at the bottom", 0.5f, 0.97f, {0, 255, 0}},
       {"filled half of the yellow bar", 0.25f, 0.175f, {255, 255, 0}},
       {"empty half shows the sky", 0.75f, 0.175f, {0, 0, 255}},

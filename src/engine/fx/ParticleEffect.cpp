@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/graphics/RenderWorld.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
@@ -126,10 +127,14 @@ void ParticleEffect::Update() {
 }
 
 void ParticleEffect::OnEnable() {
+  Engine::Current().Service<RenderWorld>().Add(this);
   if (emission_.playOnAwake) Play();
 }
 
-void ParticleEffect::OnDisable() { Stop(true); }
+void ParticleEffect::OnDisable() {
+  Engine::Current().Service<RenderWorld>().Remove(this);
+  Stop(true);
+}
 
 void ParticleEffect::ReadProperties(const nlohmann::json& j) {
   if (auto it = j.find("emission"); it != j.end()) {

@@ -1,4 +1,5 @@
-// What the scene asks to be drawn: cameras, mesh renderers, sprites and world texts that are
+// What the scene asks to be drawn: cameras, mesh renderers, sprites, world texts and particle
+// effects that are
 // enabled, plus the scene's light. Kept as lists so the backend never walks the scene.
 #pragma once
 
@@ -13,6 +14,7 @@ namespace dg {
 
 class Camera;
 class MeshRenderer;
+class ParticleEffect;
 class SpriteRenderer;
 class TextMesh;
 
@@ -29,6 +31,7 @@ class RenderWorld : public EngineService {
   const std::vector<MeshRenderer*>& meshes() const { return meshes_; }
   const std::vector<SpriteRenderer*>& sprites() const { return sprites_; }
   const std::vector<TextMesh*>& texts() const { return texts_; }
+  const std::vector<ParticleEffect*>& particles() const { return particles_; }
 
   void Add(Camera* c) { AddTo(cameras_, c); }
   void Remove(Camera* c) { std::erase(cameras_, c); }
@@ -38,6 +41,8 @@ class RenderWorld : public EngineService {
   void Remove(SpriteRenderer* s) { std::erase(sprites_, s); }
   void Add(TextMesh* t) { AddTo(texts_, t); }
   void Remove(TextMesh* t) { std::erase(texts_, t); }
+  void Add(ParticleEffect* p) { AddTo(particles_, p); }
+  void Remove(ParticleEffect* p) { std::erase(particles_, p); }
 
  private:
   template <class T>
@@ -48,6 +53,7 @@ class RenderWorld : public EngineService {
   std::vector<MeshRenderer*> meshes_;
   std::vector<SpriteRenderer*> sprites_;
   std::vector<TextMesh*> texts_;
+  std::vector<ParticleEffect*> particles_;
 };
 
 }  // namespace dg
