@@ -108,6 +108,12 @@ int GameRunner::RunWindowed(const Options& options) {
       if (!backend.SaveScreenshot(*options.screenshot)) return 1;
     }
     backend.Present();
+    if (!screenshot) {
+      // Where vsync is not honoured (virtual displays, some drivers) the loop keeps to at most
+      // 120 frames a second instead of spinning; a working vsync is never slowed by this.
+      auto frameEnd = now + std::chrono::microseconds(static_cast<int64_t>(kMinFrameTime * 1e6));
+      if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+    }
   }
   if (screenshot && limit == 0) {
     dg::Log::Error("--screenshot needs at least one frame");

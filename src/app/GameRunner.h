@@ -9,6 +9,7 @@ class GameRunner {
  public:
   static constexpr float kFixedDelta = 1.0f / 60.0f;
   static constexpr float kMaxDelta = 1.0f / 20.0f;
+  static constexpr float kMinFrameTime = 1.0f / 120.0f;
   static constexpr int kExitNoDisplay = 2;
   static constexpr int kDefaultScreenshotFrames = 60;
 
