@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RenderWorld.h"
@@ -101,6 +102,7 @@ bool Backend::Open(const WindowConfig& config) {
     return false;
   }
   SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+  if (Application::screenNeverSleeps()) SDL_DisableScreenSaver();
   if (TTF_Init() != 0) {
     Log::Error(std::string("SDL_ttf does not start: ") + TTF_GetError());
     return false;

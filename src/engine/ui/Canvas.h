@@ -18,7 +18,8 @@ class Canvas : public Component {
   void SetReferenceResolution(Vector2 r);
   float matchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float m);
-  // Canvases draw in ascending order; later ones cover earlier ones and get input first.
+  // Canvases draw in ascending order; later ones cover earlier ones and get input first. A
+  // canvas inside another canvas draws as part of its parent's tree, in child order.
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order);
 
