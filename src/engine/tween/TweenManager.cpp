@@ -1,3 +1,4 @@
+// The tween pool and the per-frame update of tweens and sequences.
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
