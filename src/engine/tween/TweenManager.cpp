@@ -271,8 +271,9 @@ bool TweenManager::Goto(TweenState& t, float pos) {
   } else if (t.loops == 1) {
     ratio = pos / t.duration;
   } else {
-    loopIdx = static_cast<int>(pos / t.duration);
-    ratio = (pos - static_cast<float>(loopIdx) * t.duration) / t.duration;
+    float cycles = pos / t.duration;
+    loopIdx = static_cast<int>(cycles);
+    ratio = cycles - static_cast<float>(loopIdx);
   }
   t.position = pos;
   if (t.loopType == LoopType::Yoyo && (loopIdx & 1)) ratio = 1 - ratio;
