@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -10,6 +12,18 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "support/RatioReporter.h"
+
+// Counts heap allocations, so the runs can show that a warm pool allocates nothing.
+// (GCC cannot see that these new and delete replacements belong together.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static long g_allocations = 0;
+void* operator new(std::size_t n) {
+  ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -28,8 +42,35 @@ void BM_TransformMoves_ours(benchmark::State& state) {
   for (int i = 0; i < kTweens; ++i)
     dg::Tweens::LocalMove(transforms[i], {static_cast<float>(i), 1, 2}, 1.0f + 0.001f * i).SetLoops(-1);
   auto& manager = dg::TweenManager::Current();
+  long before = g_allocations;
   for (auto _ : state) manager.Update(kDt, kDt);
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(g_allocations - before), benchmark::Counter::kAvgIterations);
   benchmark::DoNotOptimize(transforms[7]->localPosition());
+  dg::Engine::Shutdown();
+}
+
+// Starting, running and finishing tweens and sequences with callbacks, once the pool is warm.
+void BM_StartTweens_ours(benchmark::State& state) {
+  dg::Engine::Reset();
+  auto transforms = MakeTransforms();
+  auto& manager = dg::TweenManager::Current();
+  int done = 0;
+  auto round = [&] {
+    for (int i = 0; i < 100; ++i) {
+      dg::Sequence seq = dg::Tweens::NewSequence();
+      seq.Append(dg::Tweens::Move(transforms[i], {1, 2, 3}, 0.05f).OnComplete([&done] { ++done; }))
+          .AppendCallback([&done, i] { done += i; })
+          .Join(dg::Tweens::ShakeScale(transforms[i], 0.05f, 0.2f));
+    }
+    for (int f = 0; f < 5; ++f) manager.Update(kDt, kDt);
+  };
+  round();  // warm the pool
+  long before = g_allocations;
+  for (auto _ : state) round();
+  state.counters["allocs/round"] =
+      benchmark::Counter(static_cast<double>(g_allocations - before), benchmark::Counter::kAvgIterations);
+  benchmark::DoNotOptimize(done);
   dg::Engine::Shutdown();
 }
 
@@ -88,5 +129,6 @@ BENCHMARK(BM_TransformMoves_ours)->Name("TransformMoves1000/ours");
 BENCHMARK(BM_TransformMoves_peer)->Name("TransformMoves1000/peer");
 BENCHMARK(BM_FloatValues_ours)->Name("FloatValues1000/ours");
 BENCHMARK(BM_FloatValues_peer)->Name("FloatValues1000/peer");
+BENCHMARK(BM_StartTweens_ours)->Name("StartSequences100");
 
 DG_BENCHMARK_MAIN_WITH_RATIOS()

@@ -1,3 +1,4 @@
+// Forwarding animation events and parameters between game code and the animator.
 #include "engine/anim/AnimEventProxy.h"
 
 #include "engine/anim/Animator.h"

@@ -1,3 +1,4 @@
+// Animator playback: time, events, transitions and parameters.
 #include "engine/anim/Animator.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Reading animation controllers from their JSON description.
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The per-frame tick of every enabled animator.
 #include "engine/anim/AnimatorSystem.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Headless particle simulation: emission, motion, size and colour over life.
 #include "engine/fx/ParticleEffect.h"
 
 #include <algorithm>

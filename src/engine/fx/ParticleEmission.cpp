@@ -1,3 +1,4 @@
+// Reading an emission description from prefab settings.
 #include "engine/fx/ParticleEmission.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Box collider settings and joining or leaving the physics world.
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/log/Log.h"

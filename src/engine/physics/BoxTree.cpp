@@ -1,3 +1,4 @@
+// Building and refitting the bounding-volume tree.
 #include "engine/physics/BoxTree.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Exact box tests: ray entry, separating axes, containment.
 #include "engine/physics/OrientedBox.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Ray casts against the current engine's physics world.
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/BoxCollider.h"

@@ -1,3 +1,4 @@
+// Collider bookkeeping, ray casts and the per-frame trigger pass.
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>

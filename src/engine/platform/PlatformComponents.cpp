@@ -1,3 +1,4 @@
+// Registration of the platform's component types.
 #include "engine/platform/PlatformComponents.h"
 
 #include "engine/anim/AnimEventProxy.h"

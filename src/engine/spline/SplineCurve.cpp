@@ -1,3 +1,4 @@
+// Curve evaluation and the arc-length table behind distance queries.
 #include "engine/spline/SplineCurve.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Markers: finding their curve and moving along it.
 #include "engine/spline/SplineMarker.h"
 
 #include <nlohmann/json.hpp>

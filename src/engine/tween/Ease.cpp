@@ -1,3 +1,4 @@
+// The easing curves and their names.
 #include "engine/tween/Ease.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Placing tweens and callbacks on a sequence's timeline.
 #include "engine/tween/Sequence.h"
 
 #include <algorithm>

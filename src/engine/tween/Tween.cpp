@@ -1,3 +1,4 @@
+// Tween handle operations, each a no-op once the tween is gone.
 #include "engine/tween/Tween.h"
 
 #include "engine/scene/GameObject.h"

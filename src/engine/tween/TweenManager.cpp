@@ -1,3 +1,4 @@
+// The tween pool and the per-frame update of tweens and sequences.
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
@@ -142,10 +143,11 @@ void TweenManager::Update(float dt, float unscaledDt) {
     if (!Goto(*t, t->position + d)) continue;
     if (t->complete) MarkKilled(*t);
   }
-  Compact();
+  if (compactDue_) Compact();
 }
 
 void TweenManager::Compact() {
+  compactDue_ = false;
   size_t w = 0;
   for (size_t r = 0; r < active_.size(); ++r) {
     TweenState* t = active_[r];
@@ -197,7 +199,11 @@ void TweenManager::Startup(TweenState& t) {
 }
 
 void TweenManager::Apply(TweenState& t, float ratio) {
-  float e = Easing::Evaluate(t.ease, ratio);
+  // The two commonest curves inline; the rest through the table of eases.
+  float e = t.ease == Ease::Linear ? ratio
+            : (t.ease == Ease::Unset || t.ease == Ease::OutQuad) && ratio > 0 && ratio < 1
+                ? ratio * (2 - ratio)
+                : Easing::Evaluate(t.ease, ratio);
   Transform* tr = t.transform;
   switch (t.kind) {
     case TweenKind::Float: std::get<TweenAccess<float>>(t.access).set(Lerp(t.startF, t.endF, e)); break;
@@ -256,15 +262,18 @@ bool TweenManager::Goto(TweenState& t, float pos) {
   }
   float full = t.FullDuration();
   bool done = t.duration <= 0 || (full >= 0 && pos >= full - kTimeEpsilon);
-  int loopIdx;
+  int loopIdx = 0;
   float ratio;
   if (done) {
     pos = std::max(full, 0.0f);
     loopIdx = std::max(t.loops, 1) - 1;
     ratio = 1;
+  } else if (t.loops == 1) {
+    ratio = pos / t.duration;
   } else {
-    loopIdx = static_cast<int>(pos / t.duration);
-    ratio = (pos - static_cast<float>(loopIdx) * t.duration) / t.duration;
+    float cycles = pos / t.duration;
+    loopIdx = static_cast<int>(cycles);
+    ratio = cycles - static_cast<float>(loopIdx);
   }
   t.position = pos;
   if (t.loopType == LoopType::Yoyo && (loopIdx & 1)) ratio = 1 - ratio;
@@ -317,8 +326,10 @@ bool TweenManager::RunItems(TweenState& seq, float time) {
 bool TweenManager::GotoSequence(TweenState& t, float pos) {
   if (!t.started) {
     t.started = true;
-    // Stable: items at equal times keep the order in which they were added.
-    std::stable_sort(t.items.begin(), t.items.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    // Insertion sort: stable (items at equal times keep the order in which they were added),
+    // allocation-free, and quick on the short, nearly sorted lists sequences have.
+    for (size_t i = 1; i < t.items.size(); ++i)
+      for (size_t j = i; j > 0 && t.items[j].at < t.items[j - 1].at; --j) std::swap(t.items[j], t.items[j - 1]);
     if (t.onStart) {
       t.onStart();
       if (t.killed) return false;
@@ -377,6 +388,7 @@ void TweenManager::Finish(TweenState& t) {
 void TweenManager::MarkKilled(TweenState& t) {
   if (t.killed) return;
   t.killed = true;
+  compactDue_ = true;
   for (auto& item : t.items)
     if (item.tween) MarkKilled(*item.tween);
   if (t.onKill) {
@@ -410,6 +422,7 @@ bool TweenManager::Nest(TweenState& seq, TweenState& child, float at) {
     child.loops = 1;
   }
   child.parent = &seq;
+  compactDue_ = true;  // the child leaves the top-level list
   at += child.delay;
   child.delay = child.delayLeft = 0;
   TweenState::Item item;

@@ -64,6 +64,7 @@ class TweenManager : public EngineService, public FrameSystem {
   std::vector<uint32_t> free_;
   std::vector<TweenState*> active_;
   uint32_t rng_ = 0x9E3779B9u;
+  bool compactDue_ = false;  // something was killed or nested since the last compaction
 };
 
 }  // namespace dg

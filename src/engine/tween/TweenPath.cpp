@@ -1,3 +1,4 @@
+// Path geometry for path moves: sampling, arc length, points and directions.
 #include "engine/tween/TweenPath.h"
 
 #include <algorithm>

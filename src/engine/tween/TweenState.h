@@ -48,6 +48,7 @@ struct TweenState {
     bool fired = false;
   };
 
+  // Hot fields first: one update reads the first cache lines of the state only.
   // Identity: the serial changes whenever the slot is released, so stale handles miss.
   uint32_t serial = 0;
   uint32_t slot = 0;
@@ -59,29 +60,29 @@ struct TweenState {
   bool started = false;   // start values captured, OnStart delivered
   bool complete = false;
   bool unscaled = false;
-  TweenState* parent = nullptr;  // owning sequence
-
   Ease ease = Ease::Unset;
+  LoopType loopType = LoopType::Restart;
+  int loops = 1;       // -1: forever
+  int loopsDone = 0;
   float duration = 0;
   float delay = 0;
   float delayLeft = 0;
   float position = 0;  // time into the tween (all loops), after the delay
-  int loops = 1;       // -1: forever
-  LoopType loopType = LoopType::Restart;
-  int loopsDone = 0;
+  TweenState* parent = nullptr;  // owning sequence
 
   // Lifetime: a tween whose target or link object is freed is killed before it touches it.
   std::shared_ptr<LifeToken> targetLife, linkLife;
-  const void* targetId = nullptr;
-  const void* linkId = nullptr;
 
   Transform* transform = nullptr;
-  Vector3 startV, endV;
-  Quaternion startQ, endQ;
   float startF = 0, endF = 0;
+  Vector3 startV, endV;
+  std::variant<std::monostate, TweenAccess<float>, TweenAccess<Vector2>, TweenAccess<Vector3>, TweenAccess<Color>> access;
+  Callback onUpdate, onStepComplete, onComplete;  // checked on every update
+  Quaternion startQ, endQ;
   Vector2 startV2, endV2;
   Color startC, endC;
-  std::variant<std::monostate, TweenAccess<float>, TweenAccess<Vector2>, TweenAccess<Vector3>, TweenAccess<Color>> access;
+  const void* targetId = nullptr;
+  const void* linkId = nullptr;
   std::function<void(float)> onValue;
 
   // Path moves.
@@ -105,7 +106,7 @@ struct TweenState {
   float lastInsertAt = 0;
   bool itemsSorted = false;
 
-  Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+  Callback onStart, onKill;
 
   float FullDuration() const { return loops < 0 ? -1.0f : duration * static_cast<float>(loops); }
   // Whether handles and the manager still see it.

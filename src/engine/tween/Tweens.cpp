@@ -1,3 +1,4 @@
+// Factories for every kind of tween.
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>

@@ -8,12 +8,14 @@
 // gives an empty handle.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <span>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Object.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenPath.h"
@@ -21,7 +23,6 @@
 namespace dg {
 
 class Transform;
-class Object;
 
 namespace Tweens {
 
@@ -46,6 +47,41 @@ Tween Fade(const Object* target, std::function<float()> getAlpha, std::function<
            float duration);
 Tween FillAmount(const Object* target, std::function<float()> getFill, std::function<void(float)> setFill,
                  float to, float duration);
+// The same for any object with alpha()/SetAlpha(float) (a canvas group), fillAmount()/
+// SetFillAmount(float) (a filled image) or color()/SetColor(Color) (an image, a text).
+template <class T>
+  requires std::derived_from<T, Object> && requires(T& t, float v) {
+    { t.alpha() } -> std::convertible_to<float>;
+    t.SetAlpha(v);
+  }
+Tween Fade(T* target, float to, float duration) {
+  if (!target) return {};
+  return Fade(target, [target] { return static_cast<float>(target->alpha()); }, [target](float a) { target->SetAlpha(a); },
+              to, duration);
+}
+template <class T>
+  requires std::derived_from<T, Object> && requires(T& t, float v) {
+    { t.fillAmount() } -> std::convertible_to<float>;
+    t.SetFillAmount(v);
+  }
+Tween FillAmount(T* target, float to, float duration) {
+  if (!target) return {};
+  return FillAmount(target, [target] { return static_cast<float>(target->fillAmount()); },
+                    [target](float f) { target->SetFillAmount(f); }, to, duration);
+}
+template <class T>
+  requires std::derived_from<T, Object> && requires(T& t, Color c) {
+    { t.color() } -> std::convertible_to<Color>;
+    t.SetColor(c);
+  }
+Tween ColorTo(T* target, Color to, float duration) {
+  if (!target) return {};
+  Tween tw = To(std::function<Color()>([target] { return static_cast<Color>(target->color()); }),
+                std::function<void(Color)>([target](Color c) { target->SetColor(c); }), to, duration);
+  tw.SetTarget(target);
+  return tw;
+}
+
 // A float from `from` to `to`, handed to `onValue` at every update.
 Tween Value(float from, float to, float duration, std::function<void(float)> onValue);
 // Calls `cb` after `delay` seconds.

@@ -240,3 +240,43 @@ TEST_F(TweenTest, DelayedCallWaitsItsTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stand-in for a canvas group and a filled image: anything with the usual accessors.
+class FakeGroup : public dg::Object {
+ public:
+  float alpha() const { return alpha_; }
+  void SetAlpha(float a) { alpha_ = a; }
+  float fillAmount() const { return fill_; }
+  void SetFillAmount(float f) { fill_ = f; }
+  dg::Color color() const { return color_; }
+  void SetColor(dg::Color c) { color_ = c; }
+
+ private:
+  float alpha_ = 1, fill_ = 0;
+  dg::Color color_ = dg::Color::white();
+};
+
+TEST_F(TweenTest, FadeFillAndColourOfUiLikeTargets) {
+  auto group = std::make_unique<FakeGroup>();
+  Tweens::Fade(group.get(), 0.0f, 0.5f).SetEase(Ease::Linear).SetUpdate(true);
+  Tweens::FillAmount(group.get(), 1.0f, 1).SetEase(Ease::Linear);
+  Tweens::ColorTo(group.get(), dg::Color::black(), 1).SetEase(Ease::Linear);
+  dg::Time::SetTimeScale(0);  // windows fade on real time
+  Step(5, kDt);
+  EXPECT_FLOAT_EQ(group->alpha(), 0);
+  EXPECT_FLOAT_EQ(group->fillAmount(), 0);
+  dg::Time::SetTimeScale(1);
+  Step(5, kDt);
+  EXPECT_NEAR(group->fillAmount(), 0.5f, 1e-4f);
+  EXPECT_NEAR(group->color().r, 0.5f, 1e-4f);
+  EXPECT_EQ(Tweens::Kill(group.get()), 2);
+  // A target freed while its tween runs: the tween goes without touching it.
+  Tweens::Fade(group.get(), 1.0f, 1);
+  group.reset();
+  Step(2, kDt);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+}  // namespace
