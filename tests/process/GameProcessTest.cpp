@@ -122,9 +122,10 @@ TEST_F(GameProcessTest, ARestartKeepsWhatThePreviousRunStored) {
 
 TEST_F(GameProcessTest, KillNineAfterAFrameLosesNothing) {
   GameProcess game(data(), {}, "de_DE.UTF-8");
-  ASSERT_TRUE(game.WaitForLog("Launch Awake Begin")) << game.Log();
-  // Start-up runs in the first frame; give the loop a few more frames of real time.
-  std::this_thread::sleep_for(500ms);
+  // The tables load in the first frame, just before the language is stored; that frame
+  // ends well within the pause below (frames run at 60 per second).
+  ASSERT_TRUE(game.WaitForLog("LoadTable:<sign> end")) << game.Log();
+  std::this_thread::sleep_for(300ms);
   game.Signal(SIGKILL);
   EXPECT_EQ(game.Wait(), -SIGKILL);
   EXPECT_EQ(StoredInt(kCurLanguage), kGerman);
