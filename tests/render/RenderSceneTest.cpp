@@ -1,5 +1,6 @@
-// A known scene (sky, a red box, a green floor, a white particle) and a known UI (a blue bar, a yellow filled
-// half, a white label) drawn in a real window; the screenshot's pixels must show them.
+// A known scene (sky, a red box, a green floor, a white particle) and a known UI (a blue bar,
+// a yellow half-filled bar, a white label, a black panel with a circular hole) drawn in a real
+// window; the screenshot's pixels must show them.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -80,6 +81,12 @@ TEST_F(RenderSceneTest, SceneAndUiLandOnTheirPixels) {
   fill->SetColor({1, 1, 0, 1});
   fill->SetType(Image::Type::Filled);
   fill->SetFillAmount(0.5f);
+  // The transition's material: black with a transparent circle (radius in pixels) in its middle.
+  auto* holeRt = dgtest::MakeRect("Hole", canvas->transform(), {0.6f, 0.05f}, {1, 0.25f}, {0, 0});
+  auto* hole = holeRt->gameObject()->AddComponent<Image>();
+  hole->SetColor(Color::black());
+  hole->material().shader = "CircleHole";
+  hole->material().SetFloat("_Slider", 20);
   auto* labelRt = dgtest::MakeRect("Label", barRt, {0, 0}, {1, 1}, {0, 0});
   auto* label = labelRt->gameObject()->AddComponent<Text>();
   label->SetText("Dragonguard");
@@ -112,6 +119,13 @@ TEST_F(RenderSceneTest, SceneAndUiLandOnTheirPixels) {
       {"filled half of the yellow bar", 0.25f, 0.175f, {255, 255, 0}},
       {"empty half shows the sky", 0.75f, 0.175f, {0, 0, 255}},
   };
+  {
+    SCOPED_TRACE("transition hole");
+    Rgb corner = At(px, w, static_cast<int>(0.62f * static_cast<float>(w)), static_cast<int>(0.93f * static_cast<float>(h)));
+    EXPECT_LT(corner.r + corner.g + corner.b, 10);
+    Rgb centre = At(px, w, static_cast<int>(0.8f * static_cast<float>(w)), static_cast<int>(0.85f * static_cast<float>(h)));
+    EXPECT_GT(centre.r + centre.g + centre.b, 200);  // the scene shows through
+  }
   for (const auto& p : probes) {
     SCOPED_TRACE(p.what);
     Rgb c = At(px, w, static_cast<int>(p.fx * static_cast<float>(w)), static_cast<int>(p.fy * static_cast<float>(h)));
