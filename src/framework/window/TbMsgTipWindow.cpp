@@ -1,5 +1,6 @@
 #include "framework/window/TbMsgTipWindow.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -19,7 +20,8 @@ dg::Routine CloseAfterDelay(TbMsgTipWindow* self) {
 
 void TbMsgTipWindow::InitCtrl() {
   if (dg::Transform* t = transform()->Find("Root/imgBG/txtTitle")) txtTitle = t->GetComponent<dg::Text>();
-  m_anim = transform()->Find("Root/imgBG");
+  panel_ = transform()->Find("Root/imgBG");
+  m_anim = panel_ ? panel_->GetComponent<dg::Animator>() : nullptr;
   if (dg::Transform* t = transform()->Find("Root/btnClose")) btnClose = t->GetComponent<dg::Button>();
   if (btnClose) {
     btnClose->RemoveAllListeners();
@@ -91,14 +93,17 @@ void TbMsgTipWindow::Update() {
 }
 
 void TbMsgTipWindow::TriggerClose() {
-  if (!m_anim) return;
+  if (m_anim) m_anim->SetTrigger("Close");
+  if (!panel_) return;
+  // The animator's states carry no curves; the shrink itself is a tween.
   animTw_.Kill();
-  animTw_ = dg::Tweens::Scale(m_anim, 0.0f, kCloseDelay).SetEase(dg::Ease::InBack);
+  animTw_ = dg::Tweens::Scale(panel_, 0.0f, kCloseDelay).SetEase(dg::Ease::InBack);
 }
 
 void TbMsgTipWindow::RewindAnim() {
+  if (m_anim) m_anim->Rebind();
   animTw_.Kill();
-  if (m_anim) m_anim->SetLocalScale(dg::Vector3::one());
+  if (panel_) panel_->SetLocalScale(dg::Vector3::one());
 }
 
 void TbMsgTipWindow::StartCloseRoutine() { coDelay = StartCoroutine(CloseAfterDelay(this), "coDelay"); }

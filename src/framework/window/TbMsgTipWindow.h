@@ -10,6 +10,7 @@
 #include "framework/window/BaseWindowWrapper.h"
 
 namespace dg {
+class Animator;
 class Button;
 class Text;
 class Transform;
@@ -24,7 +25,7 @@ class TbMsgTipWindow : public BaseWindowWrapper<TbMsgTipWindow> {
   TbMsgTipWindow(const TbMsgTipWindow& o) : BaseWindowWrapper<TbMsgTipWindow>(o) {}
 
   dg::Text* txtTitle = nullptr;      // "Root/imgBG/txtTitle"
-  dg::Transform* m_anim = nullptr;   // "Root/imgBG": what the "Close" animation plays on
+  dg::Animator* m_anim = nullptr;    // "Root/imgBG", with a "Close" trigger
   dg::Button* btnClose = nullptr;    // "Root/btnClose"
   float curTime = 0;
   float closeTime = 1.5f;
@@ -40,9 +41,9 @@ class TbMsgTipWindow : public BaseWindowWrapper<TbMsgTipWindow> {
   static void ShowNoAdTip();
 
   void OnCloseClick();
-  // Plays the "Close" animation (the panel shrinks away over the close delay).
+  // Triggers "Close" on the animator; the panel shrinks away over the close delay.
   void TriggerClose();
-  // Puts the animated panel back to its shown state.
+  // Rewinds the animator and puts the panel back to its shown state.
   void RewindAnim();
   bool closing() const;
 
@@ -58,5 +59,6 @@ class TbMsgTipWindow : public BaseWindowWrapper<TbMsgTipWindow> {
   void StopCloseRoutine();
   void SetTitle(const std::string& titleStr, const Args& objs);
 
+  dg::Transform* panel_ = nullptr;
   dg::Tween animTw_;
 };

@@ -1,6 +1,7 @@
 #include "framework/window/WindowComponents.h"
 
 #include "engine/assets/EngineComponents.h"
+#include "engine/platform/PlatformComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/window/LoadingWindow.h"
 #include "framework/window/TbMsgTipWindow.h"
@@ -9,6 +10,7 @@
 
 void RegisterWindowComponents() {
   dg::RegisterEngineComponents();
+  dg::RegisterPlatformComponents();
   dg::ComponentRegistry::Register<WindowInfo>();
   dg::ComponentRegistry::Register<UIRootTwoD>();
   dg::ComponentRegistry::Register<TbMsgTipWindow>();

@@ -2,6 +2,7 @@
 // windows of the state switch.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
@@ -37,7 +38,14 @@ TEST_F(TipAndTransitionTest, ATipClosesByItselfAfterItsTimeAndTheCloseDelay) {
   EXPECT_EQ(tip()->txtTitle->text(), "More turret positions are needed!");
   EXPECT_FALSE(tip()->btnClose->gameObject()->activeSelf());
   EXPECT_EQ(tip()->mask, nullptr);  // no button, no mask
+  ASSERT_NE(tip()->m_anim, nullptr);
   EXPECT_NEAR(SecondsUntilClosed(), 1.5f + 0.5f, 2.0f / 60);
+  EXPECT_TRUE(tip()->m_anim->IsInState("Close"));
+  // Shown again, it starts from the rewound animation.
+  TbMsgTipWindow::ShowTip(false, "No Goals");
+  StepSeconds(0.3f);
+  EXPECT_TRUE(tip()->m_anim->IsInState("Show"));
+  EXPECT_FALSE(log.Contains(dg::LogLevel::Warning, "Animator"));
 }
 
 TEST_F(TipAndTransitionTest, ANewTipWhileShownRestartsItsTime) {
