@@ -77,7 +77,10 @@ void ScrollRect::SetVerticalNormalizedPosition(float v) {
   float top, bottom, viewTop, viewBottom;
   if (!ContentSpan(top, bottom, viewTop, viewBottom)) return;
   float range = (top - bottom) - (viewTop - viewBottom);
-  if (range <= 0) return MoveContent(0), void();
+  if (range <= 0) {
+    MoveContent(0);  // short content: just keep it aligned to the top
+    return;
+  }
   float wantTop = viewTop + (1 - Mathf::Clamp01(v)) * range;
   MoveContent(wantTop - top);
 }
