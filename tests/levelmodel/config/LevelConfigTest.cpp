@@ -7,6 +7,7 @@
 namespace {
 
 using namespace Varnel;
+using ColorType = Varnel::ColorType;  // the model's colours, not the battle's
 using nlohmann::json;
 
 class LevelConfigTest : public lmtest::LevelModelTest {};

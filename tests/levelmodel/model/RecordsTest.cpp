@@ -8,6 +8,7 @@
 namespace {
 
 using namespace Varnel;
+using ColorType = Varnel::ColorType;  // the model's colours, not the battle's
 
 class RecordsTest : public dgtest::EngineTest {};
 
