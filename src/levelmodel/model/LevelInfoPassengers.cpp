@@ -89,6 +89,10 @@ void LevelInfo::CreatePerson() {
 }
 
 ColorType LevelInfo::GetPersonColor() {
+  if (colorValues_.size() != allWeight.size()) {
+    colorValues_.resize(allWeight.size());
+    for (size_t i = 0; i < colorValues_.size(); ++i) colorValues_[i] = static_cast<int32_t>(i);
+  }
   UpdateParkingWeight();
   UpdateSortWeight();
   for (size_t i = 0; i < allWeight.size(); ++i) {
