@@ -32,6 +32,11 @@
 
 namespace Varnel {
 
+// Depths count blockers with repetition and can grow fast (car park cars that share an identity
+// share corner points, so queues may weigh on each other at every reweighing): sums saturate
+// instead of overflowing.
+int32_t SaturatingAdd(int32_t a, int32_t b);
+
 // A progress window [low, high] in percent of cars that have left their places.
 using HardPoint = std::array<int32_t, 2>;
 

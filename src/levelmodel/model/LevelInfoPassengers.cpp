@@ -130,7 +130,8 @@ void LevelInfo::ProcessCar(BusInfo& busInfo) {
   busInfo.Path = 0;
   int32_t d = GetPath(busInfo);
   if (busInfo.isCarPark) {
-    if (const CarParkItemInfo* park = GetCarpark(busInfo.CarparkIndex)) d += park->ForwardCarCount(&busInfo);
+    if (const CarParkItemInfo* park = GetCarpark(busInfo.CarparkIndex))
+      d = SaturatingAdd(d, park->ForwardCarCount(&busInfo));
   }
   busInfo.Path = d;
   if (IsCountedColor(busInfo.color))

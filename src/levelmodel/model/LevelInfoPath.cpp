@@ -52,6 +52,11 @@ bool Touch(dg::Vector2 a, dg::Vector2 b, dg::Vector2 c, dg::Vector2 d) {
 
 }  // namespace
 
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+  int64_t s = static_cast<int64_t>(a) + b;
+  return static_cast<int32_t>(std::clamp<int64_t>(s, INT32_MIN, INT32_MAX));
+}
+
 CarCorners& LevelInfo::CornersOf(const BusInfo& bus) {
   bool listed = bus.levelIndex >= 0 && static_cast<size_t>(bus.levelIndex) < carInfoList.size() &&
                 carInfoList[static_cast<size_t>(bus.levelIndex)] == &bus;
@@ -183,12 +188,12 @@ int32_t LevelInfo::GetPath(BusInfo& busInfo) {
 
 void LevelInfo::AddBlocker(BusInfo& o, int32_t& sum) {
   if (o.Path != 0) {
-    sum += o.Path;
+    sum = SaturatingAdd(sum, o.Path);
   } else if (std::find(evaluating_.begin(), evaluating_.end(), &o) != evaluating_.end()) {
     // The blocker waits for this car in turn: counting it would never end.
     ReportCycle(o);
   } else {
-    sum += GetPath(o);
+    sum = SaturatingAdd(sum, GetPath(o));
   }
 }
 
