@@ -62,6 +62,21 @@ TEST_F(LevelMgrTest, ForwardsReachTheCurrentLevel) {
   EXPECT_TRUE(level->isRevive);
 }
 
+TEST_F(LevelMgrTest, CreateDragonListenersMayLeaveDuringTheEvent) {
+  std::vector<std::string> calls;
+  int32_t first = 0;
+  first = mgr->CreateDragon.Add([&](PersonInfo&, bool) {
+    calls.push_back("first");
+    mgr->CreateDragon.Remove(first);
+  });
+  mgr->CreateDragon.Add([&](PersonInfo&, bool) { calls.push_back("second"); });
+  PersonInfo p;
+  mgr->CreateDragon.Invoke(p, true);
+  mgr->CreateDragon.Invoke(p, true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "second"}));
+  EXPECT_EQ(mgr->CreateDragon.size(), 1u);
+}
+
 TEST_F(LevelMgrTest, NewLevelReplacesTheCurrentOneButEarlierRecordsStayValid) {
   auto first = Load(FixtureMap(2), 2);
   BusInfo* car = first->GetNormalCarInfo(0);
