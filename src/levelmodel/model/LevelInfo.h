@@ -162,6 +162,8 @@ class LevelInfo {
     size_t blockersForCount = 0;
   };
 
+  // Whether the car is this level's own (its levelIndex points back at it).
+  bool IsListed(const BusInfo& bus) const;
   CarCorners& CornersOf(const BusInfo& bus);
   void EnsureCorridor(CarCorners& c, const BusInfo& bus) const;
   void EnsureFront(CarCorners& c, const BusInfo& bus) const;

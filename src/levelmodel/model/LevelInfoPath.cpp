@@ -1,6 +1,7 @@
 // Blocking analysis: a waiting car leaves along its forward axis, and every car whose footprint
 // touches that corridor must leave first. Corner points are cached per car identity; the order
-// of neighbours by distance is made once per car and reused while the car list stays the same.
+// of neighbours by distance and the set of blockers are found once per car and reused while the
+// car list stays the same, so reweighing after a move costs a few steps per car.
 #include <algorithm>
 #include <cmath>
 
@@ -57,10 +58,13 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
   return static_cast<int32_t>(std::clamp<int64_t>(s, INT32_MIN, INT32_MAX));
 }
 
+bool LevelInfo::IsListed(const BusInfo& bus) const {
+  return bus.levelIndex >= 0 && static_cast<size_t>(bus.levelIndex) < carInfoList.size() &&
+         carInfoList[static_cast<size_t>(bus.levelIndex)] == &bus;
+}
+
 CarCorners& LevelInfo::CornersOf(const BusInfo& bus) {
-  bool listed = bus.levelIndex >= 0 && static_cast<size_t>(bus.levelIndex) < carInfoList.size() &&
-                carInfoList[static_cast<size_t>(bus.levelIndex)] == &bus;
-  if (listed) {
+  if (IsListed(bus)) {
     PathCache& cache = pathCache_[static_cast<size_t>(bus.levelIndex)];
     if (!cache.corners) cache.corners = &carMap[bus.UUID];
     return *cache.corners;
@@ -125,9 +129,7 @@ const std::vector<int32_t>& LevelInfo::NeighboursOf(const BusInfo& t) {
 void LevelInfo::CollectOthersByDistance(const BusInfo& t, std::vector<BusInfo*>& out) {
   out.clear();
   auto waiting = [](const BusInfo* o) { return o->State == BusState::Idle && o->IsAcitve && !o->IsTransportCar; };
-  bool listed = t.levelIndex >= 0 && static_cast<size_t>(t.levelIndex) < carInfoList.size() &&
-                carInfoList[static_cast<size_t>(t.levelIndex)] == &t;
-  if (listed) {
+  if (IsListed(t)) {
     for (int32_t i : NeighboursOf(t)) {
       BusInfo* o = carInfoList[static_cast<size_t>(i)];
       if (waiting(o)) out.push_back(o);
@@ -156,9 +158,7 @@ int32_t LevelInfo::GetPath(BusInfo& busInfo) {
   CarCorners& own = CornersOf(busInfo);
   EnsureCorridor(own, busInfo);
 
-  bool listed = busInfo.levelIndex >= 0 && static_cast<size_t>(busInfo.levelIndex) < carInfoList.size() &&
-                carInfoList[static_cast<size_t>(busInfo.levelIndex)] == &busInfo;
-  PathCache* cache = listed ? &pathCache_[static_cast<size_t>(busInfo.levelIndex)] : nullptr;
+  PathCache* cache = IsListed(busInfo) ? &pathCache_[static_cast<size_t>(busInfo.levelIndex)] : nullptr;
   int32_t sum = 1;
   evaluating_.push_back(&busInfo);
   if (cache && cache->blockersForCount == carInfoList.size()) {
