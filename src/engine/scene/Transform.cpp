@@ -20,6 +20,7 @@ Transform::~Transform() = default;
 
 void Transform::MarkWorldDirty() {
   ++worldVersion_;
+  ++anyWorldVersion_;
   worldDirty_ = true;
   for (Transform* c : children_) c->MarkWorldDirty();
 }

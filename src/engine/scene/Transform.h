@@ -70,6 +70,9 @@ class Transform : public Component {
 
   // Increases whenever the world pose of this transform may have changed.
   uint32_t worldVersion() const { return worldVersion_; }
+  // Increases whenever the world pose of any transform may have changed, so that caches over
+  // many transforms (physics) can tell in O(1) that nothing moved.
+  static uint32_t anyWorldVersion() { return anyWorldVersion_; }
 
  private:
   friend class GameObject;
@@ -89,6 +92,7 @@ class Transform : public Component {
   mutable Quaternion worldRotation_{};
   mutable Vector3 worldScale_{1, 1, 1};
   uint32_t worldVersion_ = 0;
+  static inline uint32_t anyWorldVersion_ = 0;
 };
 
 }  // namespace dg

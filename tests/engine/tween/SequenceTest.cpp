@@ -1,0 +1,129 @@
+// Sequences: placement of appended, joined and inserted tweens, intervals, callbacks in time
+// order, the whole-timeline ease, nesting rules and kills.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using dg::Ease;
+using dg::Sequence;
+using dg::Vector3;
+namespace Tweens = dg::Tweens;
+
+constexpr float kDt = 0.1f;
+
+class SequenceTest : public dgtest::EngineTest {
+ protected:
+  dg::Transform* tr = dg::GameObject::Create("box")->transform();
+  std::vector<std::string> events;
+  auto Note(std::string what) {
+    return [this, what] { events.push_back(what); };
+  }
+};
+
+TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksRunInTimeOrder) {
+  float v = 0;
+  Sequence seq = Tweens::NewSequence();
+  seq.Append(Tweens::Move(tr, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).OnStart(Note("move start")).OnComplete(Note("move end")))
+      .Join(Tweens::Scale(tr, 2.0f, 0.3f).SetEase(Ease::Linear).OnComplete(Note("scale end")))
+      .AppendCallback(Note("after move"))
+      .AppendInterval(0.2f)
+      .Append(Tweens::Move(tr, {1, 0, 1}, 0.5f).SetEase(Ease::Linear).OnStart(Note("back start")))
+      .Insert(0.1f, Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.2f).OnComplete(Note("value end")))
+      .InsertCallback(0.0f, Note("at zero"))
+      .OnComplete(Note("done"));
+  EXPECT_FLOAT_EQ(seq.Duration(), 1.2f);
+
+  Step(1, kDt);
+  EXPECT_EQ(events, (std::vector<std::string>{"move start", "at zero"}));
+  Step(3, kDt);  // 0.4
+  EXPECT_NEAR(tr->position().x, 0.8f, 1e-4f);
+  EXPECT_FLOAT_EQ(tr->localScale().x, 2);
+  EXPECT_FLOAT_EQ(v, 1);
+  Step(2, kDt);  // 0.6: inside the interval
+  EXPECT_EQ(events, (std::vector<std::string>{"move start", "at zero", "scale end", "value end", "move end",
+                                              "after move"}));
+  Step(3, kDt);  // 0.9: the second move has started from where the first ended
+  EXPECT_NEAR(tr->position().z, 0.4f, 1e-4f);
+  Step(3, kDt);
+  EXPECT_EQ(events.back(), "done");
+  EXPECT_FALSE(seq.IsActive());
+  EXPECT_FLOAT_EQ(tr->position().z, 1);
+}
+
+TEST_F(SequenceTest, ManyItemsPassedInOneFrameStillRunInOrder) {
+  Sequence seq = Tweens::NewSequence();
+  seq.Append(Tweens::LocalMove(tr, {1, 0, 0}, 0.1f).OnComplete(Note("a")))
+      .AppendCallback(Note("b"))
+      .Append(Tweens::LocalMove(tr, {2, 0, 0}, 0.1f).OnStart(Note("c start")).OnComplete(Note("c")))
+      .AppendCallback(Note("d"));
+  Step(1, 1.0f);
+  EXPECT_EQ(events, (std::vector<std::string>{"a", "b", "c start", "c", "d"}));
+  EXPECT_FLOAT_EQ(tr->localPosition().x, 2);
+}
+
+TEST_F(SequenceTest, EaseAppliesToTheWholeTimeline) {
+  Sequence seq = Tweens::NewSequence();
+  seq.Append(Tweens::Move(tr, {10, 0, 0}, 1).SetEase(Ease::Linear)).SetEase(Ease::InQuad);
+  Step(5, kDt);
+  EXPECT_NEAR(tr->position().x, 2.5f, 1e-3f);
+}
+
+TEST_F(SequenceTest, KillingTheSequenceStopsItsChildrenAndCompletionReachesTheEnd) {
+  Sequence a = Tweens::NewSequence();
+  auto* other = dg::GameObject::Create("other")->transform();
+  a.Append(Tweens::Move(tr, {1, 0, 0}, 1).SetEase(Ease::Linear)).AppendCallback(Note("a end"));
+  Sequence b = Tweens::NewSequence();
+  b.Append(Tweens::Move(other, {1, 0, 0}, 1)).Append(Tweens::Move(other, {2, 0, 0}, 1)).AppendCallback(Note("b end"));
+  Step(3, kDt);
+  a.Kill();
+  b.Kill(true);
+  Step(5, kDt);
+  EXPECT_NEAR(tr->position().x, 0.3f, 1e-4f);
+  EXPECT_FLOAT_EQ(other->position().x, 2);
+  EXPECT_EQ(events, (std::vector<std::string>{"b end"}));
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(SequenceTest, CallbackMayKillItsOwnSequence) {
+  Sequence seq = Tweens::NewSequence();
+  seq.AppendCallback([&] { seq.Kill(); events.push_back("killed"); })
+      .Append(Tweens::Move(tr, {1, 0, 0}, 0.1f).OnStart(Note("never")));
+  Step(3, kDt);
+  EXPECT_EQ(events, (std::vector<std::string>{"killed"}));
+  EXPECT_FLOAT_EQ(tr->position().x, 0);
+}
+
+TEST_F(SequenceTest, NestingRulesAreEnforced) {
+  auto running = Tweens::Move(tr, {1, 0, 0}, 1);
+  Step(1, kDt);
+  Sequence seq = Tweens::NewSequence();
+  seq.Append(running);  // already started
+  EXPECT_TRUE(log.Contains("Sequence: a tween can be added once"));
+  auto child = Tweens::Scale(tr, 2.0f, 1);
+  seq.Append(child);
+  Sequence second = Tweens::NewSequence();
+  second.Append(child);  // already nested
+  EXPECT_FLOAT_EQ(second.Duration(), 0);
+  child.Kill();  // nested tweens belong to their sequence
+  EXPECT_TRUE(child.IsActive());
+  EXPECT_TRUE(log.Contains("killed with its sequence"));
+}
+
+TEST_F(SequenceTest, UnscaledSequenceAndLoopsReplayCallbacks) {
+  dg::Time::SetTimeScale(0);
+  int laps = 0;
+  Sequence seq = Tweens::NewSequence();
+  seq.AppendInterval(0.25f).AppendCallback([&] { ++laps; }).SetLoops(3).SetUpdate(true);
+  Step(10, kDt);
+  EXPECT_EQ(laps, 3);
+  EXPECT_FALSE(seq.IsActive());
+}
+
+}  // namespace
