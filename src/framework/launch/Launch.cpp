@@ -11,11 +11,7 @@
 #include "framework/sound/SoundMgr.h"
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
-
-namespace {
-// The stored level index; the level manager takes this over when it exists.
-constexpr const char* kCurLevelKey = "ROOM_CUR_LEVEL";
-}  // namespace
+#include "progression/level/LevelMgr.h"
 
 void Launch::Awake() {
   if (!AwakeSingleton()) return;
@@ -51,11 +47,11 @@ void Launch::InitLogic() {
   SettingsMgr::Instance().Init();
   RateMgr::Instance().Init();
   // Varnel::LevelMgr.Init: the level model's configuration.
-  // LevelMgr.Init: progress and the current level.
+  LevelMgr::Instance().Init();
   // CastleViewMgr.Init, CameraCtrl.Init: the battle scene and cameras.
 
   // First run: a fresh install goes straight into the first battle.
-  if (LocalSave::GetInt(kCurLevelKey, 0) < 1) {
+  if (LevelMgr::Instance().levelInfo->CurLevel() < 1) {
     GameStateMgr::Instance().SwitchState(GameState::Battle);
   } else {
     GameStateMgr::Instance().SwitchState(GameState::Main);
@@ -65,7 +61,9 @@ void Launch::InitLogic() {
 void Launch::Update() {
   // TimeMgr.Update joins here with the day clock.
   if (BattleMgr::Instance().state == BattleState::Game) {
-    // LevelMgr.UpdateReducer, LevelMgr.UpdateAtkRange, then CastleViewMgr.OnUpdate.
+    LevelMgr::Instance().UpdateReducer();
+    LevelMgr::Instance().UpdateAtkRange();
+    // CastleViewMgr.OnUpdate joins here.
     if (battleFrameHook) battleFrameHook();
   }
 }
