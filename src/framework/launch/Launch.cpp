@@ -11,6 +11,7 @@
 #include "framework/sound/SoundMgr.h"
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
+#include "levelmodel/LevelMgr.h"
 #include "progression/level/LevelMgr.h"
 
 void Launch::Awake() {
@@ -46,7 +47,7 @@ void Launch::InitLogic() {
   // SignMgr.Init: the daily sign-in.
   SettingsMgr::Instance().Init();
   RateMgr::Instance().Init();
-  // Varnel::LevelMgr.Init: the level model's configuration.
+  Varnel::LevelMgr::Instance()->Init();
   LevelMgr::Instance().Init();
   // CastleViewMgr.Init, CameraCtrl.Init: the battle scene and cameras.
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "levelmodel/model/LevelInfo.h"
 
 namespace {
 
@@ -27,6 +28,20 @@ const nlohmann::json* Member(const nlohmann::json& j, const char* name) {
 }
 
 }  // namespace
+
+void LevelData::SetData(const ::LayerTypeData& layerTypeData, const Varnel::LevelInfo& levelInfo) {
+  LayerTypeData = layerTypeData;
+  BasketColorTypeList.clear();
+  BasketColorTypeList.reserve(LayerTypeData.BasketTypeList.size());
+  for (size_t i = 0; i < LayerTypeData.BasketTypeList.size(); ++i) {
+    const Varnel::BusInfo* car = levelInfo.GetNormalCarInfo(static_cast<int32_t>(i));
+    // The model's colour number is the battle's colour number.
+    const ColorType color = car ? static_cast<ColorType>(static_cast<int32_t>(car->color)) : ColorType::None;
+    LayerTypeData.BasketTypeList[i].ColorType = color;
+    BasketColorTypeList.push_back(color);
+  }
+  AllBallCount = levelInfo.allPersonAmount2;
+}
 
 void LevelData::ReadBasketColor() {
   auto& baskets = LayerTypeData.BasketTypeList;

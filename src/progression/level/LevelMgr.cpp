@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
+#include "levelmodel/LevelMgr.h"
 #include "progression/data/RefLevelMap.h"
 
 LevelMgr::LevelMgr() {
@@ -53,19 +54,28 @@ void LevelMgr::Clear() { ClearMsg(); }
 
 std::shared_ptr<LevelData> LevelMgr::GenerateLevelData(int level) {
   const bool doubleDragon = IsDoubleDragon(level);
-  (void)doubleDragon;
   level = ChangeLevel(level);
   const int mapId = GetLevel(level);
+  Varnel::LevelMgr& model = *Varnel::LevelMgr::Instance();
 
   std::shared_ptr<LevelData> cached = LoadCachedData();
   curData = cached;
   if (cached && cached->LevelID == mapId) {
+    // Replaying the cached map: the model rebuilds it (its own stored colours agree).
+    levelInfoSR = model.LoadLevel(cached->LayerTypeData, mapId, doubleDragon);
     cached->ReadBasketColor();
     return curData;
   }
   curData = std::make_shared<LevelData>();
   curData->LevelID = mapId;
-  if (auto map = RefLevelMap::Instance().LoaderLevel(mapId)) curData->LayerTypeData = *map;
+  auto map = RefLevelMap::Instance().LoaderLevel(mapId);
+  if (!map) {
+    // Nothing to build: the level stays empty and the cache keeps what it had.
+    levelInfoSR = nullptr;
+    return curData;
+  }
+  levelInfoSR = model.LoadLevel(*map, mapId, doubleDragon);
+  curData->SetData(*map, *levelInfoSR);
   WriteCachedData(*curData);
   return curData;
 }
@@ -181,6 +191,23 @@ void LevelMgr::UpdateAtkRange() {
   if (Tick(InUseAtkRangeProp, atkRangeTime, MAX_ATKRANGE_TIME))
     Send::SendMsg(SendType::UseProp, MsgArgs::Of(PropType::AtkRange, false));
 }
+
+// ---- forwards to the level model ------------------------------------------------------------
+
+Varnel::ParkInfo* LevelMgr::CarMoveOut(Varnel::BusInfo& busInfo) { return Varnel::LevelMgr::Instance()->CarMoveOut(busInfo); }
+void LevelMgr::BulletAttackDragon(Varnel::PersonInfo& info) { Varnel::LevelMgr::Instance()->BulletAttackDragon(info); }
+void LevelMgr::ClearColor(ColorType color, int count) {
+  MinusProduct(count);
+  // The colour numbers of the battle and of the model are the same numbers.
+  Varnel::LevelMgr::Instance()->ClearColor(static_cast<Varnel::ColorType>(static_cast<int32_t>(color)), count);
+}
+void LevelMgr::RefreshPark() { Varnel::LevelMgr::Instance()->RefreshPark(); }
+Varnel::BusInfo* LevelMgr::GetCarInfo(int index) { return Varnel::LevelMgr::Instance()->GetCarInfo(index); }
+Varnel::ParkInfo* LevelMgr::GetParkInfo(int index) { return levelInfoSR ? levelInfoSR->GetParkInfo(index) : nullptr; }
+Varnel::CarParkItemInfo* LevelMgr::GetCarParkInfo(int index) { return Varnel::LevelMgr::Instance()->GetCarParkInfo(index); }
+Varnel::TransportInfo* LevelMgr::GetTransprotInfo() { return Varnel::LevelMgr::Instance()->GetTransprotInfo(); }
+void LevelMgr::DragonReorder() { Varnel::LevelMgr::Instance()->DragonReorder(); }
+void LevelMgr::Revive() { Varnel::LevelMgr::Instance()->Revive(); }
 
 // ---- ball count ---------------------------------------------------------------------------
 

@@ -8,6 +8,13 @@
 #include <vector>
 
 #include "framework/bus/MsgArgs.h"
+#include "levelmodel/map/ColorType.h"
+#include "levelmodel/model/BusInfo.h"
+#include "levelmodel/model/CarParkItemInfo.h"
+#include "levelmodel/model/LevelInfo.h"
+#include "levelmodel/model/ParkInfo.h"
+#include "levelmodel/model/PersonInfo.h"
+#include "levelmodel/model/TransportInfo.h"
 #include "framework/core/Singleton.h"
 #include "progression/data/LevelData.h"
 #include "progression/level/LevelInfo.h"
@@ -35,6 +42,7 @@ class LevelMgr : public Singleton<LevelMgr> {
 
   std::unique_ptr<LevelInfo> levelInfo;
   std::shared_ptr<LevelData> curData;  // the same object as levelInfo->levelData
+  std::shared_ptr<Varnel::LevelInfo> levelInfoSR;  // the level model of the current level
   int CurProductCount = 0;
   const std::vector<std::string> doubleDragonMapStrList = {"Normal_2", "Normal_5"};
   const std::vector<int> parkLevelList = {3, 8, 9, 11, 12, 15, 19, 26, 40, 44, 48, 52, 56};
@@ -76,6 +84,19 @@ class LevelMgr : public Singleton<LevelMgr> {
   void MinusProduct(int count);
   // The share of balls still to destroy: 1 at the start, 0 when all are gone.
   float GetGameProgress() const;
+
+  // Forwards to the level model (the current level); see Varnel::LevelMgr.
+  Varnel::ParkInfo* CarMoveOut(Varnel::BusInfo& busInfo);
+  void BulletAttackDragon(Varnel::PersonInfo& info);
+  // Counts the balls down first, then lets the model drop them.
+  void ClearColor(ColorType color, int count);
+  void RefreshPark();
+  Varnel::BusInfo* GetCarInfo(int index);
+  Varnel::ParkInfo* GetParkInfo(int index);
+  Varnel::CarParkItemInfo* GetCarParkInfo(int index);
+  Varnel::TransportInfo* GetTransprotInfo();
+  void DragonReorder();
+  void Revive();
 
   bool CanShowChest() const;
   static float GetChestProgress();
