@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/core/Engine.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -63,12 +64,14 @@ std::vector<std::string> Check(const Fixture& f) {
   return lines;
 }
 
-TEST(LevelCheckerTest, SoundFixturePasses) {
+class LevelCheckerTest : public dgtest::GameTest {};
+
+TEST_F(LevelCheckerTest, SoundFixturePasses) {
   Fixture f;
   EXPECT_EQ(Check(f), std::vector<std::string>{});
 }
 
-TEST(LevelCheckerTest, EachFaultIsNamed) {
+TEST_F(LevelCheckerTest, EachFaultIsNamed) {
   struct Case {
     const char* name;
     std::function<void(Fixture&)> spoil;
