@@ -25,7 +25,7 @@ void CarParkItemInfo::Init(LevelInfo* _levelInfo, std::vector<int32_t> _config, 
     carInfoList.push_back(&car);
     levelInfo->SetCarInfo(car, false);
     car.isCarPark = true;
-    car.Path = a + static_cast<int32_t>(idx);
+    car.Path = SaturatingAdd(a, static_cast<int32_t>(idx));
   }
 }
 

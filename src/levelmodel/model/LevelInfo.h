@@ -32,6 +32,11 @@
 
 namespace Varnel {
 
+// Depths count blockers with repetition and can grow fast (car park cars that share an identity
+// share corner points, so queues may weigh on each other at every reweighing): sums saturate
+// instead of overflowing.
+int32_t SaturatingAdd(int32_t a, int32_t b);
+
 // A progress window [low, high] in percent of cars that have left their places.
 using HardPoint = std::array<int32_t, 2>;
 
@@ -150,14 +155,24 @@ class LevelInfo {
     int32_t uuidId = -1;
     std::vector<int32_t> byDistance;  // other cars with another identity and another position
     size_t sortedForCount = 0;        // carInfoList size the order was made for
+    // The cars whose footprint touches this car's corridor, nearest first, found by the first
+    // full walk. Corners never change once cached and a car never waits again once it has
+    // left its place, so later walks need only these.
+    std::vector<int32_t> blockers;
+    size_t blockersForCount = 0;
   };
 
+  // Whether the car is this level's own (its levelIndex points back at it).
+  bool IsListed(const BusInfo& bus) const;
   CarCorners& CornersOf(const BusInfo& bus);
   void EnsureCorridor(CarCorners& c, const BusInfo& bus) const;
   void EnsureFront(CarCorners& c, const BusInfo& bus) const;
   const std::vector<int32_t>& NeighboursOf(const BusInfo& bus);
   void CollectOthersByDistance(const BusInfo& t, std::vector<BusInfo*>& out);
   bool Blocks(const CarCorners& own, const CarCorners& other) const;
+  // Adds blocker o's depth to `sum` (measuring it when needed); a car already being measured
+  // is reported as a cycle and adds nothing.
+  void AddBlocker(BusInfo& o, int32_t& sum);
   void ReportCycle(const BusInfo& blocker);
   int32_t SetupDepthWeight(int32_t depth) const;
   int32_t PlayDepthWeight(int32_t depth) const;
@@ -174,6 +189,7 @@ class LevelInfo {
   std::unordered_map<std::string, int32_t> uuidIds_;
   std::vector<BusInfo*> evaluating_;
   std::deque<std::vector<BusInfo*>> othersScratch_;
+  std::vector<std::pair<float, int32_t>> keyedScratch_;
   std::set<std::string> reportedCycles_;
 
   std::vector<int32_t> colorValues_;  // 0 .. colorTypeAmount - 1

@@ -89,6 +89,10 @@ void LevelInfo::CreatePerson() {
 }
 
 ColorType LevelInfo::GetPersonColor() {
+  if (colorValues_.size() != allWeight.size()) {
+    colorValues_.resize(allWeight.size());
+    for (size_t i = 0; i < colorValues_.size(); ++i) colorValues_[i] = static_cast<int32_t>(i);
+  }
   UpdateParkingWeight();
   UpdateSortWeight();
   for (size_t i = 0; i < allWeight.size(); ++i) {
@@ -126,7 +130,8 @@ void LevelInfo::ProcessCar(BusInfo& busInfo) {
   busInfo.Path = 0;
   int32_t d = GetPath(busInfo);
   if (busInfo.isCarPark) {
-    if (const CarParkItemInfo* park = GetCarpark(busInfo.CarparkIndex)) d += park->ForwardCarCount(&busInfo);
+    if (const CarParkItemInfo* park = GetCarpark(busInfo.CarparkIndex))
+      d = SaturatingAdd(d, park->ForwardCarCount(&busInfo));
   }
   busInfo.Path = d;
   if (IsCountedColor(busInfo.color))

@@ -1,6 +1,7 @@
 // Blocking analysis: a waiting car leaves along its forward axis, and every car whose footprint
 // touches that corridor must leave first. Corner points are cached per car identity; the order
-// of neighbours by distance is made once per car and reused while the car list stays the same.
+// of neighbours by distance and the set of blockers are found once per car and reused while the
+// car list stays the same, so reweighing after a move costs a few steps per car.
 #include <algorithm>
 #include <cmath>
 
@@ -33,23 +34,37 @@ struct Heading {
   dg::Vector2 operator()(float x, float z) const { return {px + x * c + z * s, pz - x * s + z * c}; }
 };
 
-// Whether the boxes around two segments overlap (with margin): a cheap necessary condition of
-// the segments touching.
-bool BoxesMeet(dg::Vector2 a, dg::Vector2 b, dg::Vector2 c, dg::Vector2 d) {
-  return std::max(a.x, b.x) + kBoxMargin >= std::min(c.x, d.x) && std::max(c.x, d.x) + kBoxMargin >= std::min(a.x, b.x) &&
-         std::max(a.y, b.y) + kBoxMargin >= std::min(c.y, d.y) && std::max(c.y, d.y) + kBoxMargin >= std::min(a.y, b.y);
+CornerBox BoxAround(std::initializer_list<dg::Vector2> points) {
+  CornerBox box{points.begin()->x, points.begin()->x, points.begin()->y, points.begin()->y};
+  for (dg::Vector2 p : points) {
+    box.minX = std::min(box.minX, p.x);
+    box.maxX = std::max(box.maxX, p.x);
+    box.minY = std::min(box.minY, p.y);
+    box.maxY = std::max(box.maxY, p.y);
+  }
+  return box;
 }
 
+// Whether the boxes around two segments meet (with margin): a cheap necessary condition of
+// the segments touching.
 bool Touch(dg::Vector2 a, dg::Vector2 b, dg::Vector2 c, dg::Vector2 d) {
-  return BoxesMeet(a, b, c, d) && ToolMgr::IsIntersecting(a, b, c, d);
+  return BoxAround({a, b}).Meets(BoxAround({c, d}), kBoxMargin) && ToolMgr::IsIntersecting(a, b, c, d);
 }
 
 }  // namespace
 
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+  int64_t s = static_cast<int64_t>(a) + b;
+  return static_cast<int32_t>(std::clamp<int64_t>(s, INT32_MIN, INT32_MAX));
+}
+
+bool LevelInfo::IsListed(const BusInfo& bus) const {
+  return bus.levelIndex >= 0 && static_cast<size_t>(bus.levelIndex) < carInfoList.size() &&
+         carInfoList[static_cast<size_t>(bus.levelIndex)] == &bus;
+}
+
 CarCorners& LevelInfo::CornersOf(const BusInfo& bus) {
-  bool listed = bus.levelIndex >= 0 && static_cast<size_t>(bus.levelIndex) < carInfoList.size() &&
-                carInfoList[static_cast<size_t>(bus.levelIndex)] == &bus;
-  if (listed) {
+  if (IsListed(bus)) {
     PathCache& cache = pathCache_[static_cast<size_t>(bus.levelIndex)];
     if (!cache.corners) cache.corners = &carMap[bus.UUID];
     return *cache.corners;
@@ -58,7 +73,7 @@ CarCorners& LevelInfo::CornersOf(const BusInfo& bus) {
 }
 
 void LevelInfo::EnsureCorridor(CarCorners& c, const BusInfo& bus) const {
-  if (c.a1 && c.a2 && c.b1) return;
+  if (c.corridorBox) return;
   Heading h(bus);
   float hw = bus.Width / 2;
   if (!c.a1) c.a1 = h(-hw, -bus.Height / 2);
@@ -67,10 +82,11 @@ void LevelInfo::EnsureCorridor(CarCorners& c, const BusInfo& bus) const {
     c.b1 = h(hw, -bus.Height / 2);
     c.b2 = h(hw, kCorridorLength);
   }
+  c.corridorBox = BoxAround({*c.a1, *c.a2, *c.b1, *c.b2});
 }
 
 void LevelInfo::EnsureFront(CarCorners& c, const BusInfo& bus) const {
-  if (c.a1 && c.elementA2 && c.elementC1) return;
+  if (c.frontBox) return;
   Heading h(bus);
   float hw = bus.Width / 2;
   if (!c.a1) c.a1 = h(-hw, -bus.Height / 2);
@@ -79,9 +95,11 @@ void LevelInfo::EnsureFront(CarCorners& c, const BusInfo& bus) const {
     c.elementC1 = h(hw + kFrontWidening, bus.Height / 2);
     c.elementC2 = h(-hw - kFrontWidening, bus.Height / 2);
   }
+  c.frontBox = BoxAround({*c.a1, *c.elementA2, *c.elementC1, *c.elementC2});
 }
 
 bool LevelInfo::Blocks(const CarCorners& own, const CarCorners& o) const {
+  if (!own.corridorBox->Meets(*o.frontBox, kBoxMargin)) return false;
   // Either corridor side touching the other car's -X side or its widened front edge.
   return Touch(*own.a1, *own.a2, *o.a1, *o.elementA2) || Touch(*own.b1, *own.b2, *o.a1, *o.elementA2) ||
          Touch(*own.a1, *own.a2, *o.elementC1, *o.elementC2) || Touch(*own.b1, *own.b2, *o.elementC1, *o.elementC2);
@@ -91,8 +109,9 @@ const std::vector<int32_t>& LevelInfo::NeighboursOf(const BusInfo& t) {
   PathCache& cache = pathCache_[static_cast<size_t>(t.levelIndex)];
   if (cache.sortedForCount == carInfoList.size()) return cache.byDistance;
   // Identities and positions never change, so those two exclusions and the order are made
-  // once; the state of the cars is checked at every walk.
-  std::vector<std::pair<float, int32_t>> keyed;
+  // once; the state of the cars is checked at every walk. Ties keep list order.
+  std::vector<std::pair<float, int32_t>>& keyed = keyedScratch_;
+  keyed.clear();
   dg::Vector3 from(t.pos.x, t.pos.y, 0);
   for (size_t i = 0; i < carInfoList.size(); ++i) {
     const BusInfo* o = carInfoList[i];
@@ -100,7 +119,7 @@ const std::vector<int32_t>& LevelInfo::NeighboursOf(const BusInfo& t) {
     if ((t.pos - o->pos).sqrMagnitude() < kSamePlaceSqr) continue;
     keyed.emplace_back(dg::Vector3::Distance(from, o->pos), static_cast<int32_t>(i));
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(keyed.begin(), keyed.end());
   cache.byDistance.clear();
   for (const auto& k : keyed) cache.byDistance.push_back(k.second);
   cache.sortedForCount = carInfoList.size();
@@ -110,9 +129,7 @@ const std::vector<int32_t>& LevelInfo::NeighboursOf(const BusInfo& t) {
 void LevelInfo::CollectOthersByDistance(const BusInfo& t, std::vector<BusInfo*>& out) {
   out.clear();
   auto waiting = [](const BusInfo* o) { return o->State == BusState::Idle && o->IsAcitve && !o->IsTransportCar; };
-  bool listed = t.levelIndex >= 0 && static_cast<size_t>(t.levelIndex) < carInfoList.size() &&
-                carInfoList[static_cast<size_t>(t.levelIndex)] == &t;
-  if (listed) {
+  if (IsListed(t)) {
     for (int32_t i : NeighboursOf(t)) {
       BusInfo* o = carInfoList[static_cast<size_t>(i)];
       if (waiting(o)) out.push_back(o);
@@ -141,29 +158,43 @@ int32_t LevelInfo::GetPath(BusInfo& busInfo) {
   CarCorners& own = CornersOf(busInfo);
   EnsureCorridor(own, busInfo);
 
-  size_t depth = evaluating_.size();
-  evaluating_.push_back(&busInfo);
-  if (othersScratch_.size() <= depth) othersScratch_.emplace_back();
-  std::vector<BusInfo*>& others = othersScratch_[depth];
-  CollectOthersByDistance(busInfo, others);
-
+  PathCache* cache = IsListed(busInfo) ? &pathCache_[static_cast<size_t>(busInfo.levelIndex)] : nullptr;
   int32_t sum = 1;
-  for (BusInfo* o : others) {
-    CarCorners& oc = CornersOf(*o);
-    EnsureFront(oc, *o);
-    if (!Blocks(own, oc)) continue;
-    if (o->Path != 0) {
-      sum += o->Path;
-    } else if (std::find(evaluating_.begin(), evaluating_.end(), o) != evaluating_.end()) {
-      // The blocker waits for this car in turn: counting it would never end.
-      ReportCycle(*o);
-    } else {
-      sum += GetPath(*o);
+  evaluating_.push_back(&busInfo);
+  if (cache && cache->blockersForCount == carInfoList.size()) {
+    for (int32_t i : cache->blockers) {
+      BusInfo* o = carInfoList[static_cast<size_t>(i)];
+      if (o->State == BusState::Idle && o->IsAcitve && !o->IsTransportCar) AddBlocker(*o, sum);
     }
+  } else {
+    size_t depth = evaluating_.size() - 1;
+    if (othersScratch_.size() <= depth) othersScratch_.emplace_back();
+    std::vector<BusInfo*>& others = othersScratch_[depth];
+    CollectOthersByDistance(busInfo, others);
+    if (cache) cache->blockers.clear();
+    for (BusInfo* o : others) {
+      CarCorners& oc = CornersOf(*o);
+      EnsureFront(oc, *o);
+      if (!Blocks(own, oc)) continue;
+      if (cache) cache->blockers.push_back(o->levelIndex);
+      AddBlocker(*o, sum);
+    }
+    if (cache) cache->blockersForCount = carInfoList.size();
   }
   evaluating_.pop_back();
   busInfo.Path = sum;
   return sum;
+}
+
+void LevelInfo::AddBlocker(BusInfo& o, int32_t& sum) {
+  if (o.Path != 0) {
+    sum = SaturatingAdd(sum, o.Path);
+  } else if (std::find(evaluating_.begin(), evaluating_.end(), &o) != evaluating_.end()) {
+    // The blocker waits for this car in turn: counting it would never end.
+    ReportCycle(o);
+  } else {
+    sum = SaturatingAdd(sum, GetPath(o));
+  }
 }
 
 void LevelInfo::ReportCycle(const BusInfo& blocker) {

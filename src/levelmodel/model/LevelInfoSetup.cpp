@@ -48,8 +48,6 @@ void LevelInfo::Init(int32_t _levelID, LevelConfig _config, bool doubleDragon) {
   for (auto* arr : {&allWeight, &carWeight, &parkingWeight, &sortWeight, &currentPersonColorAmount, &colorPersonArr,
                     &colorPersonIndexArr})
     arr->assign(static_cast<size_t>(colorTypeAmount), 0);
-  colorValues_.resize(static_cast<size_t>(colorTypeAmount));
-  for (int32_t i = 0; i < colorTypeAmount; ++i) colorValues_[static_cast<size_t>(i)] = i;
 
   InitTransport();
   SetCarPath();

@@ -5,21 +5,27 @@
 
 namespace Varnel {
 
+namespace {
+// 32-bit subtraction that wraps like the generator's reference arithmetic (only the extreme
+// seeds ever wrap).
+int32_t Sub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+}  // namespace
+
 SubtractiveRandom::SubtractiveRandom(int32_t seed) {
   int32_t t = seed == INT32_MIN ? MBIG : std::abs(seed);
-  int32_t mj = MSEED - t;
+  int32_t mj = Sub(MSEED, t);
   S_[55] = mj;
   int32_t mk = 1;
   for (int i = 1; i < 55; ++i) {
     int ii = (21 * i) % 55;
     S_[ii] = mk;
-    mk = mj - mk;
+    mk = Sub(mj, mk);
     if (mk < 0) mk += MBIG;
     mj = S_[ii];
   }
   for (int k = 1; k < 5; ++k) {
     for (int i = 1; i < 56; ++i) {
-      S_[i] -= S_[1 + (i + 30) % 55];
+      S_[i] = Sub(S_[i], S_[1 + (i + 30) % 55]);
       if (S_[i] < 0) S_[i] += MBIG;
     }
   }
@@ -30,7 +36,7 @@ SubtractiveRandom::SubtractiveRandom(int32_t seed) {
 int32_t SubtractiveRandom::NextRaw() {
   if (++inext_ >= 56) inext_ = 1;
   if (++inextp_ >= 56) inextp_ = 1;
-  int32_t r = S_[inext_] - S_[inextp_];
+  int32_t r = Sub(S_[inext_], S_[inextp_]);
   if (r == MBIG) --r;
   if (r < 0) r += MBIG;
   S_[inext_] = r;

@@ -86,6 +86,29 @@ TEST_F(SetupTest, CarParkTargetIsTheNearestMapCarAheadEarlierOnTies) {
   EXPECT_EQ(level->GetCarpark(0)->GetCarInfo(1)->Path, first->Path + 1);
 }
 
+TEST_F(SetupTest, CarParksSharingIdentitiesShareCornersAndDepthsStayBounded) {
+  nlohmann::json values = nlohmann::json::array();
+  for (int i = 0; i <= 9; ++i) values.push_back({i, "Three"});
+  mgr->levelIndexDic = {{"values", values}};
+  mgr->levelConfigData = nlohmann::json::parse(
+      R"({"Three": {"carColor": [[1, 100, [1, 8]]], "carpark": [[1, 2, 1], [2, 2], [1, 1, 1]]}})");
+  LayerTypeData map;
+  for (float x : {-2.0f, 0.0f, 2.0f}) {
+    map.BasketTypeList.push_back(Basket(x, -3));
+    map.ParkingDataList.push_back(Parking(x, -8));
+  }
+  auto level = Load(map, 9);
+  // The first cars of the three car parks are one identity with one set of corners.
+  EXPECT_EQ(level->GetCarpark(1)->GetCarInfo(0)->UUID, "Carpark_9_0");
+  EXPECT_EQ(level->GetCarpark(2)->GetCarInfo(0)->UUID, "Carpark_9_0");
+  EXPECT_EQ(level->carMap.size(), 3u + 3u);
+  // Reweighing again and again: the queues weigh on each other through the shared corners,
+  // and the depths saturate instead of overflowing.
+  for (int i = 0; i < 80; ++i) level->UpdateCarWeight();
+  for (const BusInfo* car : level->carInfoList) EXPECT_GE(car->Path, 1) << car->UUID;
+  for (int32_t w : level->carWeight) EXPECT_GE(w, 0);
+}
+
 TEST_F(SetupTest, FirstCarsOfARangeGetDistinctColours) {
   auto level = Load(Row(10), 2);  // one range allowing Red, Yellow, LightBlue
   std::vector<int32_t> colors = Colors(*level);
