@@ -1,8 +1,10 @@
 // dg-levelgen: makes the game's level maps and their configuration documents from seeds and
 // difficulty parameters. `dg-levelgen all` regenerates every shipped map, keeping files that
-// were edited by hand; `dg-levelgen map ...` prints one map for experiments.
+// were edited by hand; `verify` checks that nothing is stale; `map ...` prints one map for
+// experiments; `plan` prints the difficulty plan.
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -43,11 +45,29 @@ bool WriteFile(const fs::path& file, const std::string& text) {
   return static_cast<bool>(out);
 }
 
+// Map fields are 32-bit floats; written through doubles they would read -3.1500000953674316.
+// Rounding to what the float means keeps the files readable and reads back to the same floats.
+void TidyNumbers(nlohmann::ordered_json& j) {
+  if (j.is_number_float()) {
+    const double v = j.get<double>();
+    j = std::round(v * 10000.0) / 10000.0;
+  } else if (j.is_structured()) {
+    for (auto& child : j) TidyNumbers(child);
+  }
+}
+
+std::string MapText(const LayerTypeData& map) {
+  nlohmann::ordered_json j = map;
+  TidyNumbers(j);
+  return j.dump(2) + "\n";
+}
+
 struct Writer {
   fs::path assets;
   Manifest manifest;
   bool force = false;
-  int kept = 0, written = 0, unchanged = 0;
+  bool verifyOnly = false;  // report what would be written instead of writing it
+  int kept = 0, written = 0, unchanged = 0, stale = 0;
 
   // Writes `text` at the asset-relative `name` unless a hand edit lives there. Returns the
   // text that is in the file afterwards.
@@ -64,6 +84,11 @@ struct Writer {
       ++kept;
       return current;
     }
+    if (verifyOnly) {
+      std::cerr << "stale: " << name << " is not what the generator makes (run dg-levelgen all)\n";
+      ++stale;
+      return text;
+    }
     if (!WriteFile(file, text)) {
       std::cerr << "error: cannot write " << file << '\n';
       return std::nullopt;
@@ -74,10 +99,11 @@ struct Writer {
   }
 };
 
-int RunAll(const fs::path& assets, const fs::path& manifestFile, bool force) {
+int RunAll(const fs::path& assets, const fs::path& manifestFile, bool force, bool verifyOnly) {
   Writer w;
   w.assets = assets;
   w.force = force;
+  w.verifyOnly = verifyOnly;
   std::string error;
   if (!w.manifest.Load(manifestFile, &error)) {
     std::cerr << "error: " << error << '\n';
@@ -92,7 +118,7 @@ int RunAll(const fs::path& assets, const fs::path& manifestFile, bool force) {
       return 1;
     }
     const std::string name = "Refjson/LevelMap_" + std::to_string(plan.mapId) + ".json";
-    auto text = w.Put(name, made->map.ToJsonText() + "\n");
+    auto text = w.Put(name, MapText(made->map));
     if (!text) return 1;
     // The configuration follows the map as it stands, hand edits included.
     auto onDisk = LayerTypeData::FromJsonText(*text, name);
@@ -105,6 +131,10 @@ int RunAll(const fs::path& assets, const fs::path& manifestFile, bool force) {
   const ConfigDocs docs = BuildConfigs(plans, maps);
   if (!w.Put("refdata/LevelConfig.json", docs.levelConfig.dump(2) + "\n")) return 1;
   if (!w.Put("refdata/theme0.json", docs.theme0.dump(2) + "\n")) return 1;
+  if (verifyOnly) {
+    std::cout << w.unchanged << " as generated, " << w.kept << " edited by hand, " << w.stale << " stale\n";
+    return w.stale == 0 ? 0 : 1;
+  }
   if (!w.manifest.Save(manifestFile, &error)) {
     std::cerr << "error: " << error << '\n';
     return 1;
@@ -153,11 +183,16 @@ int main(int argc, char** argv) {
   auto* conveyor = one->add_flag("--conveyor", plan.conveyor, "Add a conveyor");
   one->add_option("--out", out, "Write to this file instead of printing");
 
+  auto* verify = cli.add_subcommand("verify", "Check that the shipped files are the generator's output or hand edits");
+  verify->add_option("--assets", assets, "Asset folder to compare")->capture_default_str();
+  verify->add_option("--manifest", manifest, "Record of generated files")->capture_default_str();
+
   cli.add_subcommand("plan", "Print the difficulty plan of all maps");
 
   CLI11_PARSE(cli, argc, argv);
 
-  if (all->parsed()) return RunAll(assets, manifest, force);
+  if (all->parsed()) return RunAll(assets, manifest, force, false);
+  if (verify->parsed()) return RunAll(assets, manifest, false, true);
   if (one->parsed()) {
     // Explicit options override the shipped plan of --from.
     MapPlan p = PlanFor(plan.mapId);
@@ -177,7 +212,7 @@ int main(int argc, char** argv) {
       std::cerr << "error: " << error << '\n';
       return 1;
     }
-    const std::string text = made->map.ToJsonText() + "\n";
+    const std::string text = MapText(made->map);
     if (out.empty()) {
       std::cout << text;
     } else if (!WriteFile(out, text)) {
