@@ -2,6 +2,7 @@
 // of the blocking analysis (all in single precision).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string_view>
@@ -46,7 +47,7 @@ class ToolMgr {
   // Shuffles in place with a clock-seeded generator (never the level's seeded one).
   template <class T>
   static void ShuffleArray(std::vector<T>& list) {
-    static std::mt19937 rng{std::random_device{}()};
+    static std::mt19937 rng{static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
     size_t n = list.size();
     while (n > 1) {
       size_t k = std::uniform_int_distribution<size_t>(0, n - 1)(rng);

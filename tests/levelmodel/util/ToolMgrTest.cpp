@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "levelmodel/model/ColorData.h"
 #include "support/GameTest.h"
 
@@ -51,6 +53,11 @@ TEST(ToolMgrTest, RankingAndPicks) {
   EXPECT_EQ(ToolMgr::Flatten({{1}, {}, {2, 3}}), (std::vector<int32_t>{1, 2, 3}));
   EXPECT_EQ(ToolMgr::Lerp(0, 10, 0.55f), 5);
   EXPECT_EQ(ToolMgr::Lerp(0, 10, 1.5f), 10);
+
+  std::vector<int32_t> shuffled = {1, 2, 3, 4, 5, 6};
+  ToolMgr::ShuffleArray(shuffled);
+  std::sort(shuffled.begin(), shuffled.end());
+  EXPECT_EQ(shuffled, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));  // a permutation
 }
 
 class ToolMgrLogTest : public dgtest::EngineTest {};
