@@ -15,7 +15,6 @@ std::string LevelName(int level) { return "Level_" + std::to_string(level); }
 }  // namespace
 
 void LevelInfo::Init() {
-  CUR_LEVEL_KEY = "ROOM_CUR_LEVEL";
   m_EliminateUseTimes = LocalSave::GetInt(ELIMINATE_KEY, 0);
   m_ReducerUseTimes = LocalSave::GetInt(REDUCER_KEY, 0);
   m_SortUseTimes = LocalSave::GetInt(SORT_KEY, 0);

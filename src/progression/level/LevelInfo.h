@@ -20,6 +20,8 @@ class LevelInfo : public BaseInfo {
 
   std::shared_ptr<LevelData> levelData;
 
+  LevelInfo() { CUR_LEVEL_KEY = "ROOM_CUR_LEVEL"; }
+
   // Reads the progress, generates the current level (reporting its start on the very first
   // run) and counts this start.
   void Init();
