@@ -21,6 +21,7 @@ constexpr int kPlacementTries = 400;
 constexpr double kGap = 0.08;  // air between baskets on one height
 constexpr double kGrid = 0.05;
 constexpr double kMaxDepth = 100000;
+constexpr double kAreaPerBasket = 2.6;  // board area a pile takes per basket, gaps included
 constexpr double kParkCone = 15.0;
 
 double Snap(double v) { return std::round(v / kGrid) * kGrid; }
@@ -155,8 +156,14 @@ class Board {
           default: x = f.cx + rng_.Range(-0.2, 0.2), z = f.cz - fz - ez - gap; break;
         }
       } else {
-        x = rng_.Range(BoardLayout::kMinX, BoardLayout::kMaxX);
-        z = rng_.Range(BoardLayout::kMinZ, BoardLayout::kMaxZ);
+        // Small piles gather in the middle of the board; big ones fill it.
+        const double boardW = BoardLayout::kMaxX - BoardLayout::kMinX, boardH = BoardLayout::kMaxZ - BoardLayout::kMinZ;
+        const double area = kAreaPerBasket * plan_.baskets;
+        const double w = std::min(boardW, std::sqrt(area * boardW / boardH));
+        const double h = std::min(boardH, area / w);
+        const double midX = (BoardLayout::kMinX + BoardLayout::kMaxX) / 2, midZ = (BoardLayout::kMinZ + BoardLayout::kMaxZ) / 2;
+        x = rng_.Range(midX - w / 2, midX + w / 2);
+        z = rng_.Range(midZ - h / 2, midZ + h / 2);
       }
       if (TryAdd(Basket(x, 0, z, heading, size), nullptr)) return true;
     }
