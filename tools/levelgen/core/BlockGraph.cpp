@@ -62,7 +62,7 @@ BlockGraph BuildGraph(const std::vector<Footprint>& baskets, Relation relation, 
 
 std::optional<std::vector<int>> BlockGraph::FindCycle() const {
   enum { White, Grey, Black };
-  std::vector<int> colour(out.size(), White), parent(out.size(), -1);
+  std::vector<int> colour(out.size(), White);
   for (size_t root = 0; root < out.size(); ++root) {
     if (colour[root] != White) continue;
     // Iterative depth-first walk: (node, next edge index).
@@ -85,7 +85,6 @@ std::optional<std::vector<int>> BlockGraph::FindCycle() const {
       }
       if (colour[next] == White) {
         colour[next] = Grey;
-        parent[next] = node;
         stack.emplace_back(next, 0);
       }
     }
