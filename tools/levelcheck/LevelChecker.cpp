@@ -1,6 +1,7 @@
 // The checks behind dg-levelcheck.
 #include "LevelChecker.h"
 
+#include "PlaySimulation.h"
 #include <cmath>
 #include <fmt/format.h>
 #include <numbers>
@@ -57,7 +58,8 @@ std::string CycleText(const std::vector<int>& cycle) {
 
 }  // namespace
 
-LevelChecker::LevelChecker(std::filesystem::path assets, int mapCount) : assets_(std::move(assets)), mapCount_(mapCount) {}
+LevelChecker::LevelChecker(std::filesystem::path assets, int mapCount, int chainCap)
+    : assets_(std::move(assets)), mapCount_(mapCount), chainCap_(chainCap) {}
 
 bool LevelChecker::Run() {
   faults_.clear();
@@ -87,8 +89,11 @@ bool LevelChecker::Run() {
     CheckGeometry(name, *map);
     CheckParks(name, *map);
     if (!levelConfig_.is_null() && !theme0_.is_null()) {
+      const size_t before = faults_.size();
       CheckStocks(name, id, *map);
       CheckWithModel(name, id, *map);
+      // Play only sound levels: a broken one would jam for reasons already reported.
+      if (faults_.size() == before) CheckPlay(name, id, *map);
     }
   }
   return faults_.empty();
@@ -316,4 +321,11 @@ void LevelChecker::CheckWithModel(const std::string& name, int mapId, const Laye
   for (const Varnel::BusInfo* car : level->normalCarInfoList)
     if (car->Path <= 0) Add(name, fmt::format("car {} has blocking depth {}: the pile is too deep", car->UUID, car->Path));
   if (level->allPersonAmount2 <= 0) Add(name, "the level model makes no balls");
+}
+
+void LevelChecker::CheckPlay(const std::string& name, int mapId, const LayerTypeData& map) {
+  const PlayResult play = SimulatePlay(map, mapId, chainCap_);
+  if (!play.cleared)
+    Add(name, fmt::format("cannot be played through with six turret slots and at most {} balls in the chains: {}",
+                          chainCap_, play.stuck));
 }

@@ -1,7 +1,8 @@
 // Validates level maps and the two configuration documents under an asset root: JSON shape
 // and enumeration values, footprints, exits, blocking cycles (as the level model and as the
-// battle see them), park targets, colour ranges, park and conveyor stocks, and that every
-// level id has a configuration. Each fault is one line naming the file and what is wrong.
+// battle see them), park targets, colour ranges, park and conveyor stocks, that every level id
+// has a configuration, and that each level can be played through with six turret slots. Each
+// fault is one line naming the file and what is wrong.
 #pragma once
 
 #include <filesystem>
@@ -19,8 +20,11 @@ class LevelChecker {
     std::string what;
   };
 
+  // Most live balls the chains may hold while a level is played through greedily.
+  static constexpr int kDefaultChainCap = 60;
+
   // Checks map ids 0 to mapCount - 1 against the documents under `assets`.
-  LevelChecker(std::filesystem::path assets, int mapCount);
+  LevelChecker(std::filesystem::path assets, int mapCount, int chainCap = kDefaultChainCap);
 
   // Runs every check; true when there is no fault. Builds each level with the level model on a
   // fresh engine, so the caller's engine is replaced.
@@ -39,9 +43,11 @@ class LevelChecker {
   void CheckParks(const std::string& name, const LayerTypeData& map);
   void CheckStocks(const std::string& name, int mapId, const LayerTypeData& map);
   void CheckWithModel(const std::string& name, int mapId, const LayerTypeData& map);
+  void CheckPlay(const std::string& name, int mapId, const LayerTypeData& map);
 
   std::filesystem::path assets_;
   int mapCount_;
+  int chainCap_;
   nlohmann::json levelConfig_;
   nlohmann::json theme0_;
   std::vector<Fault> faults_;

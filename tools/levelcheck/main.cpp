@@ -15,12 +15,16 @@ int main(int argc, char** argv) {
   CLI::App cli{"dg-levelcheck: validate Dragonguard level maps, LevelConfig and theme0"};
   std::string assets = DG_SOURCE_ASSETS;
   int maps = 70;
+  int chain = LevelChecker::kDefaultChainCap;
   cli.add_option("--assets", assets, "Asset folder")->check(CLI::ExistingDirectory)->capture_default_str();
   cli.add_option("--maps", maps, "Check map ids 0 to N - 1")->check(CLI::Range(1, 10000))->capture_default_str();
+  cli.add_option("--chain", chain, "Most live balls in the chains while a level is played through")
+      ->check(CLI::Range(1, 100000))
+      ->capture_default_str();
   CLI11_PARSE(cli, argc, argv);
 
   dg::LogCapture quiet;  // the checker reports faults itself
-  LevelChecker checker(assets, maps);
+  LevelChecker checker(assets, maps, chain);
   const bool ok = checker.Run();
   for (const auto& f : checker.faults()) std::cerr << "error: " << f.where << ": " << f.what << '\n';
   if (!ok) {
