@@ -56,8 +56,8 @@ struct Fixture {
   }
 };
 
-std::vector<std::string> Check(const Fixture& f) {
-  LevelChecker checker(f.Write(), 2);
+std::vector<std::string> Check(const Fixture& f, int chainCap = LevelChecker::kDefaultChainCap) {
+  LevelChecker checker(f.Write(), 2, chainCap);
   checker.Run();
   std::vector<std::string> lines;
   for (const auto& fault : checker.faults()) lines.push_back(fault.where + ": " + fault.what);
@@ -117,6 +117,22 @@ TEST_F(LevelCheckerTest, EachFaultIsNamed) {
     for (const auto& line : lines) found = found || line.find(c.expected) != std::string::npos;
     EXPECT_TRUE(found) << c.name << ": expected \"" << c.expected << "\" among " << ::testing::PrintToString(lines);
   }
+}
+
+TEST_F(LevelCheckerTest, PlayThroughJamsWhenTheChainsStayShort) {
+  // Eight colours in one file: only the front basket can ever leave. (Level 0 is the tutorial,
+  // whose colours are fixed, so level 1 carries the file.)
+  Fixture f;
+  f.maps[1]["BasketTypeList"] = Json::array();
+  for (int i = 0; i < 8; ++i) f.maps[1]["BasketTypeList"].push_back(Basket(0, 0, -2.5 - 1.2 * i, 0, 6));
+  f.maps[1]["ParkingDataList"] = Json::array();
+  f.levelConfig["Park"]["carpark"] = Json::array();
+  f.levelConfig["Park"]["carColor"] = Json::array({Json::array({1, 100, Json::array({1, 8})})});
+  EXPECT_EQ(Check(f), std::vector<std::string>{});
+  const auto lines = Check(f, 1);
+  ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+  EXPECT_NE(lines[0].find("LevelMap_1: cannot be played through with six turret slots and at most 1 balls"), std::string::npos)
+      << lines[0];
 }
 
 }  // namespace
