@@ -271,8 +271,14 @@ void LevelChecker::CheckGeometry(const std::string& name, const LayerTypeData& m
 }
 
 void LevelChecker::CheckParks(const std::string& name, const LayerTypeData& map) {
+  auto inside = [](const BaseArrangeData& d) {
+    return d.Pos.x > BoardLayout::kWallLeft && d.Pos.x < BoardLayout::kWallRight && d.Pos.z > BoardLayout::kWallDown &&
+           d.Pos.z < BoardLayout::kWallTop;
+  };
+  if (map.ConveyerData && !inside(*map.ConveyerData)) Add(name, "the conveyor stands outside the walls");
   for (size_t j = 0; j < map.ParkingDataList.size(); ++j) {
     const auto& park = map.ParkingDataList[j];
+    if (!inside(park)) Add(name, fmt::format("park {} stands outside the walls", j));
     const double rad = park.RotationY * std::numbers::pi / 180;
     const double fx = std::sin(rad), fz = std::cos(rad);
     bool found = false;

@@ -99,6 +99,8 @@ TEST_F(LevelCheckerTest, EachFaultIsNamed) {
        "cars block each other in a cycle"},
       {"park without target", [](Fixture& f) { f.maps[1]["ParkingDataList"][0]["RotationY"] = 180; },
        "LevelMap_1: park 0 has no target basket within 15 degrees of its exit"},
+      {"park outside", [](Fixture& f) { f.maps[1]["ParkingDataList"][0]["Pos"]["z"] = -14.0; },
+       "LevelMap_1: park 0 stands outside the walls"},
       {"gap in colours", [](Fixture& f) { f.levelConfig["Park"]["carColor"][1][0] = 61; },
        "LevelConfig Park: colour ranges leave percentages 51 to 60 uncovered"},
       {"no stock", [](Fixture& f) { f.levelConfig["Park"]["carpark"] = Json::array(); },
