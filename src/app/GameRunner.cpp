@@ -9,7 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
+#include "engine/store/StoreFile.h"
 #include "framework/launch/Launch.h"
+#include "framework/persistence/CrashCallBack.h"
 
 #ifndef DG_SOURCE_ASSETS
 #define DG_SOURCE_ASSETS "assets"
@@ -33,6 +35,11 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
     return false;
   }
   dg::Application::SetDataPath(dataDir);
+  // A second game on the same folder stops here with the error logged.
+  if (dg::StoreFile::Open(dg::Engine::Current(), dataDir) == dg::StoreFile::OpenResult::InUse) return false;
+  auto* crash = dg::GameObject::Create("CrashCallBack");
+  crash->AddComponent<CrashCallBack>();
+  dg::GameObject::DontDestroyOnLoad(crash);
 
   // The start scene holds one object: the start-up component.
   auto* go = dg::GameObject::Create("Launch");

@@ -44,8 +44,10 @@ std::optional<std::filesystem::path> Resolve(std::string_view assetPath,
   return std::nullopt;
 }
 
-std::optional<std::string> LoadText(std::string_view assetPath) {
-  auto p = Resolve(assetPath, {".txt", ".json", ""});
+std::optional<std::string> LoadText(std::string_view assetPath) { return LoadText(assetPath, {".txt", ".json", ""}); }
+
+std::optional<std::string> LoadText(std::string_view assetPath, std::initializer_list<std::string_view> extensions) {
+  auto p = Resolve(assetPath, extensions);
   if (!p) return std::nullopt;
   std::ifstream in(*p, std::ios::binary);
   if (!in) {

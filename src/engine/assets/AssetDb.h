@@ -20,6 +20,8 @@ std::optional<std::filesystem::path> Resolve(std::string_view assetPath,
                                              std::initializer_list<std::string_view> extensions);
 // A text asset (".txt", ".json" or no extension); nullopt when missing or refused.
 std::optional<std::string> LoadText(std::string_view assetPath);
+// A text asset stored with one of `extensions` (tried in order); nullopt when missing or refused.
+std::optional<std::string> LoadText(std::string_view assetPath, std::initializer_list<std::string_view> extensions);
 }  // namespace AssetDb
 
 }  // namespace dg

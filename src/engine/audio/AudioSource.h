@@ -23,6 +23,8 @@ class AudioSource : public Component {
   void PlayOneShot(const std::string& clip) { lastOneShot_ = clip; }
   const std::string& lastOneShot() const { return lastOneShot_; }
   void Stop() { playing_ = false; }
+  // Prefab settings: "clip" (string), "loop" (bool), "volume" (number).
+  void ReadProperties(const nlohmann::json& j) override;
 
  private:
   std::string clip_;

@@ -1,8 +1,17 @@
 #include "engine/store/Store.h"
 
+#include "engine/log/Log.h"
+
 namespace dg {
 
+Store::~Store() { Flush(); }
+
 void Store::Open(std::unique_ptr<StoreBackend> backend) {
+  // The old backend writes what it still owes and goes first: it may hold the data folder
+  // the new one needs.
+  Flush();
+  backend_.reset();
+  writeFailing_ = false;
   backend_ = std::move(backend);
   values_.clear();
   changed_.clear();
@@ -79,7 +88,18 @@ bool Store::Flush() {
     deleteAll_ = false;
     return true;
   }
-  if (!backend_->Write(changed_, deleted_, deleteAll_)) return false;
+  if (!backend_->Write(changed_, deleted_, deleteAll_)) {
+    if (!writeFailing_) {
+      writeFailing_ = true;
+      Log::Error("Saving failed (" + backend_->lastError() +
+                 "); the values are kept in memory and written at the next flush");
+    }
+    return false;
+  }
+  if (writeFailing_) {
+    writeFailing_ = false;
+    Log::Message("Saving works again; the values kept in memory are written");
+  }
   changed_.clear();
   deleted_.clear();
   deleteAll_ = false;

@@ -24,11 +24,17 @@ class StoreBackend {
   // the store keeps the changes and offers them again at the next flush.
   virtual bool Write(const std::map<std::string, StoreValue, std::less<>>& changed,
                      const std::set<std::string, std::less<>>& deleted, bool deleteAll) = 0;
+  // Why the last Write failed, for the log.
+  virtual std::string lastError() const { return {}; }
 };
 
 class Store {
  public:
   Store() = default;
+  // Writes what is still unwritten, so that nothing set before teardown is lost.
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
 
   // Replaces the backend and loads its values, dropping what was in memory.
   void Open(std::unique_ptr<StoreBackend> backend);
@@ -46,7 +52,9 @@ class Store {
   void DeleteAll();
 
   bool dirty() const { return deleteAll_ || !changed_.empty() || !deleted_.empty(); }
-  // Hands the changes to the backend; true when nothing is left unwritten.
+  // Hands the changes to the backend; true when nothing is left unwritten. A failed write
+  // keeps every change in memory for the next flush and is logged once until a write
+  // succeeds again.
   bool Flush();
   size_t size() const { return values_.size(); }
 
@@ -57,6 +65,7 @@ class Store {
   std::map<std::string, StoreValue, std::less<>> changed_;
   std::set<std::string, std::less<>> deleted_;
   bool deleteAll_ = false;
+  bool writeFailing_ = false;
   std::unique_ptr<StoreBackend> backend_;
 };
 

@@ -5,12 +5,15 @@
 #include "engine/core/Application.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/persistence/LocalSave.h"
+#include "framework/persistence/TimeMgr.h"
+#include "framework/pool/ObjectPool.h"
 #include "framework/settings/LanguageMgr.h"
 #include "framework/settings/RateMgr.h"
 #include "framework/settings/SettingsMgr.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
+#include "framework/tables/RefDataMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/level/LevelMgr.h"
 
@@ -31,7 +34,7 @@ void Launch::Start() { InitClient(); }
 
 void Launch::InitClient() {
   GameStateMgr::Instance().SwitchState(GameState::Loading);
-  // The reference tables load here (RefDataMgr.InitBasic) once they exist.
+  RefDataMgr::Instance().InitBasic();
   InitLogic();
 }
 
@@ -40,8 +43,8 @@ void Launch::InitLogic() {
   // named where they belong.
   LanguageMgr::Instance().Init();
   // MyAdManager.Init: rewarded ads and tickets.
-  // TimeMgr.Init: the day clock.
-  // ObjectPool.Init: the object pool.
+  TimeMgr::Instance().Init();
+  ObjectPool::Instance().Init();
   BattleMgr::Instance();
   // CurrencyMgr.Init: coins.
   // SignMgr.Init: the daily sign-in.
@@ -60,7 +63,7 @@ void Launch::InitLogic() {
 }
 
 void Launch::Update() {
-  // TimeMgr.Update joins here with the day clock.
+  TimeMgr::Instance().Update();
   if (BattleMgr::Instance().state == BattleState::Game) {
     LevelMgr::Instance().UpdateReducer();
     LevelMgr::Instance().UpdateAtkRange();

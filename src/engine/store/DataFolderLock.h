@@ -1,0 +1,24 @@
+// An exclusive lock on the data folder, so that a second running game cannot share the
+// store of the first. The kernel drops the lock when the process ends, even on kill -9.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace dg {
+
+class DataFolderLock {
+ public:
+  // Takes the lock file `file` (created if needed). Null when another process holds it or
+  // the file cannot be created; `inUse` tells the two apart.
+  static std::unique_ptr<DataFolderLock> Acquire(const std::filesystem::path& file, bool* inUse);
+  ~DataFolderLock();
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+ private:
+  explicit DataFolderLock(int fd) : fd_(fd) {}
+  int fd_;
+};
+
+}  // namespace dg

@@ -1,0 +1,208 @@
+#include "engine/store/SqliteStoreBackend.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <optional>
+
+#include "engine/log/Log.h"
+#include "engine/store/DataFolderLock.h"
+
+namespace dg {
+
+namespace {
+// "DGRD": marks a database as this game's store, so a foreign file is never taken for one.
+constexpr int kApplicationId = 0x44475244;
+constexpr int kSchemaVersion = 1;
+enum Kind { kInt = 0, kFloat = 1, kString = 2 };
+
+bool IsBusy(int code) {
+  code &= 0xFF;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// One integer result of a pragma or query; nullopt on error.
+std::optional<int64_t> QueryInt(sqlite3* db, const char* sql, int* code) {
+  sqlite3_stmt* st = nullptr;
+  *code = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  if (*code != SQLITE_OK) return std::nullopt;
+  std::optional<int64_t> out;
+  *code = sqlite3_step(st);
+  if (*code == SQLITE_ROW) {
+    out = sqlite3_column_int64(st, 0);
+    *code = SQLITE_OK;
+  }
+  sqlite3_finalize(st);
+  return out;
+}
+}  // namespace
+
+std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::filesystem::path& file, OpenError* kind,
+                                                             std::string* error) {
+  std::unique_ptr<SqliteStoreBackend> b(new SqliteStoreBackend());
+  b->file_ = file;
+  *kind = OpenError::None;
+  auto fail = [&](int code, std::string why) -> std::unique_ptr<SqliteStoreBackend> {
+    *kind = IsBusy(code) ? OpenError::Busy : OpenError::Unusable;
+    *error = std::move(why);
+    return nullptr;
+  };
+
+  int code = sqlite3_open_v2(file.c_str(), &b->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (code != SQLITE_OK) return fail(code, b->db_ ? sqlite3_errmsg(b->db_) : sqlite3_errstr(code));
+  sqlite3_extended_result_codes(b->db_, 1);
+  // Another program reading the file (a backup, the sqlite3 shell) only delays a write.
+  sqlite3_busy_timeout(b->db_, 2000);
+
+  // The first statements read the header: a file that is not a database fails here.
+  auto appId = QueryInt(b->db_, "PRAGMA application_id", &code);
+  if (!appId) return fail(code, sqlite3_errmsg(b->db_));
+  auto tables = QueryInt(b->db_, "SELECT count(*) FROM sqlite_master", &code);
+  if (!tables) return fail(code, sqlite3_errmsg(b->db_));
+
+  if (*tables == 0 && *appId == 0) {
+    // A new file: give it the schema.
+    if (!b->Exec("BEGIN IMMEDIATE") ||
+        !b->Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID") ||
+        !b->Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) ||
+        !b->Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()) || !b->Exec("COMMIT"))
+      return fail(sqlite3_extended_errcode(b->db_), "cannot create the store: " + b->lastError_);
+  } else if (*appId != kApplicationId) {
+    return fail(SQLITE_NOTADB, "the database is not a Dragonguard store");
+  }
+  if (auto ok = QueryInt(b->db_, "SELECT count(*) FROM pragma_quick_check WHERE quick_check <> 'ok'", &code);
+      !ok || *ok != 0)
+    return fail(code, ok ? std::string("the database failed its integrity check") : sqlite3_errmsg(b->db_));
+
+  sqlite3_stmt* st = nullptr;
+  code = sqlite3_prepare_v2(b->db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
+  if (code != SQLITE_OK) return fail(code, std::string("the store table is missing or malformed: ") + sqlite3_errmsg(b->db_));
+  while ((code = sqlite3_step(st)) == SQLITE_ROW) {
+    const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    std::string key = k ? std::string(k, static_cast<size_t>(sqlite3_column_bytes(st, 0))) : std::string();
+    int valueType = sqlite3_column_type(st, 2);
+    switch (sqlite3_column_int(st, 1)) {
+      case kInt: {
+        int64_t v = sqlite3_column_int64(st, 2);
+        if (valueType == SQLITE_INTEGER && v >= std::numeric_limits<int32_t>::min() &&
+            v <= std::numeric_limits<int32_t>::max()) {
+          b->loaded_.emplace(std::move(key), static_cast<int32_t>(v));
+          continue;
+        }
+        break;
+      }
+      case kFloat:
+        if (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER) {
+          b->loaded_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(st, 2)));
+          continue;
+        }
+        // SQLite keeps a NaN as NULL.
+        if (valueType == SQLITE_NULL) {
+          b->loaded_.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
+          continue;
+        }
+        break;
+      case kString:
+        if (valueType == SQLITE_TEXT) {
+          const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+          b->loaded_.emplace(std::move(key), std::string(t, static_cast<size_t>(sqlite3_column_bytes(st, 2))));
+          continue;
+        }
+        break;
+      default:
+        break;
+    }
+    Log::Error("Store " + file.string() + ": the value of key \"" + key +
+               "\" does not match its kind; the key reads as missing (the row is kept in the file)");
+  }
+  sqlite3_finalize(st);
+  if (code != SQLITE_DONE) return fail(code, sqlite3_errmsg(b->db_));
+
+  // Only now, with the file known to be ours, is it changed. WAL: a commit is a single
+  // append, durable against a crash of the game; NORMAL syncs at checkpoints, which keeps a
+  // flush cheap enough to run at the end of any frame.
+  if (sqlite3_db_readonly(b->db_, "main") == 1) {
+    // A write-protected file is not a damaged one: keep its values, and let every flush
+    // fail (logged once) with the changes kept in memory.
+    Log::Error("Store " + file.string() + " is read-only; changes of this run stay in memory");
+  } else if (!b->Exec("PRAGMA journal_mode=WAL") || !b->Exec("PRAGMA synchronous=NORMAL")) {
+    return fail(sqlite3_extended_errcode(b->db_), b->lastError_);
+  }
+  if (!b->Prepare()) return fail(sqlite3_extended_errcode(b->db_), b->lastError_);
+  return b;
+}
+
+SqliteStoreBackend::~SqliteStoreBackend() {
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(erase_);
+  if (db_) sqlite3_close_v2(db_);
+}
+
+void SqliteStoreBackend::HoldLock(std::unique_ptr<DataFolderLock> lock) { lock_ = std::move(lock); }
+
+std::string SqliteStoreBackend::Fail(const char* what) {
+  lastError_ = std::string(what) + ": " + sqlite3_errmsg(db_);
+  return lastError_;
+}
+
+bool SqliteStoreBackend::Exec(const char* sql) {
+  char* msg = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+  lastError_ = msg ? msg : sqlite3_errmsg(db_);
+  sqlite3_free(msg);
+  return false;
+}
+
+bool SqliteStoreBackend::Prepare() {
+  if (sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
+                         SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_,
+                         nullptr) != SQLITE_OK) {
+    Fail("cannot prepare the store statements");
+    return false;
+  }
+  return true;
+}
+
+std::map<std::string, StoreValue, std::less<>> SqliteStoreBackend::LoadAll() { return std::move(loaded_); }
+
+bool SqliteStoreBackend::Write(const std::map<std::string, StoreValue, std::less<>>& changed,
+                               const std::set<std::string, std::less<>>& deleted, bool deleteAll) {
+  if (!Exec("BEGIN IMMEDIATE")) {
+    lastError_ = "cannot begin a write: " + lastError_;
+    return false;
+  }
+  auto step = [&](sqlite3_stmt* st) {
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rc == SQLITE_DONE;
+  };
+  bool ok = !deleteAll || Exec("DELETE FROM prefs");
+  for (auto it = deleted.begin(); ok && it != deleted.end(); ++it) {
+    sqlite3_bind_text(erase_, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
+    ok = step(erase_) || (Fail("cannot delete a key"), false);
+  }
+  for (auto it = changed.begin(); ok && it != changed.end(); ++it) {
+    sqlite3_bind_text(upsert_, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
+    if (auto* i = std::get_if<int32_t>(&it->second)) {
+      sqlite3_bind_int(upsert_, 2, kInt);
+      sqlite3_bind_int(upsert_, 3, *i);
+    } else if (auto* f = std::get_if<float>(&it->second)) {
+      sqlite3_bind_int(upsert_, 2, kFloat);
+      sqlite3_bind_double(upsert_, 3, *f);
+    } else {
+      const auto& s = std::get<std::string>(it->second);
+      sqlite3_bind_int(upsert_, 2, kString);
+      sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    ok = step(upsert_) || (Fail("cannot write a key"), false);
+  }
+  if (ok && Exec("COMMIT")) return true;
+  std::string why = lastError_;
+  Exec("ROLLBACK");
+  lastError_ = why;
+  return false;
+}
+
+}  // namespace dg

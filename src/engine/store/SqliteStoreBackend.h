@@ -1,0 +1,56 @@
+// The store's values in an SQLite database: one row per key with its kind and value.
+// Each Write is one transaction; the database runs in WAL mode, so a committed write
+// survives a crash or kill -9 of the game.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/store/Store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dg {
+
+class DataFolderLock;
+
+class SqliteStoreBackend : public StoreBackend {
+ public:
+  enum class OpenError { None, Unusable, Busy };
+
+  // Opens or creates the store at `file`, checks that it is a store of this game and reads
+  // every row. Null on failure, with `error` set to a readable reason; `Busy` means another
+  // program holds the database locked (not a damaged file). Rows that cannot be read as
+  // their kind are logged and left out (and left in the file).
+  static std::unique_ptr<SqliteStoreBackend> Open(const std::filesystem::path& file, OpenError* kind,
+                                                  std::string* error);
+  ~SqliteStoreBackend() override;
+
+  // Keeps the data-folder lock for as long as the database is open.
+  void HoldLock(std::unique_ptr<DataFolderLock> lock);
+  const std::filesystem::path& file() const { return file_; }
+
+  // Hands over the rows read at Open (a second call gives nothing).
+  std::map<std::string, StoreValue, std::less<>> LoadAll() override;
+  bool Write(const std::map<std::string, StoreValue, std::less<>>& changed,
+             const std::set<std::string, std::less<>>& deleted, bool deleteAll) override;
+  std::string lastError() const override { return lastError_; }
+
+ private:
+  SqliteStoreBackend() = default;
+  bool Exec(const char* sql);
+  bool Prepare();
+  std::string Fail(const char* what);
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
+  std::filesystem::path file_;
+  std::map<std::string, StoreValue, std::less<>> loaded_;
+  std::string lastError_;
+  std::unique_ptr<DataFolderLock> lock_;
+};
+
+}  // namespace dg

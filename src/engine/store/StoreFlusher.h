@@ -1,0 +1,19 @@
+// Writes the store at the end of every frame in which a key changed, so that a crash or a
+// kill loses nothing set in an earlier frame. Runs in the Late phase.
+#pragma once
+
+#include "engine/core/Engine.h"
+
+namespace dg {
+
+class StoreFlusher : public EngineService, public FrameSystem {
+ public:
+  explicit StoreFlusher(Engine& engine);
+  ~StoreFlusher() override;
+  void OnFrame(FramePhase phase) override;
+
+ private:
+  Engine& engine_;
+};
+
+}  // namespace dg
