@@ -60,14 +60,15 @@ TEST_F(ChestTest, OpeningGivesTwoSortsAndOneAtkRange) {
   EXPECT_EQ(refreshes, 2);
 }
 
-TEST_F(ChestTest, CollectionIconPastTheCollection) {
-  AtIndex(35);
-  EXPECT_EQ(mgr.levelInfo->GetCollectionIconPath(), "dragonPercent");
-  AtIndex(36);
-  EXPECT_EQ(mgr.levelInfo->GetCollectionIconPath(), "dragonPercent");
-  EXPECT_TRUE(mgr.levelInfo->IsBossLv() == false);
-  AtIndex(4);
-  EXPECT_TRUE(mgr.levelInfo->IsBossLv());
+TEST_F(ChestTest, EveryFifthLevelIsABossLevel) {
+  for (int index : {4, 9, 14}) {
+    AtIndex(index);
+    EXPECT_TRUE(mgr.levelInfo->IsBossLv()) << index;
+  }
+  for (int index : {0, 5, 13}) {
+    AtIndex(index);
+    EXPECT_FALSE(mgr.levelInfo->IsBossLv()) << index;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
+#include "framework/tables/RefCollect.h"
+#include "framework/tables/RefDataMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/ProgressionTest.h"
 #include "progression/level/LevelMgr.h"
@@ -65,13 +67,26 @@ TEST_F(LevelDataTest, CacheOfAnotherMapIsReplaced) {
 }
 
 TEST_F(LevelDataTest, UnreadableCacheIsLoggedRegeneratedAndOverwritten) {
-  LocalSave::SetString(CacheKey(), "{\"LevelID\": 0, \"LayerTypeData\": [");
+  const std::string broken = "{\"LevelID\": 0, \"LayerTypeData\": [";
+  LocalSave::SetString(CacheKey(), broken);
   auto data = mgr.GenerateLevelData(0);
   EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "is unreadable; the level is generated again"));
+  EXPECT_EQ(LocalSave::GetString(CacheKey() + ".corrupt", ""), broken);  // nothing is lost
   EXPECT_EQ(data->AllBallCount, 26);
   auto parsed = LevelData::FromJsonText(LocalSave::GetString(CacheKey(), ""), "cache");
   ASSERT_TRUE(parsed);
   EXPECT_EQ(parsed->BasketColorTypeList, data->BasketColorTypeList);
+}
+
+TEST_F(LevelDataTest, CollectionIconFollowsTheLevel) {
+  RefDataMgr::Instance().InitBasic();
+  mgr.levelInfo->SetCurLevel(34);
+  const RefCollect* last = RefCollect::GetRef(35);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(mgr.levelInfo->GetCollectionIconPath(), last->IconPath);
+  EXPECT_FALSE(last->IconPath.empty());
+  mgr.levelInfo->SetCurLevel(35);
+  EXPECT_EQ(mgr.levelInfo->GetCollectionIconPath(), "dragonPercent");
 }
 
 TEST_F(LevelDataTest, WinningReportsAndAdvancesWithoutRegenerating) {

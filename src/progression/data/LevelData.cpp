@@ -49,42 +49,47 @@ void LevelData::ReadBasketColor() {
     baskets[i].ColorType = BasketColorTypeList[i];
 }
 
+void from_json(const nlohmann::json& j, LevelData& d) {
+  if (!j.is_object()) throw nlohmann::json::type_error::create(302, "level data must be an object", &j);
+  d = LevelData{};
+  if (auto* v = Member(j, "LevelID")) v->get_to(d.LevelID);
+  if (auto* v = Member(j, "AllBallCount")) v->get_to(d.AllBallCount);
+  if (auto* v = Member(j, "LayerTypeData")) v->get_to(d.LayerTypeData);
+  if (auto* v = Member(j, "BasketColorTypeList")) d.BasketColorTypeList = ColorsFromJson(*v);
+  if (auto* v = Member(j, "BasketParkingDataList")) v->get_to(d.BasketParkingDataList);
+  if (auto* v = Member(j, "BasketParkingDataColorTypeList"))
+    for (const auto& list : *v) d.BasketParkingDataColorTypeList.push_back(ColorsFromJson(list));
+  if (auto* v = Member(j, "BasketConveyerDataList")) v->get_to(d.BasketConveyerDataList);
+  if (auto* v = Member(j, "BasketConveyerDataColorTypeList")) d.BasketConveyerDataColorTypeList = ColorsFromJson(*v);
+}
+
 std::optional<LevelData> LevelData::FromJsonText(std::string_view text, std::string_view source) {
   try {
-    nlohmann::json j = nlohmann::json::parse(text);
-    if (!j.is_object()) {
-      dg::Log::Error("Level data " + std::string(source) + " is not a JSON object");
-      return std::nullopt;
-    }
-    LevelData d;
-    if (auto* v = Member(j, "LevelID")) v->get_to(d.LevelID);
-    if (auto* v = Member(j, "AllBallCount")) v->get_to(d.AllBallCount);
-    if (auto* v = Member(j, "LayerTypeData")) v->get_to(d.LayerTypeData);
-    if (auto* v = Member(j, "BasketColorTypeList")) d.BasketColorTypeList = ColorsFromJson(*v);
-    if (auto* v = Member(j, "BasketParkingDataList")) v->get_to(d.BasketParkingDataList);
-    if (auto* v = Member(j, "BasketParkingDataColorTypeList"))
-      for (const auto& list : *v) d.BasketParkingDataColorTypeList.push_back(ColorsFromJson(list));
-    if (auto* v = Member(j, "BasketConveyerDataList")) v->get_to(d.BasketConveyerDataList);
-    if (auto* v = Member(j, "BasketConveyerDataColorTypeList")) d.BasketConveyerDataColorTypeList = ColorsFromJson(*v);
-    return d;
+    return nlohmann::json::parse(text).get<LevelData>();
   } catch (const nlohmann::json::exception& e) {
     dg::Log::Error("Level data " + std::string(source) + " does not parse: " + e.what());
     return std::nullopt;
   }
 }
 
-std::string LevelData::ToJsonText() const {
-  using Json = nlohmann::ordered_json;
+namespace {
+template <class Json>
+Json ToJson(const LevelData& d) {
   Json j;
-  j["LevelID"] = LevelID;
-  j["AllBallCount"] = AllBallCount;
-  j["LayerTypeData"] = LayerTypeData;
-  j["BasketColorTypeList"] = ColorsToJson<Json>(BasketColorTypeList);
-  j["BasketParkingDataList"] = BasketParkingDataList;
+  j["LevelID"] = d.LevelID;
+  j["AllBallCount"] = d.AllBallCount;
+  j["LayerTypeData"] = d.LayerTypeData;
+  j["BasketColorTypeList"] = ColorsToJson<Json>(d.BasketColorTypeList);
+  j["BasketParkingDataList"] = d.BasketParkingDataList;
   Json parkingColors = Json::array();
-  for (const auto& list : BasketParkingDataColorTypeList) parkingColors.push_back(ColorsToJson<Json>(list));
+  for (const auto& list : d.BasketParkingDataColorTypeList) parkingColors.push_back(ColorsToJson<Json>(list));
   j["BasketParkingDataColorTypeList"] = parkingColors;
-  j["BasketConveyerDataList"] = BasketConveyerDataList;
-  j["BasketConveyerDataColorTypeList"] = ColorsToJson<Json>(BasketConveyerDataColorTypeList);
-  return j.dump(2);
+  j["BasketConveyerDataList"] = d.BasketConveyerDataList;
+  j["BasketConveyerDataColorTypeList"] = ColorsToJson<Json>(d.BasketConveyerDataColorTypeList);
+  return j;
 }
+}  // namespace
+
+void to_json(nlohmann::json& j, const LevelData& d) { j = ToJson<nlohmann::json>(d); }
+
+std::string LevelData::ToJsonText() const { return ToJson<nlohmann::ordered_json>(*this).dump(2); }

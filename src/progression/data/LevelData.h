@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "levelmodel/map/BasketArrangeData.h"
 #include "levelmodel/map/ColorType.h"
 #include "levelmodel/map/LayerTypeData.h"
@@ -37,3 +39,8 @@ class LevelData {
   static std::optional<LevelData> FromJsonText(std::string_view text, std::string_view source);
   std::string ToJsonText() const;
 };
+
+// The cached document's JSON form; reading throws json::exception on a document that is not
+// level data (ToolMgr.Loader turns that into a logged error).
+void to_json(nlohmann::json& j, const LevelData& d);
+void from_json(const nlohmann::json& j, LevelData& d);

@@ -6,6 +6,7 @@
 
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
+#include "framework/tables/RefCollect.h"
 #include "progression/level/LevelMgr.h"
 #include "services/analytics/TrackCustomEventMgr.h"
 #include "services/sdk/PublisherSdkMgr.h"
@@ -54,8 +55,9 @@ void LevelInfo::NextLevel(bool isAddLevel) {
 
 std::string LevelInfo::GetCollectionIconPath() const {
   if (m_curLevel >= kCollectionLevels) return "dragonPercent";
-  // The collection table (RefCollect, id = index + 1) is not part of the build yet.
-  return {};
+  // GetRef logs a missing record; the level then shows no picture.
+  const RefCollect* ref = RefCollect::GetRef(m_curLevel + 1);
+  return ref ? ref->IconPath : std::string();
 }
 
 int LevelInfo::GetPropUseCount(PropType propType) const {

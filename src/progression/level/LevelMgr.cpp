@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
+#include "framework/util/ToolMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/data/RefLevelMap.h"
 
@@ -81,18 +82,18 @@ std::shared_ptr<LevelData> LevelMgr::GenerateLevelData(int level) {
 }
 
 std::shared_ptr<LevelData> LevelMgr::LoadCachedData() const {
-  std::string text = LocalSave::GetString(ColorMapData, "");
-  if (text.empty()) return nullptr;
-  auto data = LevelData::FromJsonText(text, ColorMapData);
+  auto data = ToolMgr::Loader<LevelData>(ColorMapData, false);
   if (!data) {
-    // A broken cache must not stop the game: the level is generated again and overwrites it.
-    dg::Log::Error("Cached level data " + ColorMapData + " is unreadable; the level is generated again");
+    // A broken cache must not stop the game: Loader has kept the text aside, and the level is
+    // generated again and overwrites it.
+    if (!LocalSave::GetString(ColorMapData, "").empty())
+      dg::Log::Error("Cached level data " + ColorMapData + " is unreadable; the level is generated again");
     return nullptr;
   }
   return std::make_shared<LevelData>(std::move(*data));
 }
 
-void LevelMgr::WriteCachedData(const LevelData& data) const { LocalSave::SetString(ColorMapData, data.ToJsonText()); }
+void LevelMgr::WriteCachedData(const LevelData& data) const { ToolMgr::WriteJson(data, ColorMapData, false); }
 
 int LevelMgr::ChangeLevel(int lv) {
   switch (lv) {
