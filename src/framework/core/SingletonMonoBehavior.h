@@ -1,41 +1,7 @@
-// A component that exists once. `Instance()` finds it in the scene or creates an object named
-// after the type to carry it; a second one destroys itself (and its object) with a warning.
+// The game's scene-component singleton base, by its game name.
 #pragma once
 
-#include <string>
-
-#include "engine/core/Engine.h"
-#include "engine/log/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/SingletonMonoBehavior.h"
 
 template <class T>
-class SingletonMonoBehavior : public dg::Component {
- public:
-  static T* Instance() {
-    T* cached = _Instance.Get();
-    if (!cached || cached->IsDestroyed()) {
-      cached = dg::Engine::Current().scene().template FindObjectOfType<T>();
-      if (!cached) {
-        auto* go = dg::GameObject::Create(std::string(T::kTypeName));
-        cached = go->template AddComponent<T>();
-      }
-      _Instance = cached;
-    }
-    return cached;
-  }
-
- protected:
-  // Subclasses call this first from their own Awake; false means this copy is going away.
-  bool AwakeSingleton() {
-    if (Instance() != static_cast<T*>(this)) {
-      dg::Log::Warning("has instance destory " + std::string(T::kTypeName));
-      dg::GameObject::Destroy(gameObject());
-      return false;
-    }
-    return true;
-  }
-  void Awake() override { AwakeSingleton(); }
-
- private:
-  static inline dg::Weak<T> _Instance;
-};
+using SingletonMonoBehavior = dg::SingletonMonoBehavior<T>;

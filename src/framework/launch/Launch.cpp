@@ -14,11 +14,8 @@
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/tables/RefDataMgr.h"
-
-namespace {
-// The stored level index; the level manager takes this over when it exists.
-constexpr const char* kCurLevelKey = "ROOM_CUR_LEVEL";
-}  // namespace
+#include "levelmodel/LevelMgr.h"
+#include "progression/level/LevelMgr.h"
 
 void Launch::Awake() {
   if (!AwakeSingleton()) return;
@@ -53,12 +50,12 @@ void Launch::InitLogic() {
   // SignMgr.Init: the daily sign-in.
   SettingsMgr::Instance().Init();
   RateMgr::Instance().Init();
-  // Varnel::LevelMgr.Init: the level model's configuration.
-  // LevelMgr.Init: progress and the current level.
+  Varnel::LevelMgr::Instance()->Init();
+  LevelMgr::Instance().Init();
   // CastleViewMgr.Init, CameraCtrl.Init: the battle scene and cameras.
 
   // First run: a fresh install goes straight into the first battle.
-  if (LocalSave::GetInt(kCurLevelKey, 0) < 1) {
+  if (LevelMgr::Instance().levelInfo->CurLevel() < 1) {
     GameStateMgr::Instance().SwitchState(GameState::Battle);
   } else {
     GameStateMgr::Instance().SwitchState(GameState::Main);
@@ -68,7 +65,9 @@ void Launch::InitLogic() {
 void Launch::Update() {
   TimeMgr::Instance().Update();
   if (BattleMgr::Instance().state == BattleState::Game) {
-    // LevelMgr.UpdateReducer, LevelMgr.UpdateAtkRange, then CastleViewMgr.OnUpdate.
+    LevelMgr::Instance().UpdateReducer();
+    LevelMgr::Instance().UpdateAtkRange();
+    // CastleViewMgr.OnUpdate joins here.
     if (battleFrameHook) battleFrameHook();
   }
 }

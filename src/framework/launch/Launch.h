@@ -14,8 +14,8 @@ class Launch : public SingletonMonoBehavior<Launch> {
   void InitClient();
   void InitLogic();
 
-  // Stands in for the prop timers and the battle scene update, which run each frame while a
-  // battle is in play, until those systems exist.
+  // Stands in for the battle scene update, which runs each frame while a battle is in play
+  // (after the prop timers), until the battle scene exists.
   static inline std::function<void()> battleFrameHook;
 
  protected:

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds (Release) and runs every benchmark under bench/, each side by side with its peer where
+# it has one: 5 repetitions interleaved at random, so that load on a shared machine falls on
+# both sides alike; medians, and the ours/peer ratios. Extra arguments go to each program,
+# for example: ./scripts/bench.sh --benchmark_filter=Rays
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${DG_BENCH_BUILD_DIR:-$root/build-bench}
+"$root/scripts/deps.sh"
+DG_BUILD_DIR=$build "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DDG_BUILD_TESTS=OFF >/dev/null
+status=0
+while IFS= read -r exe; do
+  echo "== $(basename "$exe")"
+  "$exe" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true "$@" || status=1
+done < <(find "$build/bench" -type f -executable -name 'bench_*' | sort)
+exit $status

@@ -1,0 +1,47 @@
+// One level map: the baskets of the pile, the basket parks and the conveyor, as stored in the
+// "Refjson/LevelMap_<id>" text assets.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "levelmodel/map/BaseArrangeData.h"
+#include "levelmodel/map/BasketArrangeData.h"
+
+struct LayerTypeData {
+  std::vector<BasketArrangeData> BasketTypeList;
+  std::vector<BaseArrangeData> ParkingDataList;
+  std::optional<BaseArrangeData> ConveyerData;  // none: the level has no conveyor
+
+  bool operator==(const LayerTypeData&) const = default;
+
+  // Parses a map document. Text that is not a map logs an error naming `source` and yields
+  // nullopt; nothing throws.
+  static std::optional<LayerTypeData> FromJsonText(std::string_view text, std::string_view source);
+  // The map as indented JSON, the form the map assets are written in.
+  std::string ToJsonText() const;
+};
+
+template <class BasicJson>
+void to_json(BasicJson& j, const LayerTypeData& d) {
+  j = BasicJson::object();
+  j["BasketTypeList"] = d.BasketTypeList;
+  j["ParkingDataList"] = d.ParkingDataList;
+  if (d.ConveyerData)
+    j["ConveyerData"] = *d.ConveyerData;
+  else
+    j["ConveyerData"] = nullptr;
+}
+
+// Missing members keep their defaults (empty lists, no conveyor); a null list reads as empty;
+// a member of the wrong kind throws json::type_error.
+template <class BasicJson>
+void from_json(const BasicJson& j, LayerTypeData& d) {
+  d = LayerTypeData{};
+  if (j.contains("BasketTypeList") && !j.at("BasketTypeList").is_null()) j.at("BasketTypeList").get_to(d.BasketTypeList);
+  if (j.contains("ParkingDataList") && !j.at("ParkingDataList").is_null())
+    j.at("ParkingDataList").get_to(d.ParkingDataList);
+  if (j.contains("ConveyerData") && !j.at("ConveyerData").is_null()) d.ConveyerData = j.at("ConveyerData").template get<BaseArrangeData>();
+}

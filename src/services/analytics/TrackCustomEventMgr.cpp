@@ -1,0 +1,51 @@
+// Level event rules in front of the publisher SDK.
+#include "services/analytics/TrackCustomEventMgr.h"
+
+#include <cmath>
+#include <string>
+
+#include "services/sdk/PublisherSdkMgr.h"
+
+namespace {
+PublisherSdk& Sdk() { return PublisherSdkMgr::Instance().sdk(); }
+}  // namespace
+
+void TrackCustomEventMgr::TrackCustomEvent(std::string_view eventName, const SdkParams& _objs) {
+  Sdk().TrackCustomEvent(eventName, _objs);
+}
+
+void TrackCustomEventMgr::TrackCustomEvent(int level, std::string_view eventName, const SdkParams& _objs) {
+  if (level > kMaxEventLevel) return;
+  Sdk().TrackCustomEvent(eventName, _objs);
+}
+
+void TrackCustomEventMgr::LevelTotalEvent(int level) {
+  SingularLevelEvent(level);
+  if (level <= kMaxEventLevel) Sdk().TotalLevels();
+}
+
+void TrackCustomEventMgr::SingularLevelEvent(int level) {
+  if (ShouldTrackLevel(level)) Sdk().AttributionEvent("LevelComplete_" + std::to_string(level));
+}
+
+bool TrackCustomEventMgr::ShouldTrackLevel(int level) {
+  if (level > 500) return false;
+  if (level == 1) return true;
+  if (level > 200) return level >= 230 && (level - 200) % 30 == 0;
+  if (level < 2) return false;
+  // Milestones thin out as players progress: steps of 2, then 3, 4 and finally 5 levels.
+  int m = 2;
+  for (int i = 0; m < 201; ++i) {
+    if (m == level) return true;
+    if (m > level) return false;
+    m += i < 5 ? 2 : i < 10 ? 3 : i <= 14 ? 4 : 5;
+  }
+  return false;
+}
+
+void TrackCustomEventMgr::LevelFailEvent(int level, double destroyedPercent) {
+  TrackCustomEvent(level, "Level_Fail", {int64_t{level}, int64_t{FloorToPrevious5(destroyedPercent)}});
+  Sdk().GameEnd("Level_" + std::to_string(level), false);
+}
+
+int TrackCustomEventMgr::FloorToPrevious5(double x) { return static_cast<int>(std::floor(x / 5.0)) * 5; }

@@ -1,0 +1,40 @@
+// The executable's headless run: start-up log and exit code.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#ifndef DG_GAME_EXE
+#error "DG_GAME_EXE must name the dragonguard executable"
+#endif
+
+namespace {
+// Runs a shell command and returns its exit status and combined output.
+std::pair<int, std::string> RunCommand(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+  if (!p) return {-1, out};
+  std::array<char, 512> buf{};
+  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+  int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+}  // namespace
+
+TEST(HeadlessRun, PrintsStartUpLogAndExits) {
+  auto dir = testing::TempDir() + "dg_headless_run";
+  auto [code, out] = RunCommand(std::string(DG_GAME_EXE) + " --headless --frames 3 --data-dir " + dir);
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("[message]  Launch Awake Begin......"), std::string::npos) << out;
+  EXPECT_NE(out.find("[message]  VaVavazEvav Version:0.3.2"), std::string::npos) << out;
+}
+
+TEST(HeadlessRun, AnswersVersionAndRefusesBadArguments) {
+  auto [code, out] = RunCommand(std::string(DG_GAME_EXE) + " --version");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(out, "dragonguard 0.3.2\n");
+  auto [badCode, badOut] = RunCommand(std::string(DG_GAME_EXE) + " --frames lots");
+  EXPECT_NE(badCode, 0);
+  EXPECT_NE(badOut.find("--frames"), std::string::npos);
+}

@@ -1,0 +1,86 @@
+// Level configuration lookups, colour ranges and difficulty modes.
+#include <gtest/gtest.h>
+
+#include "levelmodel/config/CarColorRange.h"
+#include "levelmodel/support/LevelModelTest.h"
+
+namespace {
+
+using namespace Varnel;
+using ColorType = Varnel::ColorType;  // the model's colours, not the battle's
+using nlohmann::json;
+
+class LevelConfigTest : public lmtest::LevelModelTest {};
+
+TEST_F(LevelConfigTest, ColorRangeAcceptsAnArrayOrAStringHoldingOne) {
+  auto fromString = CarColorRange::FromEntry({1, 30, "[1, 3]"}, nullptr);
+  auto fromArray = CarColorRange::FromEntry({1, 30, json::array({1, 3})}, nullptr);
+  auto fromTexts = CarColorRange::FromEntry({"1", "30", "[1,3]"}, nullptr);
+  ASSERT_TRUE(fromString && fromArray && fromTexts);
+  EXPECT_EQ(*fromString, (CarColorRange{1, 30, {1, 3}}));
+  EXPECT_EQ(*fromArray, *fromString);
+  EXPECT_EQ(*fromTexts, *fromString);
+
+  std::string why;
+  EXPECT_FALSE(CarColorRange::FromEntry({1, 30}, &why));
+  EXPECT_FALSE(CarColorRange::FromEntry({1, 30, "[1"}, &why));
+  EXPECT_FALSE(CarColorRange::FromEntry({"a", 30, "[1, 2]"}, &why));
+  EXPECT_FALSE(CarColorRange::FromEntry({1, 30, "[4]"}, &why));
+}
+
+TEST_F(LevelConfigTest, LevelIdsNameConfigurationsThroughTheIndexDocument) {
+  LevelConfig park = mgr->GetLevelConfig(7);
+  EXPECT_EQ(park.transport, (std::vector<int32_t>{2, 1}));
+  ASSERT_EQ(park.carpark.size(), 1u);
+  EXPECT_EQ(park.carpark[0], (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(park.dragonCount, 1);
+
+  LevelConfig plain = mgr->GetLevelConfig(2);
+  EXPECT_EQ(plain.carColor.size(), 1u);
+  EXPECT_EQ(plain.limitRank, 3);  // carried, not read
+  EXPECT_EQ(mgr->GetLevelConfig(5).carColor, plain.carColor);  // two ids, one key
+  EXPECT_FALSE(log.Contains(dg::LogLevel::Error, "No level configuration"));
+
+  LevelConfig missing = mgr->GetLevelConfig(40);
+  EXPECT_TRUE(missing.carColor.empty());
+  EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "No level configuration for level id 40"));
+}
+
+TEST_F(LevelConfigTest, MissingDocumentsAreLoggedAndLookupsFailSoftly) {
+  dg::AssetDb::SetRoot(DG_TEST_FIXTURES "/levelmodel/Refjson");
+  mgr->Init();
+  EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "refdata/LevelConfig could not be loaded"));
+  EXPECT_TRUE(mgr->levelConfigData.is_null());
+  EXPECT_TRUE(mgr->GetLevelConfig(1).carpark.empty());
+}
+
+TEST_F(LevelConfigTest, DifficultyModes) {
+  EXPECT_EQ(LevelInfo::ModeForLevel(0), DifficultyModeType::Mode_1);
+  EXPECT_EQ(LevelInfo::ModeForLevel(1), DifficultyModeType::Mode_1);
+  EXPECT_EQ(LevelInfo::ModeForLevel(2), DifficultyModeType::Mode_4);
+  EXPECT_EQ(DifficultyModeTypeName(DifficultyModeType::Mode_10), "Mode_10");
+
+  LevelInfo level;
+  EXPECT_EQ(level.parkWeight, 20);
+  EXPECT_EQ(level.dragonSortWeight, 30);
+  level.SetDifficultyMode(DifficultyModeType::Mode_1);
+  EXPECT_EQ(level.randomWeightMinCount, 2);
+  EXPECT_EQ(level.parkWeight, 30);
+  EXPECT_EQ(level.carWeightList, (std::vector<int32_t>{30, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(level.hardPoints, (std::vector<HardPoint>{{40, 50}, {60, 70}}));
+  level.SetDifficultyMode(DifficultyModeType::Mode_7);
+  EXPECT_EQ(level.hardPoints.size(), 9u);
+  EXPECT_EQ(level.hardPoints[1], (HardPoint{15, 20}));
+  EXPECT_EQ(level.parkWeight, 0);
+  level.SetDifficultyMode(DifficultyModeType::Mode_10);
+  EXPECT_EQ(level.hardPoints.size(), 13u);
+  level.SetDifficultyMode(static_cast<DifficultyModeType>(10));  // outside the table: no change
+  EXPECT_EQ(level.hardPoints.size(), 13u);
+}
+
+TEST_F(LevelConfigTest, TheLevelLogsItsMode) {
+  Load(FixtureMap(2), 2);
+  EXPECT_TRUE(log.Contains(dg::LogLevel::Message, "当前难度:Mode_4"));
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The map generator: the same plan always gives the same map, the plan's numbers are met, and
+// a file edited by hand is told apart from the generator's own output.
+#include <gtest/gtest.h>
+
+#include "core/BlockGraph.h"
+#include "core/Footprint.h"
+#include "core/Manifest.h"
+#include "core/MapGenerator.h"
+#include "core/MapPlan.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace levelgen;
+
+class MapGeneratorTest : public dgtest::GameTest {};
+
+TEST_F(MapGeneratorTest, SamePlanSameMapAndTheSeedMatters) {
+  MapPlan plan = PlanFor(52);
+  auto a = GenerateMap(plan, nullptr);
+  auto b = GenerateMap(plan, nullptr);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->map, b->map);
+  plan.seed += 1;
+  auto c = GenerateMap(plan, nullptr);
+  ASSERT_TRUE(c);
+  EXPECT_NE(a->map, c->map);
+}
+
+TEST_F(MapGeneratorTest, MapsMeetTheirPlans) {
+  for (int id : {0, 1, 9, 40, 52, 69}) {
+    const MapPlan plan = PlanFor(id);
+    auto made = GenerateMap(plan, nullptr);
+    ASSERT_TRUE(made) << id;
+    const auto& map = made->map;
+    EXPECT_EQ(static_cast<int>(map.BasketTypeList.size()), plan.baskets) << id;
+    EXPECT_EQ(static_cast<int>(map.ParkingDataList.size()), plan.parks) << id;
+    EXPECT_EQ(map.ConveyerData.has_value(), plan.conveyor) << id;
+    std::vector<Footprint> fps;
+    for (const auto& basket : map.BasketTypeList) fps.push_back(Footprint::Of(basket));
+    const auto model = BuildGraph(fps, Relation::Model, 0);
+    const auto battle = BuildGraph(fps, Relation::Battle, 0);
+    EXPECT_FALSE(model.FindCycle()) << id;
+    EXPECT_FALSE(battle.FindCycle()) << id;
+    int free = 0;
+    for (size_t i = 0; i < fps.size(); ++i) free += model.out[i].empty() && battle.out[i].empty();
+    EXPECT_GE(free, plan.MinFree()) << id;
+  }
+}
+
+TEST_F(MapGeneratorTest, TutorialIsFourBasketsSmallMediumMediumLarge) {
+  auto made = GenerateMap(PlanFor(0), nullptr);
+  ASSERT_TRUE(made);
+  std::vector<ScaleType> sizes;
+  for (const auto& b : made->map.BasketTypeList) sizes.push_back(b.ScaleType);
+  EXPECT_EQ(sizes, (std::vector<ScaleType>{ScaleType::Small, ScaleType::Medium, ScaleType::Medium, ScaleType::Large}));
+}
+
+TEST_F(MapGeneratorTest, DifficultyRisesWithTheMeetingOrder) {
+  const auto order = MeetingOrder();
+  ASSERT_EQ(order.size(), 70u);
+  EXPECT_EQ(order[9], 3);  // the first park map, at level index 9
+  int previous = 0;
+  for (int id : order) {
+    const MapPlan plan = PlanFor(id);
+    EXPECT_GE(plan.baskets, previous) << id;
+    previous = plan.baskets;
+  }
+  EXPECT_EQ(previous, 60);
+}
+
+TEST_F(MapGeneratorTest, ManifestTellsHandEditsFromOwnOutput) {
+  Manifest m;
+  m.Record("Refjson/LevelMap_1.json", "generated");
+  struct Case {
+    const char* name;
+    std::optional<std::string> current;
+    bool edited;
+  };
+  const Case cases[] = {
+      {"Refjson/LevelMap_1.json", std::string("generated"), false},
+      {"Refjson/LevelMap_1.json", std::string("moved a basket"), true},
+      {"Refjson/LevelMap_1.json", std::nullopt, false},
+      {"Refjson/LevelMap_2.json", std::string("someone's own map"), true},
+      {"Refjson/LevelMap_2.json", std::nullopt, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(m.EditedByHand(c.name, c.current), c.edited) << c.name;
+}
+
+}  // namespace

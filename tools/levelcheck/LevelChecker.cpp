@@ -1,0 +1,337 @@
+// The checks behind dg-levelcheck.
+#include "LevelChecker.h"
+
+#include "PlaySimulation.h"
+#include <cmath>
+#include <fmt/format.h>
+#include <numbers>
+#include <optional>
+
+#include "core/BlockGraph.h"
+#include "core/BoardLayout.h"
+#include "core/Footprint.h"
+#include "engine/assets/AssetDb.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "levelmodel/LevelMgr.h"
+#include "levelmodel/config/CarColorRange.h"
+#include "levelmodel/config/LevelConfig.h"
+
+using levelgen::BoardLayout;
+using levelgen::Footprint;
+
+namespace {
+
+constexpr int kColours = 8;
+constexpr double kParkCone = 15.0;
+
+bool IsNumber(const nlohmann::json& j, const char* key) { return j.contains(key) && j.at(key).is_number(); }
+
+std::string CheckVector(const nlohmann::json& j) {
+  if (!j.is_object()) return "is not an object with x, y and z";
+  for (const char* k : {"x", "y", "z"})
+    if (!IsNumber(j, k) || !std::isfinite(j.at(k).get<double>())) return fmt::format("has no finite {}", k);
+  return {};
+}
+
+// Where a basket's way straight ahead meets the wall rectangle, as a distance; negative when the
+// basket does not stand inside the walls.
+double DistanceToWall(const Footprint& f) {
+  const double x = f.cx, z = f.cz;
+  if (x <= BoardLayout::kWallLeft || x >= BoardLayout::kWallRight || z <= BoardLayout::kWallDown ||
+      z >= BoardLayout::kWallTop)
+    return -1;
+  const auto fw = f.Forward();
+  double best = 1e18;
+  if (fw.x > 1e-9) best = std::min(best, (BoardLayout::kWallRight - x) / fw.x);
+  if (fw.x < -1e-9) best = std::min(best, (BoardLayout::kWallLeft - x) / fw.x);
+  if (fw.z > 1e-9) best = std::min(best, (BoardLayout::kWallTop - z) / fw.z);
+  if (fw.z < -1e-9) best = std::min(best, (BoardLayout::kWallDown - z) / fw.z);
+  return best;
+}
+
+std::string CycleText(const std::vector<int>& cycle) {
+  std::string text;
+  for (size_t i = 0; i < cycle.size(); ++i) text += (i ? " -> " : "") + std::to_string(cycle[i]);
+  return text;
+}
+
+}  // namespace
+
+LevelChecker::LevelChecker(std::filesystem::path assets, int mapCount, int chainCap)
+    : assets_(std::move(assets)), mapCount_(mapCount), chainCap_(chainCap) {}
+
+bool LevelChecker::Run() {
+  faults_.clear();
+  dg::AssetDb::SetRoot(assets_);
+  if (LoadDocuments()) CheckDocuments();
+  for (int id = 0; id < mapCount_; ++id) {
+    const std::string name = "LevelMap_" + std::to_string(id);
+    auto text = dg::AssetDb::LoadText("Refjson/" + name);
+    if (!text) {
+      Add(name, "missing (Refjson/" + name + ".json)");
+      continue;
+    }
+    nlohmann::json doc;
+    try {
+      doc = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& e) {
+      Add(name, std::string("does not parse: ") + e.what());
+      continue;
+    }
+    if (!CheckShape(name, doc)) continue;
+    dg::LogCapture quiet;
+    auto map = LayerTypeData::FromJsonText(*text, name);
+    if (!map) {
+      Add(name, "is not a level map");
+      continue;
+    }
+    CheckGeometry(name, *map);
+    CheckParks(name, *map);
+    if (!levelConfig_.is_null() && !theme0_.is_null()) {
+      const size_t before = faults_.size();
+      CheckStocks(name, id, *map);
+      CheckWithModel(name, id, *map);
+      // Play only sound levels: a broken one would jam for reasons already reported.
+      if (faults_.size() == before) CheckPlay(name, id, *map);
+    }
+  }
+  return faults_.empty();
+}
+
+// ---- documents ------------------------------------------------------------------------------
+
+bool LevelChecker::LoadDocuments() {
+  bool ok = true;
+  for (auto [name, target] : {std::pair{"LevelConfig", &levelConfig_}, std::pair{"theme0", &theme0_}}) {
+    auto text = dg::AssetDb::LoadText(std::string("refdata/") + name);
+    if (!text) {
+      Add(name, "missing (refdata/" + std::string(name) + ".json)");
+      ok = false;
+      continue;
+    }
+    try {
+      *target = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& e) {
+      Add(name, std::string("does not parse: ") + e.what());
+      *target = nullptr;
+      ok = false;
+      continue;
+    }
+    if (!target->is_object()) {
+      Add(name, "is not a JSON object");
+      *target = nullptr;
+      ok = false;
+    }
+  }
+  if (!theme0_.is_null() && !(theme0_.contains("values") && theme0_.at("values").is_array())) {
+    Add("theme0", "has no \"values\" array");
+    theme0_ = nullptr;
+    ok = false;
+  }
+  return ok;
+}
+
+void LevelChecker::CheckDocuments() {
+  const auto& values = theme0_.at("values");
+  for (int id = 0; id < mapCount_; ++id) {
+    if (static_cast<size_t>(id) >= values.size()) {
+      Add("theme0", fmt::format("level id {} has no configuration (values holds {} entries)", id, values.size()));
+      continue;
+    }
+    const auto& entry = values.at(static_cast<size_t>(id));
+    if (!entry.is_array() || entry.size() < 2 || !entry.at(1).is_string()) {
+      Add("theme0", fmt::format("values[{}] is not [level id, configuration key]", id));
+      continue;
+    }
+    if (entry.at(0).is_number_integer() && entry.at(0).get<int>() != id)
+      Add("theme0", fmt::format("values[{}] names level id {}", id, entry.at(0).get<int>()));
+    const std::string key = entry.at(1).get<std::string>();
+    if (!levelConfig_.contains(key)) Add("theme0", fmt::format("level id {} names configuration \"{}\", which LevelConfig lacks", id, key));
+  }
+  for (const auto& [key, config] : levelConfig_.items()) CheckConfig(key, config);
+}
+
+void LevelChecker::CheckConfig(const std::string& key, const nlohmann::json& config) {
+  const std::string where = "LevelConfig " + key;
+  Varnel::LevelConfig parsed;
+  try {
+    parsed = config.get<Varnel::LevelConfig>();
+  } catch (const nlohmann::json::exception& e) {
+    Add(where, std::string("does not read as a level configuration: ") + e.what());
+    return;
+  }
+  std::vector<bool> covered(101, false);
+  for (size_t i = 0; i < parsed.carColor.size(); ++i) {
+    std::string error;
+    auto range = Varnel::CarColorRange::FromEntry(parsed.carColor[i], &error);
+    if (!range) {
+      Add(where, fmt::format("carColor[{}] {}", i, error));
+      continue;
+    }
+    if (range->Range.size() != 2 || range->Range[0] < 1 || range->Range[1] > kColours || range->Range[0] > range->Range[1])
+      Add(where, fmt::format("carColor[{}] allows no colours: its range must be two positions 1 to {}, first <= last", i, kColours));
+    for (int p = std::max(1, range->Start); p <= std::min(100, range->End); ++p) covered[p] = true;
+  }
+  for (int p = 1; p <= 100; ++p) {
+    if (covered[p]) continue;
+    int q = p;
+    while (q < 100 && !covered[q + 1]) ++q;
+    Add(where, p == q ? fmt::format("colour ranges leave percentage {} uncovered", p)
+                      : fmt::format("colour ranges leave percentages {} to {} uncovered", p, q));
+    p = q;
+  }
+  auto badSizes = [](const std::vector<int32_t>& list) {
+    return std::any_of(list.begin(), list.end(), [](int32_t s) { return s < 1 || s > 3; });
+  };
+  for (size_t j = 0; j < parsed.carpark.size(); ++j)
+    if (badSizes(parsed.carpark[j])) Add(where, fmt::format("carpark[{}] holds a car size other than 1, 2 or 3", j));
+  if (badSizes(parsed.transport)) Add(where, "transport holds a car size other than 1, 2 or 3");
+}
+
+// ---- maps -----------------------------------------------------------------------------------
+
+bool LevelChecker::CheckShape(const std::string& name, const nlohmann::json& doc) {
+  const size_t before = faults_.size();
+  if (!doc.is_object()) {
+    Add(name, "is not a JSON object");
+    return false;
+  }
+  auto placement = [&](const std::string& at, const nlohmann::json& item) {
+    if (!item.is_object()) {
+      Add(name, at + " is not an object");
+      return false;
+    }
+    for (const char* k : {"Pos", "Scale"}) {
+      if (!item.contains(k)) {
+        Add(name, fmt::format("{}.{} is missing", at, k));
+        continue;
+      }
+      if (auto e = CheckVector(item.at(k)); !e.empty()) Add(name, fmt::format("{}.{} {}", at, k, e));
+    }
+    if (!IsNumber(item, "RotationY") || !std::isfinite(item.at("RotationY").get<double>()))
+      Add(name, at + ".RotationY is missing or not a finite number");
+    return true;
+  };
+  if (!doc.contains("BasketTypeList") || !doc.at("BasketTypeList").is_array() || doc.at("BasketTypeList").empty()) {
+    Add(name, "BasketTypeList is missing, not a list or empty");
+  } else {
+    const auto& list = doc.at("BasketTypeList");
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::string at = fmt::format("BasketTypeList[{}]", i);
+      if (!placement(at, list[i])) continue;
+      const auto& b = list[i];
+      if (!b.contains("ScaleType") || !b.at("ScaleType").is_number_integer() ||
+          !BoardLayout::IsScaleType(b.at("ScaleType").get<int>()))
+        Add(name, fmt::format("{}.ScaleType is {} (expected 4, 6 or 10)", at, b.contains("ScaleType") ? b.at("ScaleType").dump() : "missing"));
+      if (b.contains("ColorType")) {
+        const auto& c = b.at("ColorType");
+        const bool ok = c.is_number_integer() && ((c.get<int>() >= 0 && c.get<int>() < kColours) || c.get<int>() == 999);
+        if (!ok) Add(name, fmt::format("{}.ColorType is {} (expected 0 to 7 or 999)", at, c.dump()));
+      }
+    }
+  }
+  if (doc.contains("ParkingDataList") && !doc.at("ParkingDataList").is_null()) {
+    const auto& list = doc.at("ParkingDataList");
+    if (!list.is_array()) Add(name, "ParkingDataList is not a list");
+    else
+      for (size_t j = 0; j < list.size(); ++j) placement(fmt::format("ParkingDataList[{}]", j), list[j]);
+  }
+  if (doc.contains("ConveyerData") && !doc.at("ConveyerData").is_null()) placement("ConveyerData", doc.at("ConveyerData"));
+  return faults_.size() == before;
+}
+
+void LevelChecker::CheckGeometry(const std::string& name, const LayerTypeData& map) {
+  std::vector<Footprint> fps;
+  for (const auto& b : map.BasketTypeList) fps.push_back(Footprint::Of(b));
+  for (size_t i = 0; i < fps.size(); ++i) {
+    const double d = DistanceToWall(fps[i]);
+    if (d < 0 || d > BoardLayout::kRayLength)
+      Add(name, fmt::format("basket {} at ({}, {}): its way ahead reaches no wall", i, fps[i].cx, fps[i].cz));
+    for (const auto& c : fps[i].Corners())
+      if (c.x < BoardLayout::kMinX - 1e-4 || c.x > BoardLayout::kMaxX + 1e-4 || c.z < BoardLayout::kMinZ - 1e-4 ||
+          c.z > BoardLayout::kMaxZ + 1e-4) {
+        Add(name, fmt::format("basket {} reaches beyond the board", i));
+        break;
+      }
+    for (size_t j = i + 1; j < fps.size(); ++j) {
+      if (!levelgen::Overlaps(fps[i], fps[j])) continue;
+      const double rise = std::abs(fps[i].y - fps[j].y);
+      if (rise < 1e-3)
+        Add(name, fmt::format("baskets {} and {} overlap at height {}", i, j, fps[i].y));
+      else if (rise < BoardLayout::kMinStackRise - 1e-3)
+        Add(name, fmt::format("baskets {} and {} lie on each other only {:.2f} apart (at least {})", i, j, rise,
+                              BoardLayout::kMinStackRise));
+    }
+  }
+  // The battle's own rays and pins: a cycle there leaves the baskets in it stuck for good.
+  const auto battle = levelgen::BuildGraph(fps, levelgen::Relation::Battle, 0);
+  if (auto cycle = battle.FindCycle())
+    Add(name, "baskets wait for each other in the battle (rays and stacking): " + CycleText(*cycle));
+}
+
+void LevelChecker::CheckParks(const std::string& name, const LayerTypeData& map) {
+  auto inside = [](const BaseArrangeData& d) {
+    return d.Pos.x > BoardLayout::kWallLeft && d.Pos.x < BoardLayout::kWallRight && d.Pos.z > BoardLayout::kWallDown &&
+           d.Pos.z < BoardLayout::kWallTop;
+  };
+  if (map.ConveyerData && !inside(*map.ConveyerData)) Add(name, "the conveyor stands outside the walls");
+  for (size_t j = 0; j < map.ParkingDataList.size(); ++j) {
+    const auto& park = map.ParkingDataList[j];
+    if (!inside(park)) Add(name, fmt::format("park {} stands outside the walls", j));
+    const double rad = park.RotationY * std::numbers::pi / 180;
+    const double fx = std::sin(rad), fz = std::cos(rad);
+    bool found = false;
+    for (const auto& b : map.BasketTypeList) {
+      const double vx = b.Pos.x - park.Pos.x, vz = b.Pos.z - park.Pos.z;
+      const double len = std::hypot(vx, vz);
+      const double angle = len < 1e-7 ? 0 : std::acos(std::clamp((vx * fx + vz * fz) / len, -1.0, 1.0)) * 180 / std::numbers::pi;
+      found = found || angle <= kParkCone;
+    }
+    if (!found) Add(name, fmt::format("park {} has no target basket within {} degrees of its exit", j, kParkCone));
+  }
+}
+
+void LevelChecker::CheckStocks(const std::string& name, int mapId, const LayerTypeData& map) {
+  const auto& values = theme0_.at("values");
+  if (static_cast<size_t>(mapId) >= values.size() || !values[mapId].is_array() || values[mapId].size() < 2 ||
+      !values[mapId][1].is_string())
+    return;  // reported with theme0
+  const std::string key = values[mapId][1].get<std::string>();
+  if (!levelConfig_.contains(key)) return;
+  Varnel::LevelConfig config;
+  try {
+    config = levelConfig_.at(key).get<Varnel::LevelConfig>();
+  } catch (const nlohmann::json::exception&) {
+    return;  // reported with LevelConfig
+  }
+  const size_t parks = map.ParkingDataList.size();
+  if (config.carpark.size() < parks)
+    Add(name, fmt::format("has {} parks but configuration \"{}\" stocks {}", parks, key, config.carpark.size()));
+  for (size_t j = 0; j < std::min(parks, config.carpark.size()); ++j)
+    if (config.carpark[j].empty()) Add(name, fmt::format("park {} has an empty stock in configuration \"{}\"", j, key));
+  if (map.ConveyerData && config.transport.empty())
+    Add(name, fmt::format("has a conveyor but configuration \"{}\" stocks none", key));
+  if (!map.ConveyerData && !config.transport.empty())
+    Add(name, fmt::format("has no conveyor but configuration \"{}\" stocks one", key));
+}
+
+void LevelChecker::CheckWithModel(const std::string& name, int mapId, const LayerTypeData& map) {
+  dg::Engine::Reset();  // a fresh, empty store: the colours are drawn as on a new install
+  dg::LogCapture capture;
+  Varnel::LevelMgr* model = Varnel::LevelMgr::Instance();
+  model->Init();
+  auto level = model->LoadLevel(map, mapId, false);
+  for (const auto& entry : capture.entries())
+    if (entry.level == dg::LogLevel::Error) Add(name, "level model: " + entry.text);
+  for (const Varnel::BusInfo* car : level->normalCarInfoList)
+    if (car->Path <= 0) Add(name, fmt::format("car {} has blocking depth {}: the pile is too deep", car->UUID, car->Path));
+  if (level->allPersonAmount2 <= 0) Add(name, "the level model makes no balls");
+}
+
+void LevelChecker::CheckPlay(const std::string& name, int mapId, const LayerTypeData& map) {
+  const PlayResult play = SimulatePlay(map, mapId, chainCap_);
+  if (!play.cleared)
+    Add(name, fmt::format("cannot be played through with six turret slots and at most {} balls in the chains: {}",
+                          chainCap_, play.stuck));
+}

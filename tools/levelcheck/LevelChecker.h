@@ -1,0 +1,54 @@
+// Validates level maps and the two configuration documents under an asset root: JSON shape
+// and enumeration values, footprints, exits, blocking cycles (as the level model and as the
+// battle see them), park targets, colour ranges, park and conveyor stocks, that every level id
+// has a configuration, and that each level can be played through with six turret slots. Each
+// fault is one line naming the file and what is wrong.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "levelmodel/map/LayerTypeData.h"
+
+class LevelChecker {
+ public:
+  struct Fault {
+    std::string where;  // "LevelMap_12", "LevelConfig Park_3", "theme0"
+    std::string what;
+  };
+
+  // Most live balls the chains may hold while a level is played through greedily.
+  static constexpr int kDefaultChainCap = 60;
+
+  // Checks map ids 0 to mapCount - 1 against the documents under `assets`.
+  LevelChecker(std::filesystem::path assets, int mapCount, int chainCap = kDefaultChainCap);
+
+  // Runs every check; true when there is no fault. Builds each level with the level model on a
+  // fresh engine, so the caller's engine is replaced.
+  bool Run();
+  const std::vector<Fault>& faults() const { return faults_; }
+
+ private:
+  void Add(std::string where, std::string what) { faults_.push_back({std::move(where), std::move(what)}); }
+
+  bool LoadDocuments();
+  void CheckDocuments();
+  void CheckConfig(const std::string& key, const nlohmann::json& config);
+  // Shape of the raw map document; false when it cannot be read as a map.
+  bool CheckShape(const std::string& name, const nlohmann::json& doc);
+  void CheckGeometry(const std::string& name, const LayerTypeData& map);
+  void CheckParks(const std::string& name, const LayerTypeData& map);
+  void CheckStocks(const std::string& name, int mapId, const LayerTypeData& map);
+  void CheckWithModel(const std::string& name, int mapId, const LayerTypeData& map);
+  void CheckPlay(const std::string& name, int mapId, const LayerTypeData& map);
+
+  std::filesystem::path assets_;
+  int mapCount_;
+  int chainCap_;
+  nlohmann::json levelConfig_;
+  nlohmann::json theme0_;
+  std::vector<Fault> faults_;
+};

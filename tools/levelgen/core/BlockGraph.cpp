@@ -1,0 +1,124 @@
+// Blocking relations and their cycles.
+#include "core/BlockGraph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "core/BoardLayout.h"
+
+namespace levelgen {
+
+namespace {
+constexpr double kModelReach = 2250.0;
+constexpr double kFrontWidening = 0.05;
+
+// The segment a-b in world terms, lengthened by `m` at both ends.
+std::pair<Point2, Point2> Lengthen(Point2 a, Point2 b, double m) {
+  const double dx = b.x - a.x, dz = b.z - a.z;
+  const double len = std::hypot(dx, dz);
+  if (len == 0) return {a, b};
+  const double ux = dx / len * m, uz = dz / len * m;
+  return {{a.x - ux, a.z - uz}, {b.x + ux, b.z + uz}};
+}
+}  // namespace
+
+bool ModelBlocks(const Footprint& t, const Footprint& o, double margin) {
+  // Cars standing on the same spot never block each other.
+  const double dx = t.cx - o.cx, dy = t.y - o.y, dz = t.cz - o.cz;
+  if (dx * dx + dy * dy + dz * dz < 1e-10) return false;
+  const double x0 = -t.halfW - margin, x1 = t.halfW + margin, z0 = -t.halfL - margin, z1 = kModelReach;
+  const auto side = Lengthen(o.ToWorld(-o.halfW, -o.halfL), o.ToWorld(-o.halfW, o.halfL), margin);
+  const auto front = Lengthen(o.ToWorld(o.halfW + kFrontWidening, o.halfL),
+                              o.ToWorld(-o.halfW - kFrontWidening, o.halfL), margin);
+  for (const auto& seg : {side, front})
+    if (SegmentTouchesBox(t.ToLocal(seg.first), t.ToLocal(seg.second), x0, x1, z0, z1)) return true;
+  return false;
+}
+
+bool BattleBlocks(const Footprint& t, const Footprint& o, double margin) {
+  const double rise = o.y - t.y;
+  if (rise > BoardLayout::kPinRise && Overlaps(t, o, BoardLayout::kTriggerMargin / 2)) return true;
+  const double rayY = t.y + BoardLayout::kRayHeight;
+  if (rayY < o.y - margin || rayY > o.y + BoardLayout::kBasketHeight + margin) return false;
+  auto corners = o.Corners(margin);
+  for (Point2& c : corners) c = t.ToLocal(c);
+  const double spread = BoardLayout::kRayHalfSpread + margin;
+  return QuadTouchesBox(corners, -spread, spread, 0, BoardLayout::kRayLength);
+}
+
+BlockGraph BuildGraph(const std::vector<Footprint>& baskets, Relation relation, double margin) {
+  BlockGraph g;
+  g.out.resize(baskets.size());
+  for (size_t t = 0; t < baskets.size(); ++t)
+    for (size_t o = 0; o < baskets.size(); ++o) {
+      if (t == o) continue;
+      const bool blocks = relation == Relation::Model ? ModelBlocks(baskets[t], baskets[o], margin)
+                                                      : BattleBlocks(baskets[t], baskets[o], margin);
+      if (blocks) g.out[t].push_back(static_cast<int>(o));
+    }
+  return g;
+}
+
+std::optional<std::vector<int>> BlockGraph::FindCycle() const {
+  enum { White, Grey, Black };
+  std::vector<int> colour(out.size(), White);
+  for (size_t root = 0; root < out.size(); ++root) {
+    if (colour[root] != White) continue;
+    // Iterative depth-first walk: (node, next edge index).
+    std::vector<std::pair<int, size_t>> stack{{static_cast<int>(root), 0}};
+    colour[root] = Grey;
+    while (!stack.empty()) {
+      auto& [node, edge] = stack.back();
+      if (edge == out[node].size()) {
+        colour[node] = Black;
+        stack.pop_back();
+        continue;
+      }
+      const int next = out[node][edge++];
+      if (colour[next] == Grey) {
+        std::vector<int> cycle{next};
+        for (auto it = stack.rbegin(); it != stack.rend() && it->first != next; ++it) cycle.push_back(it->first);
+        cycle.push_back(next);
+        std::reverse(cycle.begin(), cycle.end());
+        return cycle;
+      }
+      if (colour[next] == White) {
+        colour[next] = Grey;
+        stack.emplace_back(next, 0);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+bool BlockGraph::Reaches(int from, int to) const {
+  std::vector<char> seen(out.size(), 0);
+  std::vector<int> todo{from};
+  while (!todo.empty()) {
+    const int n = todo.back();
+    todo.pop_back();
+    for (int m : out[n]) {
+      if (m == to) return true;
+      if (!seen[m]) {
+        seen[m] = 1;
+        todo.push_back(m);
+      }
+    }
+  }
+  return false;
+}
+
+std::vector<double> BlockGraph::Depths() const {
+  std::vector<double> depth(out.size(), 0);
+  std::function<double(int)> visit = [&](int n) -> double {
+    if (depth[n] > 0) return depth[n];
+    double d = 1;
+    for (int m : out[n]) d += visit(m);
+    return depth[n] = d;
+  };
+  for (size_t n = 0; n < out.size(); ++n) visit(static_cast<int>(n));
+  return depth;
+}
+
+}  // namespace levelgen

@@ -1,0 +1,81 @@
+// The difficulty curve of the shipped maps.
+#include "core/MapPlan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "progression/level/LevelMgr.h"
+
+namespace levelgen {
+
+namespace {
+constexpr int kMaps = LevelMgr::kMapCount;
+constexpr uint64_t kSeedBase = 52000;
+
+bool IsParkMap(int mapId) {
+  const auto& parks = LevelMgr::Instance().parkLevelList;
+  return std::find(parks.begin(), parks.end(), mapId) != parks.end();
+}
+
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+}  // namespace
+
+int MapPlan::MinFree() const { return std::max(2, Round(baskets * freeShare)); }
+
+std::vector<int> MeetingOrder() {
+  std::vector<int> order;
+  std::vector<bool> met(kMaps, false);
+  LevelMgr& mgr = LevelMgr::Instance();
+  for (int index = 0; static_cast<int>(order.size()) < kMaps && index < 100000; ++index) {
+    const int map = mgr.GetLevel(LevelMgr::ChangeLevel(index));
+    if (map >= 0 && map < kMaps && !met[map]) {
+      met[map] = true;
+      order.push_back(map);
+    }
+  }
+  return order;
+}
+
+MapPlan PlanFor(int mapId) {
+  const std::vector<int> order = MeetingOrder();
+  MapPlan p;
+  p.mapId = mapId;
+  p.rank = static_cast<int>(std::find(order.begin(), order.end(), mapId) - order.begin());
+  p.seed = kSeedBase + static_cast<uint64_t>(mapId);
+  if (mapId == 0) {
+    // The tutorial: four baskets side by side, all free.
+    p.baskets = 4;
+    p.colours = 4;
+    p.freeShare = 1.0;
+    return p;
+  }
+  const double d = p.rank / static_cast<double>(kMaps - 1);
+  p.baskets = std::clamp(Round(6 + 54 * std::pow(d, 1.1)), 6, 60);
+  p.colours = std::clamp(2 + Round(6 * d), 2, 8);
+  p.colours = std::min(p.colours, std::max(2, p.baskets / 3));
+  p.colourRanges = d < 0.3 ? 1 : d < 0.7 ? 2 : 3;
+  if (p.colours < p.colourRanges + 2) p.colourRanges = 1;
+  p.stackShare = p.rank < 6 ? 0.0 : 0.35 * std::pow((p.rank - 6) / double(kMaps - 7), 0.8);
+  p.maxLayer = p.stackShare == 0 ? 0 : p.rank >= 40 ? 2 : 1;
+  p.turnShare = p.rank < 3 ? 0.0 : 0.45 * std::min(1.0, d * 1.5);
+  p.backShare = p.rank < 20 ? 0.0 : 0.15 * d;
+  p.smallShare = 0.4 - 0.15 * d;
+  p.largeShare = 0.2 + 0.15 * d;
+  p.freeShare = std::max(0.12, 0.7 - 0.6 * d);
+  if (IsParkMap(mapId)) {
+    p.parks = d < 0.25 ? 1 : d < 0.6 ? 2 : 3;
+    p.parkCars = 2 + Round(2 * d);
+  } else if (p.rank >= 45 && p.rank % 3 == 0) {
+    p.conveyor = true;
+    p.conveyorCars = 4 + Round(4 * d);
+  }
+  return p;
+}
+
+std::vector<MapPlan> AllPlans() {
+  std::vector<MapPlan> plans;
+  for (int id = 0; id < kMaps; ++id) plans.push_back(PlanFor(id));
+  return plans;
+}
+
+}  // namespace levelgen

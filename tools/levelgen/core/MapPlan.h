@@ -1,0 +1,39 @@
+// What one map should be like: its seed and difficulty parameters, and the curve that derives
+// them from the order in which players meet the maps.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace levelgen {
+
+struct MapPlan {
+  int mapId = 0;
+  int rank = 0;            // 0 = the first map a player meets
+  uint64_t seed = 0;
+  int baskets = 4;         // baskets of the pile
+  int colours = 2;         // colours the configuration allows
+  int colourRanges = 1;    // colour ranges along the basket list
+  double stackShare = 0;   // share of pile baskets lying on another
+  int maxLayer = 0;        // highest layer (0 = ground only)
+  double turnShare = 0;    // share facing sideways
+  double backShare = 0;    // share facing away from the turret row
+  double smallShare = 0.4, largeShare = 0.2;
+  double freeShare = 0.5;  // at least this share of baskets can leave at the start (min 2)
+  int parks = 0;           // basket parks
+  int parkCars = 0;        // baskets queued in each park
+  bool conveyor = false;
+  int conveyorCars = 0;
+
+  int MinFree() const;
+};
+
+// The map ids in the order players first meet them (level index 0, 1, 2, ... remapped).
+std::vector<int> MeetingOrder();
+// The plan of map `mapId` on the difficulty curve.
+MapPlan PlanFor(int mapId);
+// All 70 plans, by map id.
+std::vector<MapPlan> AllPlans();
+
+}  // namespace levelgen
