@@ -42,11 +42,12 @@ TEST_F(GameStateMgrTest, EachStateSetsTheBattleState) {
   EXPECT_EQ(posted, (std::vector<BattleState>{BattleState::Game, BattleState::Wait}));
   // Each state opens its window; the only errors are the screens whose templates do not
   // exist yet.
-  for (const auto& e : log.entries())
-    if (e.level == dg::LogLevel::Error)
-      EXPECT_TRUE(e.text.find("Win_") != std::string::npos || e.text.find("无法获得窗口") != std::string::npos ||
-                  e.text.find("open window fail window is null") != std::string::npos)
-          << e.text;
+  for (const auto& e : log.entries()) {
+    if (e.level != dg::LogLevel::Error) continue;
+    EXPECT_TRUE(e.text.find("Win_") != std::string::npos || e.text.find("无法获得窗口") != std::string::npos ||
+                e.text.find("open window fail window is null") != std::string::npos)
+        << e.text;
+  }
 }
 
 TEST_F(GameStateMgrTest, SameStateLogsAndStillSwitches) {
