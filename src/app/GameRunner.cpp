@@ -127,4 +127,8 @@ int GameRunner::RunWindowed(const Options& options) {
 #endif
 }
 
-void GameRunner::Shutdown() { dg::Engine::Current().Quit(); }
+void GameRunner::Shutdown() {
+  dg::Engine::Current().Quit();
+  // Tear down while the rest of the process is still intact, rather than at static exit.
+  dg::Engine::Shutdown();
+}
