@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev fonts-dejavu-core fontconfig libstb-dev
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth libgl1-mesa-dri libglx-mesa0
   libbullet-dev libtweeny-dev
 )
 
