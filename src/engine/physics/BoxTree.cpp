@@ -13,11 +13,19 @@ void BoxTree::Build(std::vector<Item>& items, uint32_t idLimit) {
   items_.swap(items);
   nodes_.clear();
   itemOf_.assign(idLimit, -1);
+  area_ = builtArea_ = 0;
   if (items_.empty()) return;
   nodes_.reserve(items_.size() * 2);
   nodes_.push_back({});
   BuildNode(0, 0, static_cast<int>(items_.size()));
   for (size_t i = 0; i < items_.size(); ++i) itemOf_[items_[i].id] = static_cast<int>(i);
+  area_ = builtArea_ = TotalArea();
+}
+
+float BoxTree::TotalArea() const {
+  float sum = 0;
+  for (const Node& n : nodes_) sum += Area(n);
+  return sum;
 }
 
 void BoxTree::UpdateItem(uint32_t id, const Vector3& min, const Vector3& max) {
@@ -47,6 +55,7 @@ void BoxTree::Refit() {
       n.max = Max(l.max, r.max);
     }
   }
+  area_ = TotalArea();
 }
 
 void BoxTree::BuildNode(int index, int begin, int end) {

@@ -1,6 +1,6 @@
 // Bounding-volume tree over axis-aligned boxes: the broad phase of ray casts and trigger
-// overlaps. Rebuilt from scratch when anything moved (cheap at a few hundred boxes), reusing
-// its buffers so a rebuild allocates nothing once warm.
+// overlaps. Refitted when boxes move and rebuilt from scratch when that has loosened it (cheap
+// at a few hundred boxes), reusing its buffers so a rebuild allocates nothing once warm.
 #pragma once
 
 #include <cmath>
@@ -25,6 +25,12 @@ class BoxTree {
   // correct, though it may grow looser than a rebuild until the next Build.
   void UpdateItem(uint32_t id, const Vector3& min, const Vector3& max);
   void Refit();
+  // How much looser the tree is than when it was built (1 = as built), by the summed surface
+  // of its nodes, which is what a ray's traversal cost follows.
+  float looseness() const {
+    if (area_ <= builtArea_) return 1.0f;
+    return builtArea_ > 0 ? area_ / builtArea_ : 1e30f;  // built from flat boxes that have since grown
+  }
 
   static Vector3 Min(const Vector3& a, const Vector3& b) {
     return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
@@ -67,6 +73,13 @@ class BoxTree {
     return 1.0f / d;
   }
 
+  static float Area(const Node& n) {
+    Vector3 d = n.max - n.min;
+    return d.x * d.y + d.y * d.z + d.z * d.x;
+  }
+  float TotalArea() const;
+
+  float area_ = 0, builtArea_ = 0;
   std::vector<Node> nodes_;
   std::vector<Item> items_;
   std::vector<int> itemOf_;  // id -> index in items_, -1 when absent

@@ -110,13 +110,14 @@ void PhysicsWorld::Refresh(uint32_t slot) {
 }
 
 void PhysicsWorld::Sync() {
-  // Past a few dozen refits a fresh build is tighter than the refitted tree.
-  constexpr int kRefitsPerBuild = 32;
+  // A refitted tree keeps its shape, so queries walk the same nodes frame after frame; it is
+  // rebuilt once movement has loosened it enough to slow them down.
+  constexpr float kMaxLooseness = 1.25f;
   uint32_t any = Transform::anyWorldVersion();
   if (any == syncedVersion_ && !structureDirty_ && !bodiesDirty_) return;
   syncedVersion_ = any;
   bodiesDirty_ = false;
-  bool rebuild = structureDirty_ || tree_.empty() || refits_ >= kRefitsPerBuild;
+  bool rebuild = structureDirty_ || tree_.empty();
   bool refit = false;
   for (uint32_t i = 0; i < bodies_.size(); ++i) {
     Body& b = bodies_[i];
@@ -128,15 +129,15 @@ void PhysicsWorld::Sync() {
     }
   }
   structureDirty_ = false;
+  if (!rebuild && refit) {
+    tree_.Refit();
+    rebuild = tree_.looseness() > kMaxLooseness;
+  }
   if (rebuild) {
     scratchItems_.clear();
     for (uint32_t i = 0; i < bodies_.size(); ++i)
       if (bodies_[i].collider) scratchItems_.push_back({bodies_[i].box.min, bodies_[i].box.max, i});
     tree_.Build(scratchItems_, static_cast<uint32_t>(bodies_.size()));
-    refits_ = 0;
-  } else if (refit) {
-    tree_.Refit();
-    ++refits_;
   }
 }
 

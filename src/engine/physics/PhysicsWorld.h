@@ -80,7 +80,6 @@ class PhysicsWorld : public EngineService, public FrameSystem {
   int count_ = 0;
   bool structureDirty_ = true;  // a collider joined or left: the tree is rebuilt
   bool bodiesDirty_ = true;     // a collider changed its settings
-  int refits_ = 0;
   uint32_t syncedVersion_ = 0;
   BoxTree tree_;
   std::vector<BoxTree::Item> scratchItems_;
