@@ -13,6 +13,7 @@
 #include "render/MeshBuilder.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
+#include "render/GlVertexLayout.h"
 
 namespace dg::render {
 
@@ -126,13 +127,8 @@ bool SceneRenderer::Init() {
   glBindVertexArray(particleVao_);
   glGenBuffers(1, &particleVbo_);
   glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-  const GLsizei pstride = kParticleFloats * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, pstride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, pstride, reinterpret_cast<void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, pstride, reinterpret_cast<void*>(5 * sizeof(float)));
+  static_assert(kParticleFloats == 3 + 2 + 4);
+  SetFloatLayout({3, 2, 4});
   particleVertices_.reserve(6 * kParticleFloats * 512);
   glGenBuffers(1, &instanceVbo_);
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
@@ -141,8 +137,7 @@ bool SceneRenderer::Init() {
   glGenBuffers(1, &quadVbo_);
   glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
   glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  SetFloatLayout({2});
   glBindVertexArray(0);
   return true;
 }
@@ -161,10 +156,8 @@ int SceneRenderer::MeshIndex(const MeshDesc& desc) {
   glGenBuffers(1, &m.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(MeshVertex)), verts.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(3 * sizeof(float)));
+  static_assert(sizeof(MeshVertex) == 6 * sizeof(float));
+  SetFloatLayout({3, 3});
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   for (int i = 0; i < 6; ++i) {
     glEnableVertexAttribArray(2 + i);

@@ -11,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
+#include "render/GlVertexLayout.h"
 
 namespace dg::render {
 
@@ -71,13 +72,8 @@ bool UiRenderer::Init() {
   glBindVertexArray(vao_);
   glGenBuffers(1, &vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  const GLsizei stride = kFloatsPerVertex * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+  static_assert(kFloatsPerVertex == 2 + 2 + 4);
+  SetFloatLayout({2, 2, 4});
   glBindVertexArray(0);
   vertices_.reserve(6 * kFloatsPerVertex * 256);
   batches_.reserve(128);
