@@ -5,17 +5,12 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
+#include "support/VectorAsserts.h"
 
 using dg::Quaternion;
 using dg::Vector3;
 
-namespace {
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
-}  // namespace
+using dgtest::ExpectNear;
 
 TEST(Quaternion, YawTurnsForwardTowardsRight) {
   // θ about Y: (x, 0, z) → (x cos θ + z sin θ, 0, −x sin θ + z cos θ).

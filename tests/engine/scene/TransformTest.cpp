@@ -3,17 +3,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "support/GameTest.h"
+#include "support/VectorAsserts.h"
 
 using dg::GameObject;
 using dg::Quaternion;
 using dg::Vector3;
 
 namespace {
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+using dgtest::ExpectNear;
 
 class TransformTest : public dgtest::EngineTest {};
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "support/GameTest.h"
+#include "support/VectorAsserts.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ class TweenTest : public dgtest::EngineTest {
   }
 };
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+using dgtest::ExpectNear;
 
 TEST_F(TweenTest, MoveFollowsItsEaseAndLandsExactlyOnTime) {
   struct Case { Ease ease; float atHalf; };
