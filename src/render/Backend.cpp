@@ -102,6 +102,9 @@ bool Backend::Open(const WindowConfig& config) {
     return false;
   }
   SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m.window), &mode) == 0 && mode.refresh_rate > 0)
+    Application::SetScreenRefreshRate(mode.refresh_rate);
   if (Application::screenNeverSleeps()) SDL_DisableScreenSaver();
   if (TTF_Init() != 0) {
     Log::Error(std::string("SDL_ttf does not start: ") + TTF_GetError());
@@ -120,6 +123,13 @@ bool Backend::Open(const WindowConfig& config) {
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return true;
+}
+
+float Backend::BeginFrame() {
+  auto now = Clock::now();
+  float dt = lastFrame_ ? std::chrono::duration<float>(now - *lastFrame_).count() : 1.0f / 60.0f;
+  lastFrame_ = now;
+  return dt;
 }
 
 Vector2 Backend::drawableSize() const {

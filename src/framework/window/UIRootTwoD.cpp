@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
@@ -16,7 +17,7 @@ void UIRootTwoD::Awake() {
 }
 
 void UIRootTwoD::InitCanvas() {
-  // The target frame rate (MaxRate against the screen's rate) is left to vsync here.
+  dg::Application::SetTargetFrameRate(TargetFrameRate(MaxRate, dg::Application::screenRefreshRate()));
   dg::GameObject::DontDestroyOnLoad(gameObject());
   if (normalCanvas) return;
   dg::Canvas** slots[4] = {&normalCanvas, &modalCanvas, &tipCanvas, &systemCanvas};
@@ -29,6 +30,11 @@ void UIRootTwoD::InitCanvas() {
     canvas->SetSortingOrder(i);
     *slots[i] = canvas;
   }
+}
+
+int UIRootTwoD::TargetFrameRate(int maxRate, int screenRate) {
+  // An unknown screen rate (headless, some drivers) leaves MaxRate alone.
+  return screenRate > 0 ? std::min(maxRate, screenRate) : maxRate;
 }
 
 float UIRootTwoD::MatchFor(float aspect) { return std::clamp((aspect - 0.56f) * 5, 0.0f, 1.0f); }
