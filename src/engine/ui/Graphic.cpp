@@ -7,6 +7,8 @@ namespace dg {
 
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
+void Graphic::AppendRecords(const UiDrawItem&, UiRenderList&) const {}
+
 void Graphic::ReadProperties(const nlohmann::json& j) {
   JsonRead::Read(j, "color", color_);
   JsonRead::Read(j, "raycastTarget", raycastTarget_);
