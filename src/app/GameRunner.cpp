@@ -6,13 +6,14 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/EngineComponents.h"
 #include "engine/assets/AssetDb.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
-#include "engine/store/StoreFile.h"
+#include "engine/core/StoreFile.h"
 #include "framework/launch/Launch.h"
 #include "framework/persistence/CrashCallBack.h"
 
@@ -29,6 +30,7 @@ bool GameRunner::stopRequested() { return g_stop != 0; }
 void GameRunner::ClearStop() { g_stop = 0; }
 
 bool GameRunner::Boot(const Options& options, const std::filesystem::path& executable) {
+  dg::RegisterEngineComponents();
   auto assets = dg::Paths::ResolveAssetRoot(options.assets, executable, DG_SOURCE_ASSETS);
   dg::AssetDb::SetRoot(assets);
   auto dataDir = dg::Paths::ResolveDataDir(options.dataDir);

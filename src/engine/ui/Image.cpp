@@ -2,9 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpriteRef.h"
+#include "engine/assets/SpriteRef.h"
 #include "engine/ui/UiRenderList.h"
 #include "engine/ui/UiSystem.h"
 
@@ -58,7 +58,7 @@ void Image::ReadProperties(const nlohmann::json& j) {
     else if (m == "Radial360") fillMethod_ = FillMethod::Radial360;
     else Log::Error("Image: unknown fill method \"" + m + "\"");
   }
-  JsonRead::Read(j, "fillOrigin", fillOrigin_);
+  JsonValues::Read(j, "fillOrigin", fillOrigin_);
   if (j.contains("fillAmount")) SetFillAmount(j["fillAmount"].get<float>());
   if (auto it = j.find("material"); it != j.end()) {
     material_.shader = it->value("shader", std::string());

@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderList.h"
 #include "engine/ui/UiSystem.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -68,4 +68,4 @@ void UIRootTwoD::SortWindow(dg::Transform* winTransform, WindowType winType) {
   if (winTransform && c) winTransform->SetParent(c->transform(), false);
 }
 
-void UIRootTwoD::ReadProperties(const nlohmann::json& j) { dg::JsonRead::Read(j, "MaxRate", MaxRate); }
+void UIRootTwoD::ReadProperties(const nlohmann::json& j) { dg::JsonValues::Read(j, "MaxRate", MaxRate); }
