@@ -99,6 +99,27 @@ TEST_F(WindowMgrTest, MasksSitBehindTheirWindowsAndAreReused) {
   EXPECT_TRUE(TestWinA::Instance()->mask->ItemGO->activeSelf());
 }
 
+TEST_F(WindowMgrTest, AReusedMaskStaysBehindItsWindowOnTheSecondOpening) {
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE(testing::Message() << "opening " << opening);
+    mgr().OpenWindow<TestWinB>(true);
+    TestWinB* b = TestWinB::Instance();
+    ASSERT_NE(b->mask, nullptr);
+    dg::Transform* mask = b->mask->ItemGO->transform();
+    EXPECT_EQ(mask->parent(), b->transform()->parent());
+    EXPECT_EQ(mask->GetSiblingIndex() + 1, b->transform()->GetSiblingIndex());
+    // A press in the middle reaches the window, not the dimming mask.
+    if (!b->GetComponent<dg::Image>()) b->gameObject()->AddComponent<dg::Image>();
+    auto& ui = engine().Service<dg::UiSystem>();
+    const dg::UiDrawItem* hit = ui.Raycast(ui.screenSize() * 0.5f);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->graphic->gameObject(), b->gameObject());
+    EXPECT_EQ(mgr().maskItemViewList.size(), 1u);
+    mgr().CloseWindow<TestWinB>();
+    StepSeconds(0.6f);
+  }
+}
+
 TEST_F(WindowMgrTest, MissingTemplatesAreLoggedAndRemembered) {
   mgr().OpenWindow("Nope", true);
   EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "无法获得窗口Nope资源！"));
