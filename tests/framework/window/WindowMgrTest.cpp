@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/window/MaskItemView.h"
 #include "framework/window/UIRootTwoD.h"
@@ -17,6 +18,10 @@ using dgtest::TestWinC;
 using dgtest::TestWinD;
 
 namespace {
+
+class TestWinSlide : public dgtest::CountingWindow<TestWinSlide> {
+  DG_COMPONENT(TestWinSlide)
+};
 
 class WindowMgrTest : public dgtest::WindowTest {};
 
@@ -118,6 +123,21 @@ TEST_F(WindowMgrTest, AReusedMaskStaysBehindItsWindowOnTheSecondOpening) {
     mgr().CloseWindow<TestWinB>();
     StepSeconds(0.6f);
   }
+}
+
+TEST_F(WindowMgrTest, ASlidingWindowStartsOneScreenAwayOnItsFirstOpening) {
+  WriteWindow("TestWinSlide", R"("openAnimType": "Position", "defaultPos": [1, 0, 0], "animTime": 0.5)");
+  dg::ComponentRegistry::Register<TestWinSlide>();
+  // Opened before any frame has laid the layers out, as at start-up.
+  mgr().OpenWindow<TestWinSlide>(false);
+  TestWinSlide* w = TestWinSlide::Instance();
+  ASSERT_NE(w, nullptr);
+  const float screenWidth = UIRootTwoD::Instance()->normalCanvas->size().x;
+  EXPECT_FLOAT_EQ(screenWidth, 1080);
+  EXPECT_NEAR(w->rect->anchoredPosition().x, screenWidth, 0.01f);
+  StepSeconds(0.6f);
+  EXPECT_NEAR(w->rect->anchoredPosition().x, 0, 0.01f);
+  EXPECT_EQ(w->opens, 1);
 }
 
 TEST_F(WindowMgrTest, MissingTemplatesAreLoggedAndRemembered) {
