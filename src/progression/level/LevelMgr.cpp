@@ -72,8 +72,10 @@ std::shared_ptr<LevelData> LevelMgr::GenerateLevelData(int level) {
   curData->LevelID = mapId;
   auto map = RefLevelMap::Instance().LoaderLevel(mapId);
   if (!map) {
-    // Nothing to build: the level stays empty and the cache keeps what it had.
+    // Nothing to build: the level stays empty and the cache keeps what it had. The model lets
+    // go of the previous level too, so that its forwards do not act on a stale one.
     levelInfoSR = nullptr;
+    model.curLevelInfo = nullptr;
     return curData;
   }
   levelInfoSR = model.LoadLevel(*map, mapId, doubleDragon);
