@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,8 +123,19 @@ std::vector<std::string> Violations(const std::vector<Include>& includes, const 
   return problems;
 }
 
+// The quoted target of an `#include "..."` line, or empty.
+std::string QuotedInclude(const std::string& line) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return {};
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return {};
+  i = line.find_first_not_of(" \t", i + 7);
+  if (i == std::string::npos || line[i] != '"') return {};
+  size_t end = line.find('"', i + 1);
+  return end == std::string::npos ? std::string{} : line.substr(i + 1, end - i - 1);
+}
+
 std::vector<Include> ReadIncludes(const fs::path& root) {
-  static const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::vector<Include> out;
   for (const char* top : {"src", "tools"}) {
     for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
@@ -136,9 +146,8 @@ std::vector<Include> ReadIncludes(const fs::path& root) {
       int n = 0;
       while (std::getline(in, text)) {
         ++n;
-        std::smatch m;
-        if (std::regex_search(text, m, quoted))
-          out.push_back({fs::relative(entry.path(), root).generic_string(), m[1].str(), n});
+        std::string target = QuotedInclude(text);
+        if (!target.empty()) out.push_back({fs::relative(entry.path(), root).generic_string(), target, n});
       }
     }
   }
