@@ -50,6 +50,7 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   // The start scene holds one object: the start-up component.
   auto* go = dg::GameObject::Create("Launch");
   go->AddComponent<Launch>();
+  Launch::openOnStart = options.open;
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowInfo.h"
 #include "services/sdk/LocalRewardAdWindow.h"
+#include "ui/sign/SignWindow.h"
 
 void RegisterWindowComponents() {
   dg::RegisterEngineComponents();
@@ -17,4 +18,5 @@ void RegisterWindowComponents() {
   dg::ComponentRegistry::Register<TbMsgTipWindow>();
   dg::ComponentRegistry::Register<LoadingWindow>();
   dg::ComponentRegistry::Register<LocalRewardAdWindow>();
+  dg::ComponentRegistry::Register<SignWindow>();
 }
