@@ -52,7 +52,7 @@ void RewardIcon::Show(dg::Image* image, dg::Text* label, RewardType type) {
     return;
   }
   const Badge badge = BadgeOf(type);
-  image->SetSprite(std::nullopt);
+  Util::SetSprite(image, type == RewardType::Coin ? kRoundBadge : kBadge, kBadgeAtlas);
   image->SetColor(dg::Color::FromHex(badge.color).value_or(dg::Color::white()));
   if (label) {
     label->gameObject()->SetActive(true);

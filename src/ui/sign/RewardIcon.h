@@ -15,6 +15,10 @@ class Text;
 class RewardIcon {
  public:
   static constexpr const char* kAtlas = "UI";
+  // The plain badges, tinted in the reward's colour: round for coins, square for the rest.
+  static constexpr const char* kBadgeAtlas = "Economy";
+  static constexpr const char* kBadge = "badge";
+  static constexpr const char* kRoundBadge = "badge_round";
 
   // "ticket_1" for ADTicket, "item_1" to "item_4" for the four props, empty for the others.
   static std::string_view SpriteName(RewardType type);
