@@ -9,27 +9,16 @@
 #include "engine/ui/Text.h"
 #include "services/sign/SignInfo.h"
 #include "ui/sign/RewardIcon.h"
-
-namespace {
-dg::GameObject* FindGo(dg::Transform* root, const char* path) {
-  dg::Transform* t = root->Find(path);
-  return t ? t->gameObject() : nullptr;
-}
-template <class T>
-T* FindCtrl(dg::Transform* root, const char* path) {
-  dg::Transform* t = root->Find(path);
-  return t ? t->GetComponent<T>() : nullptr;
-}
-}  // namespace
+#include "framework/window/CtrlFinder.h"
 
 SignItemView::SignItemView(dg::Transform* tile) : signGo(tile->gameObject()) {
-  imgGet = FindGo(tile, "bg/imgGet");
-  imgSelect = FindGo(tile, "bg/bg/selected");
-  txtDay = FindCtrl<dg::Text>(tile, "bg/title/day");
-  plusTr = FindGo(tile, "bg/bg/reward/plus");
-  imgRewardList = FindCtrl<dg::Image>(tile, "bg/bg/reward/item");
-  txtRewardList = FindCtrl<dg::Text>(tile, "bg/bg/reward/item/num");
-  txtIconLabel = FindCtrl<dg::Text>(tile, "bg/bg/reward/item/label");
+  imgGet = CtrlFinder::FindGo(tile, "bg/imgGet");
+  imgSelect = CtrlFinder::FindGo(tile, "bg/bg/selected");
+  txtDay = CtrlFinder::Find<dg::Text>(tile, "bg/title/day");
+  plusTr = CtrlFinder::FindGo(tile, "bg/bg/reward/plus");
+  imgRewardList = CtrlFinder::Find<dg::Image>(tile, "bg/bg/reward/item");
+  txtRewardList = CtrlFinder::Find<dg::Text>(tile, "bg/bg/reward/item/num");
+  txtIconLabel = CtrlFinder::Find<dg::Text>(tile, "bg/bg/reward/item/label");
 }
 
 void SignItemView::SetData(const SignInfo* _signInfo) {

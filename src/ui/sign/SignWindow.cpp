@@ -9,13 +9,9 @@
 #include "framework/window/TbMsgTipWindow.h"
 #include "services/ads/MyAdManager.h"
 #include "services/sign/SignMgr.h"
+#include "framework/window/CtrlFinder.h"
 
 namespace {
-template <class T>
-T* FindCtrl(dg::Transform* root, const char* path) {
-  dg::Transform* t = root->Find(path);
-  return t ? t->GetComponent<T>() : nullptr;
-}
 
 void SetShown(dg::Button* button, bool shown) {
   if (button) button->gameObject()->SetActive(shown);
@@ -25,16 +21,16 @@ void SetShown(dg::Button* button, bool shown) {
 void SignWindow::Open() { WindowMgr::Instance().OpenWindow<SignWindow>(true); }
 
 void SignWindow::InitCtrl() {
-  btnClose = FindCtrl<dg::Button>(transform(), "Root/SignInPage/btn_close");
+  btnClose = CtrlFinder::Find<dg::Button>(transform(), "Root/SignInPage/btn_close");
   signProxyList.clear();
   if (dg::Transform* group = transform()->Find("Root/SignInPage/bg/rewardPage/group"))
     for (dg::Transform* tile : group->children()) signProxyList.push_back(std::make_unique<SignItemView>(tile));
   if (dg::Transform* seventh = transform()->Find("Root/SignInPage/bg/rewardPage/option7"))
     signProxyList.push_back(std::make_unique<SignItemView>(seventh));
-  btnGet = FindCtrl<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ok");
-  btnDoubleAD = FindCtrl<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ad");
-  btnAgainAD = FindCtrl<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ad1");
-  txtTip = FindCtrl<dg::Text>(transform(), "Root/SignInPage/bg/txtTip");
+  btnGet = CtrlFinder::Find<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ok");
+  btnDoubleAD = CtrlFinder::Find<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ad");
+  btnAgainAD = CtrlFinder::Find<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ad1");
+  txtTip = CtrlFinder::Find<dg::Text>(transform(), "Root/SignInPage/bg/txtTip");
 }
 
 void SignWindow::OnPreOpen() { RefreshList(); }

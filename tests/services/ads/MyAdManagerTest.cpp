@@ -63,6 +63,8 @@ TEST_F(MyAdManagerTest, TicketCountsSurviveARestartAndNeverGoNegative) {
   EXPECT_FALSE(MyAdManager::AddADTicketCount(-4));
   EXPECT_FALSE(MyAdManager::AddADTicketCount(std::numeric_limits<int>::max()));
   EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "Ad ticket count refused"));
+  Step();  // the end of the frame writes the store file
+  EXPECT_EQ(OnDisk(MyAdManager::AD_TICKET_COUNT_KEY), "3");
   Restart();
   ads().Init();
   EXPECT_EQ(MyAdManager::ADTicketCount(), 3);
