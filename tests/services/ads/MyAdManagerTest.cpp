@@ -143,6 +143,20 @@ TEST_F(MyAdManagerTest, OneAdvertisementAtATime) {
   EXPECT_TRUE(LevelMgr::DragonCanMove);
 }
 
+TEST_F(MyAdManagerTest, ASecondAdvertisementRightAfterTheFirst) {
+  sdk->adSettings.seconds = 1;
+  Request(AdType::UseSortProp, false);
+  for (int i = 0; i < 200 && overlayOpen(); ++i) Step();
+  ASSERT_EQ(rewards, 1);
+  Request(AdType::UseSortProp, false);  // while the first one's closing fade still runs
+  EXPECT_TRUE(overlayOpen());
+  StepSeconds(1.1f);
+  EXPECT_EQ(rewards, 2);
+  StepSeconds(1);
+  EXPECT_FALSE(overlayOpen());
+  EXPECT_TRUE(LevelMgr::DragonCanMove);
+}
+
 TEST_F(MyAdManagerTest, AStateSwitchThatClosesTheOverlayEndsItUnrewarded) {
   Request(AdType::Relive, false);
   StepSeconds(1);
