@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the sign-in and advertisement sprites (set "Economy") as SVG, then renders each to PNG.
+"""Draws the sign-in and advertisement sprites (set "Economy") as SVG under assets/art/Economy,
+then renders each to assets/Atlas/Economy/<name>.png.
 
 Sizes are the 1080 x 1920 reference sizes of the elements that show them, so nothing is
 stretched. Run after changing a shape: tools/sprites/economy_sprites.py (needs rsvg-convert).
@@ -7,7 +8,9 @@ stretched. Run after changing a shape: tools/sprites/economy_sprites.py (needs r
 import pathlib
 import subprocess
 
-OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Atlas" / "Economy"
+ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
+SVG_DIR = ASSETS / "art" / "Economy"
+OUT = ASSETS / "Atlas" / "Economy"
 RADIUS = 24
 OUTLINE = 4
 
@@ -96,10 +99,10 @@ SPRITES = {
 
 
 def main():
-    svg_dir = OUT / "svg"
-    svg_dir.mkdir(parents=True, exist_ok=True)
+    SVG_DIR.mkdir(parents=True, exist_ok=True)
+    OUT.mkdir(parents=True, exist_ok=True)
     for name, text in SPRITES.items():
-        src = svg_dir / f"{name}.svg"
+        src = SVG_DIR / f"{name}.svg"
         src.write_text(text)
         subprocess.run(["rsvg-convert", "-o", str(OUT / f"{name}.png"), str(src)], check=True)
 
