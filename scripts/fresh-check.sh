@@ -50,7 +50,17 @@ commit=$(git -C "$root" rev-parse HEAD)
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/dg-fresh.XXXXXX")
 work=$(cd "$work" && pwd -P)
 target=$work/root
-chroot_pid=""
+child=""
+
+# Runs a command in its own process group, which cleanup can end as a whole.
+run_child() {
+  local code=0
+  setsid "$@" &
+  child=$!
+  wait "$child" || code=$?
+  child=""
+  return "$code"
+}
 
 # Processes still running inside the root, found by their root folder.
 inside_pids() {
@@ -69,7 +79,11 @@ cleanup() {
   local status=$? pids m
   trap - EXIT INT TERM
   set +e
-  [[ -n "$chroot_pid" ]] && kill "$chroot_pid" 2>/dev/null
+  if [[ -n "$child" ]]; then
+    kill -TERM -- "-$child" 2>/dev/null
+    for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$child" 2>/dev/null || break; sleep 1; done
+    kill -KILL -- "-$child" 2>/dev/null
+  fi
   pids=$(inside_pids)
   if [[ -n "$pids" ]]; then
     kill $pids 2>/dev/null || true
@@ -94,17 +108,20 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Seconds as m:ss.
-clock() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
+# Wall time since a `date +%s.%N` stamp, as 2m31.4s.
+since() {
+  awk -v from="$1" -v to="$(date +%s.%N)" \
+    'BEGIN { t = to - from; m = int(t / 60); printf "%dm%04.1fs", m, t - 60 * m }'
+}
 
 echo "== debootstrap --variant=minbase $suite from $mirror into $target"
-started=$SECONDS
-if ! debootstrap --variant=minbase "$suite" "$target" "$mirror" >"$work/debootstrap.log" 2>&1; then
+started=$(date +%s.%N)
+if ! run_child debootstrap --variant=minbase "$suite" "$target" "$mirror" >"$work/debootstrap.log" 2>&1; then
   tail -n 30 "$work/debootstrap.log" >&2
   echo "error: debootstrap failed" >&2
   exit 1
 fi
-echo "   done in $(clock $((SECONDS - started)))"
+echo "   done in $(since "$started")"
 
 cp -L /etc/resolv.conf "$target/etc/resolv.conf"
 mount -t proc proc "$target/proc"
@@ -129,24 +146,21 @@ names=() codes=() times=()
 for step in "${steps[@]}"; do
   echo "== $step (DG_JOBS=$jobs)"
   share_x_locks
-  started=$SECONDS
-  env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" DG_JOBS="$jobs" \
+  started=$(date +%s.%N)
+  code=0
+  run_child env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" DG_JOBS="$jobs" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     ${http_proxy:+http_proxy="$http_proxy"} ${https_proxy:+https_proxy="$https_proxy"} \
-    chroot "$target" /bin/bash -c "cd /root/dragonguard && $step" </dev/null &
-  chroot_pid=$!
-  code=0
-  wait "$chroot_pid" || code=$?
-  chroot_pid=""
-  elapsed=$((SECONDS - started))
+    chroot "$target" /bin/bash -c "cd /root/dragonguard && $step" </dev/null || code=$?
+  elapsed=$(since "$started")
   names+=("$step") codes+=("$code") times+=("$elapsed")
-  echo "== $step: exit $code, $(clock "$elapsed")"
+  echo "== $step: exit $code, $elapsed"
 done
 
 echo "== fresh Debian 12 root, commit $commit"
 status=0
 for i in "${!names[@]}"; do
-  printf '   %-45s exit %d  %s\n' "${names[$i]}" "${codes[$i]}" "$(clock "${times[$i]}")"
+  printf '   %-45s exit %-3d %s\n' "${names[$i]}" "${codes[$i]}" "${times[$i]}"
   [[ "${codes[$i]}" -eq 0 ]] || status=1
 done
 exit $status
