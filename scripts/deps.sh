@@ -62,7 +62,7 @@ fail() { echo "error: $*" >&2; failed=true; }
 failed=false
 label() { case "$1" in pkg-config) echo "pkg-config module" ;; cmake) echo "CMake package" ;; *) echo "$1" ;; esac; }
 
-# kind -> name -> package, from the table.
+# "kind name" -> package, from the table.
 declare -A provider=()
 for row in "${provides[@]}"; do
   read -r kind name package <<<"$row"
@@ -96,7 +96,8 @@ asked() {
             echo "library $name $name ${file#"$root"/}" ;;
         esac
       done
-  done < <(find "$root" \( -path "$root/build*" -o -path "$root/.git" \) -prune -o -name CMakeLists.txt -print | sort)
+  done < <(find "$root" \( -path "$root/build*" -o -path "$root/.git" -o -path "$root/.cache" \) -prune -o \
+             \( -name CMakeLists.txt -o -name '*.cmake' \) -type f -print | sort)
 }
 
 # Cheap, every run: whatever the build asks for is in the table, and its package in the list.
@@ -162,5 +163,5 @@ while read -r word kind name; do
   if [[ "$word" == missing ]]; then not_found "$kind" "$name"; fi
 done <<<"$out"
 $failed && exit 1
-mkdir -p "$stamp_dir"
-echo "$fingerprint" >"$stamp"
+# A folder we cannot write only costs the next run another probe.
+{ mkdir -p "$stamp_dir" && echo "$fingerprint" >"$stamp"; } 2>/dev/null || true

@@ -41,7 +41,7 @@ apt_mirror() {
       }'
   done
 }
-mirror=${DG_MIRROR:-$(apt_mirror | head -n1)}
+mirror=${DG_MIRROR:-$(apt_mirror | head -n1 || true)}
 [[ -n "$mirror" ]] || { echo "error: no '$suite' source in the apt sources; set DG_MIRROR" >&2; exit 1; }
 
 commit=$(git -C "$root" rev-parse HEAD)
