@@ -31,6 +31,7 @@ void GameRunner::RequestStop() { g_stop = 1; }
 bool GameRunner::stopRequested() { return g_stop != 0; }
 
 bool GameRunner::Boot(const Options& options, const std::filesystem::path& executable) {
+  Launch::openOnStart = options.open;
   auto assets = dg::Paths::ResolveAssetRoot(options.assets, executable, DG_SOURCE_ASSETS);
   dg::AssetDb::SetRoot(assets);
   auto dataDir = dg::Paths::ResolveDataDir(options.dataDir);
@@ -50,7 +51,6 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   // The start scene holds one object: the start-up component.
   auto* go = dg::GameObject::Create("Launch");
   go->AddComponent<Launch>();
-  Launch::openOnStart = options.open;
   return true;
 }
 

@@ -13,9 +13,9 @@ struct Options {
   int windowWidth = 540;  // --window WxH, in screen points
   int windowHeight = 960;
   std::optional<std::filesystem::path> screenshot;  // save the last frame as a PNG
-  std::string open;  // --open: a window to open once the game has started
   bool exitNow = false;  // --help or --version was answered
   int exitCode = 0;
+  std::string open;  // --open: a window to open once the game has started
 };
 
 // Parses argv; on --help, --version or a bad argument it prints and sets exitNow.
