@@ -10,7 +10,6 @@ void ResetWorld() {
   dg::Engine::Shutdown();
   SingletonRegistry::ResetAll();
   Launch::battleFrameHook = nullptr;
-  Launch::openOnStart.clear();
   dg::AssetDb::SetRoot(DG_SOURCE_ASSETS);
   dg::Engine::Reset();
 }
