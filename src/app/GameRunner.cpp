@@ -31,7 +31,6 @@ void GameRunner::RequestStop() { g_stop = 1; }
 bool GameRunner::stopRequested() { return g_stop != 0; }
 
 bool GameRunner::Boot(const Options& options, const std::filesystem::path& executable) {
-  Launch::openOnStart = options.open;
   auto assets = dg::Paths::ResolveAssetRoot(options.assets, executable, DG_SOURCE_ASSETS);
   dg::AssetDb::SetRoot(assets);
   auto dataDir = dg::Paths::ResolveDataDir(options.dataDir);
@@ -47,6 +46,7 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   auto* crash = dg::GameObject::Create("CrashCallBack");
   crash->AddComponent<CrashCallBack>();
   dg::GameObject::DontDestroyOnLoad(crash);
+  Launch::openOnStart = options.open;
 
   // The start scene holds one object: the start-up component.
   auto* go = dg::GameObject::Create("Launch");
