@@ -2,6 +2,7 @@
 
 #include "framework/core/Singleton.h"
 #include "framework/launch/Launch.h"
+#include "framework/window/WindowComponents.h"
 
 namespace dgtest {
 
@@ -11,6 +12,8 @@ void ResetWorld() {
   SingletonRegistry::ResetAll();
   Launch::battleFrameHook = nullptr;
   ResetEngine();
+  // As the start-up does: every window type, so that tests can open any template.
+  RegisterWindowComponents();
 }
 
 GameTest::GameTest() { ResetWorld(); }
