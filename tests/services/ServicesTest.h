@@ -13,7 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/store/StoreFile.h"
+#include "engine/core/StoreFile.h"
 #include "services/RecordingSdk.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"

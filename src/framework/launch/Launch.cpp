@@ -14,6 +14,7 @@
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/tables/RefDataMgr.h"
+#include "framework/window/WindowComponents.h"
 #include "framework/window/WindowMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/level/LevelMgr.h"
@@ -28,6 +29,8 @@ void Launch::Awake() {
   // Numbers and dates are written and parsed the en-US way, which the classic locale matches.
   std::locale::global(std::locale::classic());
   dg::Application::SetScreenNeverSleeps(true);
+  // Every window and engine component type, before anything loads a template.
+  RegisterWindowComponents();
   dg::Application::SetVSyncCount(1);
   if (!GetComponent<CoDelegator>()) gameObject()->AddComponent<CoDelegator>();
   if (!GetComponent<SoundMgr>()) gameObject()->AddComponent<SoundMgr>();
