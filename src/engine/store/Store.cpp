@@ -88,6 +88,7 @@ bool Store::Flush() {
     deleteAll_ = false;
     return true;
   }
+  if (!backend_->writable()) return false;
   if (!backend_->Write(changed_, deleted_, deleteAll_)) {
     if (!writeFailing_) {
       writeFailing_ = true;

@@ -26,6 +26,9 @@ class StoreBackend {
                      const std::set<std::string, std::less<>>& deleted, bool deleteAll) = 0;
   // Why the last Write failed, for the log.
   virtual std::string lastError() const { return {}; }
+  // False for a store opened read-only: its changes stay in memory, and that was said when
+  // it was opened.
+  virtual bool writable() const { return true; }
 };
 
 class Store {
