@@ -1,3 +1,4 @@
+// The SQLite store: opening in its four ways, reading every row, writing in one transaction.
 #include "engine/store/SqliteStoreBackend.h"
 
 #include <sqlite3.h>
@@ -15,6 +16,8 @@ namespace {
 // "DGRD": marks a database as this game's store, so a foreign file is never taken for one.
 constexpr int kApplicationId = 0x44475244;
 constexpr int kSchemaVersion = 1;
+// How long a patient write (opening, quitting) waits for another program to let go.
+constexpr int kBusyTimeoutMs = 2000;
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
 // What a failed call says about the file: only "not a database" and damage are the file's
@@ -91,8 +94,8 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::filesyst
   }
   if (code != SQLITE_OK) return fail(code, b->db_ ? sqlite3_errmsg(b->db_) : sqlite3_errstr(code));
   sqlite3_extended_result_codes(b->db_, 1);
-  // Another program reading the file (a backup, the sqlite3 shell) only delays a write.
-  sqlite3_busy_timeout(b->db_, 2000);
+  // Another program reading the file (a backup, the sqlite3 shell) only delays opening.
+  b->SetWaitForLocks(true);
   // Set before the first read, this keeps the WAL index in the game's memory instead of the
   // "-shm" file, which a full disk has no room for.
   if (access == Access::Exclusive && !b->Exec("PRAGMA locking_mode=EXCLUSIVE"))
@@ -191,6 +194,13 @@ SqliteStoreBackend::~SqliteStoreBackend() {
   if (db_) sqlite3_close_v2(db_);
 }
 
+void SqliteStoreBackend::SetWaitForLocks(bool wait) {
+  const int ms = wait ? kBusyTimeoutMs : 0;
+  if (ms == busyTimeoutMs_) return;
+  sqlite3_busy_timeout(db_, ms);
+  busyTimeoutMs_ = ms;
+}
+
 void SqliteStoreBackend::HoldLock(std::unique_ptr<DataFolderLock> lock) { lock_ = std::move(lock); }
 
 std::string SqliteStoreBackend::Fail(const char* what) {
@@ -221,11 +231,13 @@ std::map<std::string, StoreValue, std::less<>> SqliteStoreBackend::LoadAll() { r
 
 bool SqliteStoreBackend::Write(const std::map<std::string, StoreValue, std::less<>>& changed,
                                const std::set<std::string, std::less<>>& deleted, bool deleteAll) {
+  lastWriteBusy_ = false;
   if (!writable_) {
     lastError_ = "the store is read-only";
     return false;
   }
   if (!Exec("BEGIN IMMEDIATE")) {
+    lastWriteBusy_ = Classify(sqlite3_extended_errcode(db_)) == OpenError::Busy;
     lastError_ = "cannot begin a write: " + lastError_;
     return false;
   }
@@ -256,6 +268,7 @@ bool SqliteStoreBackend::Write(const std::map<std::string, StoreValue, std::less
     ok = step(upsert_) || (Fail("cannot write a key"), false);
   }
   if (ok && Exec("COMMIT")) return true;
+  lastWriteBusy_ = Classify(sqlite3_extended_errcode(db_)) == OpenError::Busy;
   std::string why = lastError_;
   Exec("ROLLBACK");
   lastError_ = why;

@@ -46,6 +46,8 @@ class SqliteStoreBackend : public StoreBackend {
              const std::set<std::string, std::less<>>& deleted, bool deleteAll) override;
   std::string lastError() const override { return lastError_; }
   bool writable() const override { return writable_; }
+  void SetWaitForLocks(bool wait) override;
+  bool lastWriteBusy() const override { return lastWriteBusy_; }
 
  private:
   SqliteStoreBackend() = default;
@@ -60,6 +62,8 @@ class SqliteStoreBackend : public StoreBackend {
   std::map<std::string, StoreValue, std::less<>> loaded_;
   std::string lastError_;
   bool writable_ = true;
+  bool lastWriteBusy_ = false;
+  int busyTimeoutMs_ = -1;
   std::unique_ptr<DataFolderLock> lock_;
 };
 

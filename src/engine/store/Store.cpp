@@ -1,3 +1,4 @@
+// The store's values in memory and their hand-over to the backend.
 #include "engine/store/Store.h"
 
 #include "engine/log/Log.h"
@@ -79,7 +80,7 @@ void Store::DeleteAll() {
   deleteAll_ = true;
 }
 
-bool Store::Flush() {
+bool Store::Flush(bool waitForLocks) {
   if (!dirty()) return true;
   if (!backend_) {
     // Memory only: nothing to write to.
@@ -89,11 +90,16 @@ bool Store::Flush() {
     return true;
   }
   if (!backend_->writable()) return false;
+  backend_->SetWaitForLocks(waitForLocks);
   if (!backend_->Write(changed_, deleted_, deleteAll_)) {
     if (!writeFailing_) {
       writeFailing_ = true;
-      Log::Error("Saving failed (" + backend_->lastError() +
-                 "); the values are kept in memory and written at the next flush");
+      if (backend_->lastWriteBusy())
+        Log::Warning("The store is busy: another program holds it (" + backend_->lastError() +
+                     "); the values are kept in memory and written when it is free");
+      else
+        Log::Error("Saving failed (" + backend_->lastError() +
+                   "); the values are kept in memory and written at the next flush");
     }
     return false;
   }

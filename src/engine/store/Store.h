@@ -29,6 +29,11 @@ class StoreBackend {
   // False for a store opened read-only: its changes stay in memory, and that was said when
   // it was opened.
   virtual bool writable() const { return true; }
+  // Whether a write may wait for another program that holds the store (up to a limit), or
+  // must give up at once; the end-of-frame flush must not stall the frame.
+  virtual void SetWaitForLocks(bool /*wait*/) {}
+  // Whether the last Write failed because another program held the store.
+  virtual bool lastWriteBusy() const { return false; }
 };
 
 class Store {
@@ -57,8 +62,8 @@ class Store {
   bool dirty() const { return deleteAll_ || !changed_.empty() || !deleted_.empty(); }
   // Hands the changes to the backend; true when nothing is left unwritten. A failed write
   // keeps every change in memory for the next flush and is logged once until a write
-  // succeeds again.
-  bool Flush();
+  // succeeds again. Without `waitForLocks` a store held by another program fails at once.
+  bool Flush(bool waitForLocks = true);
   size_t size() const { return values_.size(); }
 
  private:

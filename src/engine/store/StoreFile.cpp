@@ -1,3 +1,4 @@
+// Opening the store file: the lock, the checks, and what to do when the file or the disk fails.
 #include "engine/store/StoreFile.h"
 
 #include <sqlite3.h>

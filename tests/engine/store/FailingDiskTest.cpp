@@ -122,3 +122,35 @@ TEST_F(FailingDiskTest, StoreFilesThisUserCannotWriteAreNamedAtStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FailingDiskTest, AStoreHeldByAnotherProgramNeverStallsAFrame) {
+  dgtest::FaultyVfs disk;
+  SaveLevel(1);
+  ASSERT_EQ(Open(), OpenResult::Opened);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  disk.sleeps = 0;
+
+  for (int i = 0; i < 30; ++i) {
+    engine().store().SetInt("ROOM_CUR_LEVEL", 2 + i);
+    Step();
+  }
+  EXPECT_EQ(disk.sleeps, 0) << "a frame waited for the lock";
+  EXPECT_EQ(log.Count(dg::LogLevel::Warning, "The store is busy: another program holds it"), 1u);
+  EXPECT_EQ(engine().store().GetInt("ROOM_CUR_LEVEL", 0), 31);
+
+  // Once the other program lets go, a later frame writes everything.
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  Step(90);
+  EXPECT_FALSE(engine().store().dirty());
+  EXPECT_TRUE(log.Contains(dg::LogLevel::Message, "Saving works again"));
+  sqlite3_close(other);
+  Close();
+  ASSERT_EQ(Open(), OpenResult::Opened);
+  EXPECT_EQ(engine().store().GetInt("ROOM_CUR_LEVEL", 0), 31);
+}
+
+}  // namespace

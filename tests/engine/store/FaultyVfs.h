@@ -21,6 +21,8 @@ struct FaultyVfsFaults {
   std::set<std::string> unwritable;
   // Writes to the main database file seen so far.
   int writes = 0;
+  // Times SQLite slept waiting for a lock.
+  int sleeps = 0;
 };
 
 class FaultyVfs : public FaultyVfsFaults {
