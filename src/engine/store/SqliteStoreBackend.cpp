@@ -127,6 +127,16 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::filesyst
   else if (*ok != 0)
     return failAs(OpenError::NotAStore, "the database failed its integrity check");
 
+  // The table's shape: without its primary key it would keep duplicate rows.
+  if (auto shape = QueryInt(b->db_,
+                            "SELECT count(*) = 3 AND sum(name = 'key' AND pk = 1) = 1 AND sum(pk > 0) = 1 AND "
+                            "sum(name IN ('kind', 'value')) = 2 FROM pragma_table_info('prefs')",
+                            &code);
+      !shape)
+    return fail(code, sqlite3_errmsg(b->db_));
+  else if (*shape != 1)
+    return failAs(OpenError::NotAStore, "the store table is missing or has the wrong shape");
+
   sqlite3_stmt* st = nullptr;
   code = sqlite3_prepare_v2(b->db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
   if (code != SQLITE_OK) {

@@ -48,7 +48,8 @@ class Store {
   void Open(std::unique_ptr<StoreBackend> backend);
   StoreBackend* backend() const { return backend_.get(); }
 
-  // A key of another kind reads as the default, like a missing key.
+  // A key of another kind reads as the default, like a missing key, and is logged the first
+  // time.
   int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -68,10 +69,14 @@ class Store {
 
  private:
   void Set(std::string_view key, StoreValue value);
+  // The value of `key` if it holds a T; logs a key of another kind once.
+  template <class T>
+  const T* Find(std::string_view key, const char* wanted) const;
 
   std::map<std::string, StoreValue, std::less<>> values_;
   std::map<std::string, StoreValue, std::less<>> changed_;
   std::set<std::string, std::less<>> deleted_;
+  mutable std::set<std::string, std::less<>> misread_;
   bool deleteAll_ = false;
   bool writeFailing_ = false;
   std::unique_ptr<StoreBackend> backend_;
