@@ -2,6 +2,8 @@
 // begin events are sent once; a later start reports nothing.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/scene/GameObject.h"
 #include "framework/core/Singleton.h"
 #include "framework/launch/Launch.h"
@@ -42,6 +44,34 @@ TEST_F(StartUpTest, LaterStartReportsNothingAndShowsTheMainScreen) {
   EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
   EXPECT_EQ(LevelMgr::Instance().curData->LevelID, 5);
   EXPECT_EQ(LocalSave::GetInt("GameCount", 0), 4);
+}
+
+TEST_F(StartUpTest, AStoredLevelOutsideTheKeptRangeIsClampedAndNeverOverflows) {
+  struct Case {
+    int stored;
+    int played;
+  };
+  const Case cases[] = {{std::numeric_limits<int>::max(), BaseInfo::kMaxLevel},
+                        {2000000000, BaseInfo::kMaxLevel},
+                        {std::numeric_limits<int>::min(), 0},
+                        {-1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    dgtest::ResetWorld();
+    log.Clear();
+    LocalSave::SetInt("GameCount", 3);
+    LocalSave::SetInt("ROOM_CUR_LEVEL", c.stored);
+    Boot();
+    auto& info = *LevelMgr::Instance().levelInfo;
+    EXPECT_EQ(info.CurLevel(), c.played);
+    EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "Stored level index " + std::to_string(c.stored)));
+    ASSERT_TRUE(LevelMgr::Instance().curData);
+    EXPECT_GE(LevelMgr::Instance().curData->LevelID, 0);
+    // Winning the last kept level keeps the index in range.
+    info.NextLevel(true);
+    EXPECT_GE(LocalSave::GetInt("ROOM_CUR_LEVEL", -1), 0);
+    EXPECT_LE(LocalSave::GetInt("ROOM_CUR_LEVEL", -1), BaseInfo::kMaxLevel);
+  }
 }
 
 TEST_F(StartUpTest, PropTimersRunOnlyInTheBattle) {
