@@ -74,6 +74,14 @@ TEST_F(StartUpTest, AStoredLevelOutsideTheKeptRangeIsClampedAndNeverOverflows) {
   }
 }
 
+TEST_F(StartUpTest, TheStartCountStopsAtTheLargestInt) {
+  LocalSave::SetInt("GameCount", std::numeric_limits<int>::max());
+  Boot();
+  EXPECT_EQ(LocalSave::GetInt("GameCount", 0), std::numeric_limits<int>::max());
+  // Still a later start, not a first one.
+  EXPECT_TRUE(sdk.calls.empty());
+}
+
 TEST_F(StartUpTest, PropTimersRunOnlyInTheBattle) {
   Boot();
   int hookCalls = 0;
