@@ -11,14 +11,20 @@
 #include "levelmodel/map/BasketArrangeData.h"
 
 struct LayerTypeData {
+  // The most baskets and basket parks a map may hold. Shipped maps hold at most 60 baskets;
+  // the blocking analysis grows with the square of the count, and past these a level no
+  // longer fits the screen or starts in reasonable time.
+  static constexpr size_t kMaxBaskets = 1000;
+  static constexpr size_t kMaxParks = 100;
+
   std::vector<BasketArrangeData> BasketTypeList;
   std::vector<BaseArrangeData> ParkingDataList;
   std::optional<BaseArrangeData> ConveyerData;  // none: the level has no conveyor
 
   bool operator==(const LayerTypeData&) const = default;
 
-  // Parses a map document. Text that is not a map logs an error naming `source` and yields
-  // nullopt; nothing throws.
+  // Parses a map document. Text that is not a map, or a map larger than the limits above,
+  // logs an error naming `source` and yields nullopt; nothing throws.
   static std::optional<LayerTypeData> FromJsonText(std::string_view text, std::string_view source);
   // The map as indented JSON, the form the map assets are written in.
   std::string ToJsonText() const;
