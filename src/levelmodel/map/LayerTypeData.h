@@ -41,13 +41,32 @@ void to_json(BasicJson& j, const LayerTypeData& d) {
     j["ConveyerData"] = nullptr;
 }
 
-// Missing members keep their defaults (empty lists, no conveyor); a null list reads as empty;
-// a member of the wrong kind throws json::type_error.
+// A list of map records at `path`; null reads as empty (the caller skips it).
+template <class BasicJson, class Record>
+void ReadMapList(const BasicJson& j, const std::string& path, std::vector<Record>& out) {
+  out.clear();
+  if (!j.is_array()) MapFields::Fail<BasicJson>(path, "must be a list");
+  out.resize(j.size());
+  for (size_t i = 0; i < j.size(); ++i) ReadMapRecord(j[i], MapFields::Index(path, i), out[i]);
+}
+
+// Missing or null members keep their defaults (empty lists, no conveyor); a member of the
+// wrong kind throws json::type_error naming the field's path, as "BasketTypeList[3].Pos.x".
+template <class BasicJson>
+void ReadMapRecord(const BasicJson& j, const std::string& path, LayerTypeData& d) {
+  MapFields::RequireObject(j, path);
+  d = LayerTypeData{};
+  if (auto* m = MapFields::Member(j, "BasketTypeList"))
+    ReadMapList(*m, MapFields::Field(path, "BasketTypeList"), d.BasketTypeList);
+  if (auto* m = MapFields::Member(j, "ParkingDataList"))
+    ReadMapList(*m, MapFields::Field(path, "ParkingDataList"), d.ParkingDataList);
+  if (auto* m = MapFields::Member(j, "ConveyerData")) {
+    d.ConveyerData.emplace();
+    ReadMapRecord(*m, MapFields::Field(path, "ConveyerData"), *d.ConveyerData);
+  }
+}
+
 template <class BasicJson>
 void from_json(const BasicJson& j, LayerTypeData& d) {
-  d = LayerTypeData{};
-  if (j.contains("BasketTypeList") && !j.at("BasketTypeList").is_null()) j.at("BasketTypeList").get_to(d.BasketTypeList);
-  if (j.contains("ParkingDataList") && !j.at("ParkingDataList").is_null())
-    j.at("ParkingDataList").get_to(d.ParkingDataList);
-  if (j.contains("ConveyerData") && !j.at("ConveyerData").is_null()) d.ConveyerData = j.at("ConveyerData").template get<BaseArrangeData>();
+  ReadMapRecord(j, "", d);
 }
