@@ -1,3 +1,4 @@
+// Rendering labels into textures with SDL2_ttf, cached per owner.
 #include "render/TextCache.h"
 
 #include <SDL.h>
@@ -28,6 +29,14 @@ const TextImage& TextCache::Get(const Object* owner, uint32_t version, const std
   return e.image;
 }
 
+std::string_view TextCache::RenderedPart(const std::string& text) {
+  if (text.size() <= kMaxRenderedBytes) return text;
+  size_t end = kMaxRenderedBytes;
+  // Back over continuation bytes (10xxxxxx) to the start of the cut sequence.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return std::string_view(text).substr(0, end);
+}
+
 void TextCache::Render(Entry& e, const std::string& text) {
   ++renders_;
   if (e.image.texture) glDeleteTextures(1, &e.image.texture);
@@ -37,8 +46,11 @@ void TextCache::Render(Entry& e, const std::string& text) {
   TTF_SetFontWrappedAlign(font, e.layout.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                 : e.layout.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                       : TTF_WRAPPED_ALIGN_CENTER);
+  const std::string_view part = RenderedPart(text);
+  const std::string bounded = part.size() == text.size() ? std::string() : std::string(part) + "\u2026";
   // White glyphs: the draw tints them with the text's colour.
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, bounded.empty() ? text.c_str() : bounded.c_str(),
+                                                   SDL_Color{255, 255, 255, 255},
                                                    static_cast<Uint32>(std::max(0, e.layout.wrapWidth)));
   if (!s) return;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
