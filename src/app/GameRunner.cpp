@@ -46,6 +46,7 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   auto* crash = dg::GameObject::Create("CrashCallBack");
   crash->AddComponent<CrashCallBack>();
   dg::GameObject::DontDestroyOnLoad(crash);
+  Launch::openOnStart = options.open;
 
   // The start scene holds one object: the start-up component.
   auto* go = dg::GameObject::Create("Launch");

@@ -15,6 +15,7 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;  // save the last frame as a PNG
   bool exitNow = false;  // --help or --version was answered
   int exitCode = 0;
+  std::string open;  // --open: a window to open once the game has started
 };
 
 // Parses argv; on --help, --version or a bad argument it prints and sets exitNow.
