@@ -2,9 +2,11 @@
 // begin events are sent once; a later start reports nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 
 #include "engine/scene/GameObject.h"
+#include "engine/store/StoreFile.h"
 #include "framework/core/Singleton.h"
 #include "framework/launch/Launch.h"
 #include "framework/persistence/LocalSave.h"
@@ -12,6 +14,7 @@
 #include "framework/state/GameStateMgr.h"
 #include "progression/ProgressionTest.h"
 #include "progression/level/LevelMgr.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -80,6 +83,23 @@ TEST_F(StartUpTest, TheStartCountStopsAtTheLargestInt) {
   EXPECT_EQ(LocalSave::GetInt("GameCount", 0), std::numeric_limits<int>::max());
   // Still a later start, not a first one.
   EXPECT_TRUE(sdk.calls.empty());
+}
+
+TEST_F(StartUpTest, AFolderThatCannotBeLockedStillReadsTheSaveAndReportsNoFirstStart) {
+  dgtest::TempDir dir;
+  ASSERT_EQ(dg::StoreFile::Open(engine(), dir.path()), dg::StoreFile::OpenResult::Opened);
+  LocalSave::SetInt("GameCount", 3);
+  LocalSave::SetInt("ROOM_CUR_LEVEL", 4);
+  engine().store().Open(nullptr);
+  // As in a read-only folder: the lock file can be neither made nor opened.
+  std::filesystem::remove(dir.path() / dg::StoreFile::kLockName);
+  std::filesystem::create_symlink(dir.path() / "gone" / "lock", dir.path() / dg::StoreFile::kLockName);
+  ASSERT_EQ(dg::StoreFile::Open(engine(), dir.path()), dg::StoreFile::OpenResult::ReadOnly);
+  Boot();
+  EXPECT_TRUE(sdk.calls.empty());
+  EXPECT_EQ(LevelMgr::Instance().levelInfo->CurLevel(), 4);
+  EXPECT_EQ(LocalSave::GetInt("GameCount", 0), 4);
+  engine().store().Open(nullptr);
 }
 
 TEST_F(StartUpTest, PropTimersRunOnlyInTheBattle) {
