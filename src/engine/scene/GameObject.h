@@ -1,6 +1,7 @@
 // A named node of the scene: a transform, a tag, a layer, an active flag and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -112,8 +113,18 @@ class GameObject : public Object {
 
   void Attach(std::unique_ptr<Component> c);
   void ReplaceTransform(std::unique_ptr<Component> t);
-  // Brings every component of this subtree in line with its activity.
+  // Brings every component of this subtree in line with its activity; walks with its own
+  // stack, so a deep tree cannot exhaust the thread's.
   void SyncSubtree();
+  // Called whenever an active flag or a parent changes: every cached activeInHierarchy is
+  // then out of date.
+  static void HierarchyChanged() { ++hierarchyVersion_; }
+
+  // activeInHierarchy, remembered until the hierarchy next changes, so that asking for every
+  // object of a deep tree costs its size, not its size times its depth.
+  inline static uint64_t hierarchyVersion_ = 1;
+  mutable uint64_t activeCacheVersion_ = 0;
+  mutable bool activeCache_ = false;
 
   Scene* scene_;
   std::string name_;
