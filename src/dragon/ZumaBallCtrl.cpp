@@ -11,6 +11,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "framework/bus/Send.h"
+#include "framework/pool/ObjectPool.h"
 #include "progression/level/LevelMgr.h"
 #include "progression/props/PropType.h"
 
@@ -144,6 +145,8 @@ void ZumaBallCtrl::Recycle() {
     if (ZumaBallView* v = b.view.Get()) dg::GameObject::Destroy(v->gameObject());
   balls_.clear();
   headDistance_ = 0;
+  if (dg::GameObject* road = road_.Get()) ObjectPool::Instance().Recycle(road, false);
+  road_.Reset();
 }
 
 void ZumaBallCtrl::RecycleBody() { headDistance_ -= 4.0f; }
