@@ -65,8 +65,7 @@ void BasketView::Init() {
   }
   std::vector<dg::BoxCollider*> cols;
   BodyGo->GetComponents(cols);
-  for (auto* c : cols)
-    if (!c->isTrigger()) basketCol = c;
+  for (auto* c : cols) (c->isTrigger() ? triggerCol_ : basketCol) = c;
   SetArrowVisible(false);
   defaultArrowSize = {arrowTr->localScale().x, arrowTr->localScale().z};
   // The symbol decal keeps its colour when the basket is pinned, so only the box is tinted.
@@ -207,7 +206,7 @@ void BasketView::Struck() {
 void BasketView::ClickEvent() {
   auto& input = dg::Engine::Current().Service<dg::InputSystem>();
   if (input.pointerDownCount() > 0 && input.IsPointerOverUI(input.lastPointerPosition())) return;
-  if (!IsEnable) return;
+  if (!IsEnable || HasUse()) return;
   if (!LevelMgr::InUseEliminateProp) {
     Send::SendMsg(SendType::AddBasket, MsgArgs::Of(this));
     return;
@@ -215,7 +214,7 @@ void BasketView::ClickEvent() {
   LevelMgr::InUseEliminateProp = false;
   TbMsgTipWindow::HideSpecialTip();
   Send::SendMsg(SendType::UseEliminateProp, MsgArgs::Of(this));
-  if (basketCol) basketCol->SetEnabled(false);
+  SetCollidersEnabled(false);
   LeavePlace();
   if (basketTransport) basketTransport->OutBasket(this);
 }
@@ -305,10 +304,16 @@ void BasketView::Recycle() {
   targetCache = nullptr;
   fingerTr = nullptr;
   flyBasketList_ = nullptr;
-  if (basketCol) basketCol->SetEnabled(true);
+  SetCollidersEnabled(true);
   upBasketList.clear();
   downBasketList.clear();
   ObjectPool::Instance().Recycle(gameObject(), true);
+}
+
+void BasketView::SetCollidersEnabled(bool enabled) {
+  // The trigger volume goes with the body: a used basket neither takes taps nor touches others.
+  if (basketCol) basketCol->SetEnabled(enabled);
+  if (triggerCol_) triggerCol_->SetEnabled(enabled);
 }
 
 void BasketView::SetArrowVisible(bool visible) {
@@ -369,7 +374,7 @@ void BasketView::SetCache(TurretCacheView* slot, dg::Transform* target, std::vec
     legBCount_ = 2;
   }
 
-  if (basketCol) basketCol->SetEnabled(false);
+  SetCollidersEnabled(false);
   if (basketTransport) basketTransport->OutBasket(this);
   flyBasketList.push_back(this);
   flyBasketList_ = &flyBasketList;
@@ -406,14 +411,12 @@ void BasketView::Land() {
 
 void BasketView::SetDateOutPark(::BasketLayer* layer, const BasketArrangeData& data, Varnel::BusInfo* car,
                                 const dg::Vector3& end) {
-  if (basketCol) basketCol->SetEnabled(false);
+  SetCollidersEnabled(false);
   SetData(layer, data, car);
   moveTween.Kill();
   moveTween = dg::Tweens::NewSequence();
   moveTween.Append(dg::Tweens::Move(transform(), end, 0.3f).SetEase(dg::Ease::Linear));
-  moveTween.AppendCallback([this] {
-    if (basketCol) basketCol->SetEnabled(true);
-  });
+  moveTween.AppendCallback([this] { SetCollidersEnabled(true); });
   moveTween.SetLink(gameObject());
 }
 
