@@ -171,6 +171,18 @@ bool BasketView::CheckMoveOut() {
   return true;
 }
 
+bool BasketView::IsWayClear() const {
+  dg::Vector3 o[3], dir;
+  ExitRays(o, dir);
+  for (const auto& origin : o) {
+    dg::RaycastHit hit;
+    if (!CastExitRay(origin, dir, hit)) continue;
+    const dg::GameObject* go = hit.collider->gameObject();
+    if (TagHas(go, "Box") || TagHas(go, "Park")) return false;
+  }
+  return true;
+}
+
 void BasketView::DoImpact(const dg::RaycastHit& hit) {
   dg::Transform* parent = hit.collider->transform()->parent();
   BasketView* target = parent ? parent->gameObject()->GetComponent<BasketView>() : nullptr;

@@ -85,6 +85,8 @@ class BasketView : public dg::Component {
   bool HasUse() const;
   int GetCanMoveNum();
   bool CheckMoveOut();
+  // The three exit rays meet no basket and no park (no bump, no effect).
+  bool IsWayClear() const;
   void DoImpact(const dg::RaycastHit& hit);
   void Struck();
   void ClickEvent();

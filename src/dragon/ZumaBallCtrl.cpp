@@ -19,14 +19,14 @@ namespace {
 constexpr float kSpacing = 0.62f;
 constexpr float kBallY = 0.45f;
 constexpr float kShootFrom = 0.0f;  // balls past this distance are in the shoot area
-const std::array<dg::Vector3, 8> kPath = {{{-4.6f, kBallY, 14.0f},
-                                           {4.4f, kBallY, 14.0f},
-                                           {4.4f, kBallY, 10.5f},
-                                           {-4.4f, kBallY, 10.5f},
-                                           {-4.4f, kBallY, 7.0f},
-                                           {4.4f, kBallY, 7.0f},
-                                           {4.4f, kBallY, 3.5f},
-                                           {0.0f, kBallY, 3.5f}}};
+const std::array<dg::Vector3, 8> kPath = {{{-4.6f, kBallY, 12.0f},
+                                           {4.2f, kBallY, 12.0f},
+                                           {4.2f, kBallY, 9.2f},
+                                           {-4.2f, kBallY, 9.2f},
+                                           {-4.2f, kBallY, 6.4f},
+                                           {4.2f, kBallY, 6.4f},
+                                           {4.2f, kBallY, 3.6f},
+                                           {0.0f, kBallY, 3.6f}}};
 }  // namespace
 
 void ZumaBallCtrl::Init(dg::GameObject* road) { road_ = road; EnsureShootArea(); }
@@ -34,7 +34,7 @@ void ZumaBallCtrl::Init(dg::GameObject* road) { road_ = road; EnsureShootArea();
 void ZumaBallCtrl::EnsureShootArea() {
   if (shootArea_) return;
   auto* go = dg::GameObject::Create("ShootArea", transform());
-  go->transform()->SetPosition({0, kBallY, 9.0f});
+  go->transform()->SetPosition({0, kBallY, 7.8f});
   shootArea_ = go->transform();
 }
 
