@@ -24,6 +24,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/bus/Send.h"
 #include "framework/pool/ObjectPool.h"
+#include "framework/settings/SettingsMgr.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "progression/level/LevelMgr.h"
 
@@ -72,6 +73,8 @@ void BasketView::Init() {
   std::vector<dg::MeshRenderer*> all;
   BoxModel->gameObject()->GetComponentsInChildren(all, true);
   dg::Transform* symbol = BoxModel->Find("symbol");
+  symbolTr_ = symbol;
+  if (symbol) symbol->gameObject()->SetActive(SettingsMgr::Instance().ColorBlindSymbols());
   for (auto* r : all)
     if (!symbol || !r->transform()->IsChildOf(symbol)) basketColorRender.push_back(r);
   baseColors_.clear();
@@ -101,6 +104,8 @@ void BasketView::SetData(::BasketLayer* layer, const BasketArrangeData& data, Va
   dg::Vector3 a = arrowTr->localScale();
   arrowTr->SetLocalScale({defaultArrowSize.x, a.y, defaultArrowSize.y / s});
   BodyTr->SetLocalScale({1, 1, s});
+  // The symbol keeps its shape on a stretched body.
+  if (symbolTr_) symbolTr_->SetLocalScale({1, 1, 1.0f / s});
   transform()->SetLocalEulerAngles({0, data.RotationY, 0});
   EnableBasket(true);
 }

@@ -116,6 +116,7 @@ class BasketView : public dg::Component {
   bool inited_ = false;
   dg::ClickEventProxy* clickProxy_ = nullptr;
   dg::BoxCollider* triggerCol_ = nullptr;
+  dg::Transform* symbolTr_ = nullptr;
   std::vector<dg::Color> baseColors_;  // the coloured renderers' own colours
   std::array<dg::Vector3, 4> legA_{};
   std::array<dg::Vector3, 4> legB_{};

@@ -133,14 +133,14 @@ def basket(ci):
         part("rimB", "Box", [w + 0.04, 0.05, 0.05], light, (0, wall_h, -w / 2 + 0.025)),
         part("rimL", "Box", [0.05, 0.05, w], light, (-w / 2 + 0.025, wall_h, 0)),
         part("rimR", "Box", [0.05, 0.05, w], light, (w / 2 - 0.025, wall_h, 0)),
-        symbol(SYMBOLS[ci], 0.26, 0.1, pos=(0, 0, -0.1)),
+        symbol(SYMBOLS[ci], 0.25, 0.1, pos=(0, 0, -0.15)),
         part("shadow", "Cylinder", [0.95, 0.01, 0.95], "#000000", (0, 0.005, 0), transparent=True, unlit=True),
     ]
     walls[-1]["components"][0]["properties"]["material"]["color"] = "#00000040"
-    arrow = node("arrow", pos=(0, wall_h + 0.04, 0.05), scale=[1, 1, 1], children=[
-        part("shaft", "Box", [0.1, 0.03, 0.26], "#FFFFFF", (0, 0, -0.08), unlit=True),
-        part("head", "Cylinder", [0.34, 0.03, 0.34], "#FFFFFF", (0, 0, 0.1), euler=[0, 0, 0], segments=3, unlit=True),
-        part("edge", "Box", [0.14, 0.025, 0.3], "#1E1E28", (0, -0.01, -0.08), unlit=True),
+    arrow = node("arrow", pos=(0, wall_h + 0.04, 0.06), scale=[1, 1, 1], children=[
+        part("shaft", "Box", [0.1, 0.03, 0.16], "#FFFFFF", (0, 0, 0.0), unlit=True),
+        part("head", "Cylinder", [0.3, 0.03, 0.3], "#FFFFFF", (0, 0, 0.13), euler=[0, 0, 0], segments=3, unlit=True),
+        part("edge", "Box", [0.15, 0.025, 0.2], "#1E1E28", (0, -0.01, 0.0), unlit=True),
     ])
     # The triangle's tip points along its local +Z after a quarter turn.
     arrow["children"][1]["transform"]["euler"] = [0, -90, 0]
