@@ -3,9 +3,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
 
 #include "app/GameRunner.h"
 #include "app/Options.h"
+#include "app/WindowBackend.h"
+#include "engine/backend/NullBackend.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -16,6 +19,16 @@ std::filesystem::path ExecutablePath(const char* argv0) {
   auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::filesystem::absolute(argv0) : self;
 }
+
+// Whether a window can be opened; when not, says what to do instead.
+bool CheckDisplay() {
+  auto problem = WindowProblem();
+  if (!problem) return true;
+  dg::Log::Error("Cannot open a window: " + *problem +
+                 ". Run `dragonguard --headless` to play without a window, or give it a virtual display: "
+                 "`xvfb-run -s \"-screen 0 1080x1920x24\" dragonguard`.");
+  return false;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -24,10 +37,12 @@ int main(int argc, char** argv) {
 
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, OnSignal);
 
-  if (!options.headless && !GameRunner::CheckDisplay()) return GameRunner::kExitNoDisplay;
+  if (!options.headless && !CheckDisplay()) return GameRunner::kExitNoDisplay;
+  std::unique_ptr<dg::Backend> backend =
+      options.headless ? std::make_unique<dg::NullBackend>() : MakeWindowBackend();
   GameRunner runner;
   if (!runner.Boot(options, ExecutablePath(argv[0]))) return 1;
-  int code = options.headless ? runner.RunHeadless(options) : runner.RunWindowed(options);
+  int code = runner.Run(*backend, options);
   runner.Shutdown();
   return code;
 }

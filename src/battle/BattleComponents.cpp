@@ -12,12 +12,12 @@
 #include "battle/TurretCacheProxy.h"
 #include "dragon/ZumaBallCtrl.h"
 #include "dragon/ZumaBallView.h"
-#include "engine/platform/PlatformComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 
 void RegisterBattleComponents() {
-  dg::RegisterPlatformComponents();
+  dg::RegisterEngineComponents();
   dg::Layers::Define(BattleLayout::kBoxLayer, BattleLayout::kBoxLayerName);
   dg::Layers::Define(BattleLayout::kBoundaryLayer, BattleLayout::kBoundaryLayerName);
   dg::ComponentRegistry::Register<BasketPile>();

@@ -66,9 +66,3 @@ namespace BattleLayout {
 // Count boards of parks and the conveyor face the battle camera whatever their owner's heading.
 inline constexpr dg::Vector3 kBoardFacingEuler{50.0f, 0.0f, 0.0f};
 }  // namespace BattleLayout
-
-namespace BattleLayout {
-// The eight colours (hue and lightness both differ, so they also part in greyscale).
-inline constexpr std::array<uint32_t, 8> kColorRgb = {0x2E6FD8, 0x8B5A2B, 0x3FA34D, 0xF08A24,
-                                                      0xF06BB5, 0x7B3FC4, 0xD7263D, 0xF6D02F};
-}  // namespace BattleLayout

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/BasketView.h"
-#include "battle/BattleLayout.h"
+#include "dragon/FlyBasket.h"
 #include "dragon/ZumaBallView.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "framework/bus/Send.h"
 #include "framework/pool/ObjectPool.h"
+#include "framework/util/ColorPalette.h"
 #include "progression/level/LevelMgr.h"
 #include "progression/props/PropType.h"
 
@@ -54,9 +54,7 @@ ZumaBallView* ZumaBallCtrl::AddBall(ColorType color, const dg::Vector3& position
   auto* mr = go->AddComponent<dg::MeshRenderer>();
   mr->mesh.shape = dg::MeshShape::Sphere;
   mr->mesh.size = {0.58f, 0.58f, 0.58f};
-  const int ci = static_cast<int>(color);
-  const uint32_t rgb = ci >= 0 && ci < 8 ? BattleLayout::kColorRgb[static_cast<size_t>(ci)] : 0xFFFFFFu;
-  mr->material.color = {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, 1};
+  mr->material.color = ColorPalette::Of(static_cast<int>(color));
   auto* view = go->AddComponent<ZumaBallView>();
   view->colorType = color;
   balls_.push_back({view, -1});
@@ -120,11 +118,11 @@ void ZumaBallCtrl::DestoryBody(int count, ColorType color) {
   }
 }
 
-void ZumaBallCtrl::AddFlyBasket(BasketView* basket) {
+void ZumaBallCtrl::AddFlyBasket(FlyBasket* basket) {
   if (!basket) return;
   EnsureShootArea();
-  const ColorType color = basket->ColorType;
-  const int seats = static_cast<int>(basket->ScaleType);
+  const ColorType color = basket->FlyColor();
+  const int seats = basket->FlySeats();
   dg::Weak<ZumaBallCtrl> self(this);
   basket->SetZumaDragonHead(shootArea_.Get(), [self, color, seats] {
     Send::SendMsg(SendType::UseProp, MsgArgs::Of(PropType::Eliminate, false));

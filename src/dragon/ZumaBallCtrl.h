@@ -11,7 +11,7 @@
 #include "engine/scene/Object.h"
 #include "levelmodel/map/ColorType.h"
 
-class BasketView;
+class FlyBasket;
 class ZumaBallView;
 namespace dg {
 class GameObject;
@@ -30,7 +30,7 @@ class ZumaBallCtrl : public dg::Component {
   void Recycle();
   void RecycleBody();
   void DestoryBody(int count, ColorType color);
-  void AddFlyBasket(BasketView* basket);
+  void AddFlyBasket(FlyBasket* basket);
   void UseSortProp();
   // An active, unreserved ball of the colour in the shoot area (anywhere with AtkRange); none
   // while the level is over or the chains are halted.

@@ -153,10 +153,18 @@ TEST_F(BattleTest, ALeavingBasketFliesAlongTheLanesOfTheWallItsRayMeets) {
       if (std::abs(p.z - BasketView::fowardZ) < 0.05f && std::abs(p.y - BasketView::bottomY) < 0.05f) lane = true;
     }
     EXPECT_NEAR(maxY, BasketView::bottomY, 0.05f) << c.wall;
-    if (c.laneX < 0) EXPECT_NEAR(minX, c.laneX, 0.05f) << c.wall;
-    if (c.laneX > 0) EXPECT_NEAR(maxX, c.laneX, 0.05f) << c.wall;
-    if (std::string(c.wall) == "Right") EXPECT_NEAR(maxX, 5.0f, 0.15f);
-    if (std::string(c.wall) == "Left") EXPECT_NEAR(minX, -5.0f, 0.15f);
+    if (c.laneX < 0) {
+      EXPECT_NEAR(minX, c.laneX, 0.05f) << c.wall;
+    }
+    if (c.laneX > 0) {
+      EXPECT_NEAR(maxX, c.laneX, 0.05f) << c.wall;
+    }
+    if (std::string(c.wall) == "Right") {
+      EXPECT_NEAR(maxX, 5.0f, 0.15f);
+    }
+    if (std::string(c.wall) == "Left") {
+      EXPECT_NEAR(minX, -5.0f, 0.15f);
+    }
     EXPECT_EQ(lane, std::string(c.wall) != "Top") << c.wall;
     dgtest::ExpectNear(b->BoxTr->position(), slot(0).Trans->position() + dg::Vector3{0, 0.1f, 0}, 1e-3f);
     EXPECT_EQ(slot(0).m_State, TurretState::Alert) << c.wall;

@@ -1,25 +1,17 @@
 #include "support/GameTest.h"
 
-#include "engine/assets/AssetDb.h"
 #include "framework/core/Singleton.h"
 
 namespace dgtest {
 
 void ResetWorld() {
+  // The singletons go while no engine exists, so that their teardown finds nothing stale.
   dg::Engine::Shutdown();
   SingletonRegistry::ResetAll();
-  dg::AssetDb::SetRoot(DG_SOURCE_ASSETS);
-  dg::Engine::Reset();
+  ResetEngine();
 }
 
-EngineTest::EngineTest() { ResetWorld(); }
-EngineTest::~EngineTest() { ResetWorld(); }
-
-void EngineTest::Step(int n, float dt) {
-  for (int i = 0; i < n; ++i) engine().Step(dt);
-}
-
-GameTest::GameTest() = default;
-GameTest::~GameTest() = default;
+GameTest::GameTest() { ResetWorld(); }
+GameTest::~GameTest() { ResetWorld(); }
 
 }  // namespace dgtest

@@ -13,7 +13,7 @@ void LogThrow(const Component* c, const char* hook, const std::exception& e) {
 }
 }  // namespace
 
-Scene::Scene() {
+Scene::Scene(RoutineRunner& routines) : routines_(routines) {
   objects_.reserve(256);
   frameList_.reserve(256);
 }

@@ -1,7 +1,6 @@
 #include "framework/window/WindowComponents.h"
 
-#include "engine/assets/EngineComponents.h"
-#include "engine/platform/PlatformComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/window/LoadingWindow.h"
 #include "framework/window/TbMsgTipWindow.h"
@@ -10,7 +9,6 @@
 
 void RegisterWindowComponents() {
   dg::RegisterEngineComponents();
-  dg::RegisterPlatformComponents();
   dg::ComponentRegistry::Register<WindowInfo>();
   dg::ComponentRegistry::Register<UIRootTwoD>();
   dg::ComponentRegistry::Register<TbMsgTipWindow>();

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/window/MaskItemView.h"
 #include "framework/window/UIRootTwoD.h"
@@ -17,6 +18,10 @@ using dgtest::TestWinC;
 using dgtest::TestWinD;
 
 namespace {
+
+class TestWinSlide : public dgtest::CountingWindow<TestWinSlide> {
+  DG_COMPONENT(TestWinSlide)
+};
 
 class WindowMgrTest : public dgtest::WindowTest {};
 
@@ -97,6 +102,42 @@ TEST_F(WindowMgrTest, MasksSitBehindTheirWindowsAndAreReused) {
   mgr().OpenWindow<TestWinA>(true);
   EXPECT_EQ(mgr().maskItemViewList.size(), 2u);
   EXPECT_TRUE(TestWinA::Instance()->mask->ItemGO->activeSelf());
+}
+
+TEST_F(WindowMgrTest, AReusedMaskStaysBehindItsWindowOnTheSecondOpening) {
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE(testing::Message() << "opening " << opening);
+    mgr().OpenWindow<TestWinB>(true);
+    TestWinB* b = TestWinB::Instance();
+    ASSERT_NE(b->mask, nullptr);
+    dg::Transform* mask = b->mask->ItemGO->transform();
+    EXPECT_EQ(mask->parent(), b->transform()->parent());
+    EXPECT_EQ(mask->GetSiblingIndex() + 1, b->transform()->GetSiblingIndex());
+    // A press in the middle reaches the window, not the dimming mask.
+    if (!b->GetComponent<dg::Image>()) b->gameObject()->AddComponent<dg::Image>();
+    auto& ui = engine().Service<dg::UiSystem>();
+    const dg::UiDrawItem* hit = ui.Raycast(ui.screenSize() * 0.5f);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->graphic->gameObject(), b->gameObject());
+    EXPECT_EQ(mgr().maskItemViewList.size(), 1u);
+    mgr().CloseWindow<TestWinB>();
+    StepSeconds(0.6f);
+  }
+}
+
+TEST_F(WindowMgrTest, ASlidingWindowStartsOneScreenAwayOnItsFirstOpening) {
+  WriteWindow("TestWinSlide", R"("openAnimType": "Position", "defaultPos": [1, 0, 0], "animTime": 0.5)");
+  dg::ComponentRegistry::Register<TestWinSlide>();
+  // Opened before any frame has laid the layers out, as at start-up.
+  mgr().OpenWindow<TestWinSlide>(false);
+  TestWinSlide* w = TestWinSlide::Instance();
+  ASSERT_NE(w, nullptr);
+  const float screenWidth = UIRootTwoD::Instance()->normalCanvas->size().x;
+  EXPECT_FLOAT_EQ(screenWidth, 1080);
+  EXPECT_NEAR(w->rect->anchoredPosition().x, screenWidth, 0.01f);
+  StepSeconds(0.6f);
+  EXPECT_NEAR(w->rect->anchoredPosition().x, 0, 0.01f);
+  EXPECT_EQ(w->opens, 1);
 }
 
 TEST_F(WindowMgrTest, MissingTemplatesAreLoggedAndRemembered) {

@@ -1,14 +1,28 @@
-// Reading engine values from prefab settings: vectors as [x, y, z] or {"x":..,"y":..,"z":..},
-// colours as [r, g, b(, a)], {"r":..} or "#RRGGBB(AA)". A value of the wrong kind throws
-// nlohmann::json::exception, as component settings do.
+// Reading engine values from prefab settings: 2D vectors as [x, y] or {"x":..,"y":..}, 3D
+// vectors as [x, y, z] or {"x":..,"y":..,"z":..}, colours as [r, g, b(, a)], {"r":..} or
+// "#RRGGBB(AA)". A value of the wrong kind throws nlohmann::json::exception, as component
+// settings do.
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace dg::JsonValues {
+
+inline Vector2 ToVector2(const nlohmann::json& j) {
+  if (j.is_array()) {
+    if (j.size() != 2) throw nlohmann::json::type_error::create(302, "a 2D vector needs two numbers", &j);
+    return {j.at(0).get<float>(), j.at(1).get<float>()};
+  }
+  if (j.is_object()) return {j.value("x", 0.0f), j.value("y", 0.0f)};
+  throw nlohmann::json::type_error::create(302, "a vector must be an array or an object", &j);
+}
 
 inline Vector3 ToVector3(const nlohmann::json& j) {
   if (j.is_array()) {
@@ -33,15 +47,19 @@ inline Color ToColor(const nlohmann::json& j) {
 }
 
 // Reads `key` into `out` when present.
-inline void Read(const nlohmann::json& j, const char* key, Vector3& out) {
-  if (auto it = j.find(key); it != j.end()) out = ToVector3(*it);
-}
-inline void Read(const nlohmann::json& j, const char* key, Color& out) {
-  if (auto it = j.find(key); it != j.end()) out = ToColor(*it);
-}
 template <class T>
-void Read(const nlohmann::json& j, const char* key, T& out) {
-  if (auto it = j.find(key); it != j.end()) out = it->get<T>();
+void Read(const nlohmann::json& j, std::string_view key, T& out) {
+  auto it = j.find(key);
+  if (it == j.end()) return;
+  if constexpr (std::is_same_v<T, Vector2>) {
+    out = ToVector2(*it);
+  } else if constexpr (std::is_same_v<T, Vector3>) {
+    out = ToVector3(*it);
+  } else if constexpr (std::is_same_v<T, Color>) {
+    out = ToColor(*it);
+  } else {
+    out = it->template get<T>();
+  }
 }
 
 }  // namespace dg::JsonValues

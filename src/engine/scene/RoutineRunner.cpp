@@ -1,4 +1,4 @@
-#include "engine/time/RoutineRunner.h"
+#include "engine/scene/RoutineRunner.h"
 
 #include <algorithm>
 

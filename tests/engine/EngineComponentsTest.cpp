@@ -1,23 +1,26 @@
-// Prefabs can create every platform component by name and give it its settings.
+// Prefabs can create every engine component by name and give it its settings.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineComponents.h"
+
 #include "engine/fx/ParticleEffect.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/PlatformComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 
-class PlatformComponentsTest : public dgtest::EngineTest {};
+class EngineComponentsTest : public dgtest::EngineTest {};
 
-TEST_F(PlatformComponentsTest, EveryTypeIsCreatedByNameWithItsSettings) {
-  dg::RegisterPlatformComponents();
-  dg::RegisterPlatformComponents();
-  for (const char* name : {"BoxCollider", "SplineCurve", "SplineMarker", "Animator", "AnimEventProxy", "ParticleEffect"}) {
+TEST_F(EngineComponentsTest, EveryTypeIsCreatedByNameWithItsSettings) {
+  dg::RegisterEngineComponents();
+  dg::RegisterEngineComponents();
+  for (const char* name : {"RectTransform", "Canvas", "CanvasGroup", "Image", "Text", "Button", "ScrollRect", "RectMask2D",
+                           "Camera", "MeshRenderer", "SpriteRenderer", "TextMesh", "ClickEventProxy", "AudioSource",
+                           "BoxCollider", "SplineCurve", "SplineMarker", "Animator", "AnimEventProxy", "ParticleEffect"}) {
     auto c = dg::ComponentRegistry::Create(name);
     ASSERT_NE(c, nullptr) << name;
     EXPECT_EQ(c->TypeName(), name);

@@ -1,4 +1,4 @@
-#include "engine/store/StoreFile.h"
+#include "engine/core/StoreFile.h"
 
 #include <ctime>
 
@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/SqliteStoreBackend.h"
-#include "engine/store/StoreFlusher.h"
+#include "engine/core/StoreFlusher.h"
 
 namespace dg::StoreFile {
 

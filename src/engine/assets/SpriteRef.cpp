@@ -1,4 +1,4 @@
-#include "engine/ui/SpriteRef.h"
+#include "engine/assets/SpriteRef.h"
 
 #include <string>
 

@@ -1,11 +1,18 @@
-#include "engine/ui/UiComponents.h"
+#include "engine/EngineComponents.h"
 
+#include "engine/anim/AnimEventProxy.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/fx/ParticleEffect.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/input/ClickEventProxy.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/spline/SplineCurve.h"
+#include "engine/spline/SplineMarker.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,7 +24,8 @@
 
 namespace dg {
 
-void RegisterUiComponents() {
+void RegisterEngineComponents() {
+  // The plain Transform is not listed: its pose is part of every object record.
   ComponentRegistry::Register<RectTransform>();
   ComponentRegistry::Register<Canvas>();
   ComponentRegistry::Register<CanvasGroup>();
@@ -31,6 +39,13 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<SpriteRenderer>();
   ComponentRegistry::Register<TextMesh>();
   ComponentRegistry::Register<ClickEventProxy>();
+  ComponentRegistry::Register<AudioSource>();
+  ComponentRegistry::Register<BoxCollider>();
+  ComponentRegistry::Register<SplineCurve>();
+  ComponentRegistry::Register<SplineMarker>();
+  ComponentRegistry::Register<Animator>();
+  ComponentRegistry::Register<AnimEventProxy>();
+  ComponentRegistry::Register<ParticleEffect>();
 }
 
 }  // namespace dg

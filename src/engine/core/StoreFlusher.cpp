@@ -1,4 +1,4 @@
-#include "engine/store/StoreFlusher.h"
+#include "engine/core/StoreFlusher.h"
 
 namespace dg {
 
