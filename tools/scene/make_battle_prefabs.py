@@ -408,8 +408,10 @@ def park():
         part("roof", "Cylinder", [1.25, 0.55, 1.25], "#C0392B", (0, 1.05, 0), segments=4, euler=[0, 45, 0]),
         part("door", "RoundedBox", [0.55, 0.6, 0.06], "#3E2723", (0, 0.32, 0.45), radius=0.05),
     ])
-    exit_area = node("ExitArea", tag="Park", layer="Box", comps=[collider([0.8, 1.0, 0.5], [0, 0.5, 0.75])],
-                     children=[part("mat", "Box", [0.8, 0.015, 0.5], "#FFFFFF50", (0, 0.01, 0.75), unlit=True,
+    # From the hut's door to short of where a put-out basket stops, so that basket (and the pile
+    # basket waiting there) stands ahead of it and its rays leave it behind.
+    exit_area = node("ExitArea", tag="Park", layer="Box", comps=[collider([0.8, 1.0, 0.4], [0, 0.5, 0.7])],
+                     children=[part("mat", "Box", [0.8, 0.015, 0.4], "#FFFFFF50", (0, 0.01, 0.7), unlit=True,
                                     transparent=True)])
     board_n = node("Board", pos=(0, 1.75, 0), children=[node("NumBG", children=[
         part("bg", "Cylinder", [0.62, 0.05, 0.62], "#1E1E28", (0, 0, 0.03), euler=[-90, 0, 0], segments=20, unlit=True),
