@@ -6,7 +6,7 @@
 #include "battle/BasketPile.h"
 #include "battle/BasketTransportView.h"
 #include "battle/BasketView.h"
-#include "battle/BattleLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "battle/BulletProxy.h"
 #include "battle/CameraCtrl.h"
 #include "battle/TurretCacheProxy.h"

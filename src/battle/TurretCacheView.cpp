@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/BasketView.h"
-#include "battle/BattleLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "battle/BulletProxy.h"
 #include "battle/TurretCacheProxy.h"
 #include "dragon/ZumaBallView.h"

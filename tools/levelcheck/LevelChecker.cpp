@@ -65,9 +65,15 @@ bool LevelChecker::Run() {
   faults_.clear();
   notes_.clear();
   dg::AssetDb::SetRoot(assets_);
+  // An asset folder without the battle's prefabs (a bare set of maps) is checked against the
+  // shapes the game ships; prefabs that are there must be sound.
   std::string shapeError;
-  shapes_ = levelgen::BattleShapes::Load(&shapeError);
-  if (!shapes_) Add("prefabs", shapeError);
+  if (!dg::AssetDb::LoadText("Model/BoxEnter") && !dg::AssetDb::LoadText("Model/Box/box_blue")) {
+    shapes_ = levelgen::BattleShapes::Default();
+  } else {
+    shapes_ = levelgen::BattleShapes::Load(&shapeError);
+    if (!shapes_) Add("prefabs", shapeError);
+  }
   if (LoadDocuments()) CheckDocuments();
   for (int id = 0; id < mapCount_; ++id) {
     const std::string name = "LevelMap_" + std::to_string(id);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "battle/BattleLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "core/BlockGraph.h"
 #include "core/BoardLayout.h"
 #include "engine/assets/AssetDb.h"

@@ -1,5 +1,5 @@
 // The battle's world layout in one place: board, walls, turret row, lanes, basket sizes, exit
-// rays and the physics layers, shared by the battle, its prefabs' generator and the level tools.
+// rays and the physics layers, shared by the battle, the level tools and the scene prefabs.
 #pragma once
 
 #include <array>
