@@ -33,14 +33,17 @@ void GameObject::DontDestroyOnLoad(GameObject* go) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->parentObject())
-    if (!g->activeSelf_) return false;
-  return true;
+  if (activeMemoEpoch_ == hierarchyEpoch_) return activeMemo_;
+  const GameObject* parent = parentObject();
+  activeMemo_ = activeSelf_ && (!parent || parent->activeInHierarchy());
+  activeMemoEpoch_ = hierarchyEpoch_;
+  return activeMemo_;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  HierarchyChanged();
   SyncSubtree();
 }
 

@@ -100,6 +100,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
+  GameObject::HierarchyChanged();
   if (parent && parent->IsChildOf(this)) {
     Log::Error("SetParent: a transform cannot become a child of itself or of its own descendant: " +
                gameObject()->name());
