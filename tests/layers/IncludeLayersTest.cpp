@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,8 +17,11 @@ namespace {
 
 // Module → modules it may include. "engine/*" stands for every engine module; the engine's
 // own rows say exactly which of them lie below. A module is a folder of src/engine, a folder
-// of src (framework/launch, the start-up that knows every manager, counts on its own), or a
-// folder of tools. Files directly in src/engine ("engine") sit above all engine modules.
+// of src, or a folder of tools. Files directly in src/engine ("engine") sit above all engine
+// modules. The start-up wiring ("framework/launch": src/framework/launch and the window
+// registration, which name every manager and window) sits above the game it starts.
+// Progression and the publisher services report to each other (a level's analytics; the
+// level for ads and sign-in), so they form one module.
 const std::map<std::string, std::set<std::string>>& Table() {
   static const std::map<std::string, std::set<std::string>> table = {
       {"engine/math", {}},
@@ -48,17 +50,16 @@ const std::map<std::string, std::set<std::string>>& Table() {
       // The game: plain managers at the bottom, the battle and its dragons above them, the
       // screens above those; the start-up above everything it starts.
       {"framework", {"engine/*", "engine"}},
-      {"services", {"framework", "engine/*", "engine"}},
-      {"progression", {"services", "framework", "levelmodel", "engine/*", "engine"}},
-      {"dragon", {"progression", "services", "framework", "levelmodel", "engine/*", "engine"}},
-      {"battle", {"dragon", "progression", "services", "framework", "levelmodel", "engine/*", "engine"}},
-      {"ui", {"battle", "dragon", "progression", "services", "framework", "levelmodel", "engine/*", "engine"}},
-      {"framework/launch", {"ui", "battle", "dragon", "progression", "services", "framework", "levelmodel", "engine/*", "engine"}},
-      {"app", {"render", "framework/launch", "ui", "battle", "dragon", "progression", "services", "framework", "levelmodel",
+      {"progression+services", {"framework", "levelmodel", "engine/*", "engine"}},
+      {"dragon", {"progression+services", "framework", "levelmodel", "engine/*", "engine"}},
+      {"battle", {"dragon", "progression+services", "framework", "levelmodel", "engine/*", "engine"}},
+      {"ui", {"battle", "dragon", "progression+services", "framework", "levelmodel", "engine/*", "engine"}},
+      {"framework/launch", {"ui", "battle", "dragon", "progression+services", "framework", "levelmodel", "engine/*", "engine"}},
+      {"app", {"render", "framework/launch", "ui", "battle", "dragon", "progression+services", "framework", "levelmodel",
                "engine/*", "engine"}},
       {"tools/levelmodel", {"levelmodel", "engine/*", "engine"}},
       {"tools/levelcheck", {"tools/levelgen", "levelmodel", "engine/*", "engine"}},
-      {"tools/levelgen", {"progression", "levelmodel", "engine/*", "engine"}},
+      {"tools/levelgen", {"progression+services", "levelmodel", "engine/*", "engine"}},
   };
   return table;
 }
@@ -79,7 +80,10 @@ std::string ModuleOfSourcePath(const std::string& underSrc) {
   std::string top = underSrc.substr(0, first);
   auto second = underSrc.find('/', first + 1);
   if (top == "engine") return second == std::string::npos ? "engine" : underSrc.substr(0, second);
-  if (top == "framework" && underSrc.compare(first + 1, 7, "launch/") == 0) return "framework/launch";
+  if (top == "framework" && (underSrc.compare(first + 1, 7, "launch/") == 0 ||
+                             underSrc.compare(first + 1, 24, "window/WindowComponents.") == 0))
+    return "framework/launch";
+  if (top == "progression" || top == "services") return "progression+services";
   return top;
 }
 
@@ -124,8 +128,19 @@ std::vector<std::string> Violations(const std::vector<Include>& includes, const 
   return problems;
 }
 
+// The quoted target of an `#include "..."` line, or empty.
+std::string QuotedInclude(const std::string& line) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return {};
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return {};
+  i = line.find_first_not_of(" \t", i + 7);
+  if (i == std::string::npos || line[i] != '"') return {};
+  size_t end = line.find('"', i + 1);
+  return end == std::string::npos ? std::string{} : line.substr(i + 1, end - i - 1);
+}
+
 std::vector<Include> ReadIncludes(const fs::path& root) {
-  static const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::vector<Include> out;
   for (const char* top : {"src", "tools"}) {
     for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
@@ -136,9 +151,8 @@ std::vector<Include> ReadIncludes(const fs::path& root) {
       int n = 0;
       while (std::getline(in, text)) {
         ++n;
-        std::smatch m;
-        if (std::regex_search(text, m, quoted))
-          out.push_back({fs::relative(entry.path(), root).generic_string(), m[1].str(), n});
+        std::string target = QuotedInclude(text);
+        if (!target.empty()) out.push_back({fs::relative(entry.path(), root).generic_string(), target, n});
       }
     }
   }
@@ -195,6 +209,10 @@ TEST(IncludeLayers, UpwardAndCircularIncludesAreCaught) {
       {{"src/render/Backend.cpp", "framework/window/WindowMgr.h", 1}, false},
       {{"src/framework/window/WindowMgr.cpp", "progression/level/LevelMgr.h", 1}, false},
       {{"src/framework/launch/Launch.cpp", "progression/level/LevelMgr.h", 1}, true},
+      {{"src/framework/window/WindowComponents.cpp", "ui/sign/SignWindow.h", 1}, true},
+      {{"src/framework/window/WindowInfo.cpp", "ui/sign/SignWindow.h", 1}, false},
+      {{"src/services/sign/SignMgr.cpp", "progression/level/LevelMgr.h", 1}, true},
+      {{"src/services/sign/SignMgr.cpp", "ui/sign/SignWindow.h", 1}, false},
       {{"src/levelmodel/LevelMgr.cpp", "progression/level/LevelMgr.h", 1}, false},
       {{"src/ui/MainWindow.cpp", "battle/BattleMgr.h", 1}, true},
       {{"src/battle/BattleMgr.cpp", "ui/MainWindow.h", 1}, false},

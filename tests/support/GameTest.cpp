@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
 #include "framework/core/Singleton.h"
+#include "framework/launch/Launch.h"
+#include "framework/window/WindowComponents.h"
 
 namespace dgtest {
 
@@ -9,6 +11,8 @@ void ResetWorld() {
   dg::Engine::Shutdown();
   SingletonRegistry::ResetAll();
   ResetEngine();
+  // As the start-up does: every window type, so that tests can open any template.
+  RegisterWindowComponents();
 }
 
 GameTest::GameTest() { ResetWorld(); }

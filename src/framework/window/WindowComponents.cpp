@@ -6,6 +6,8 @@
 #include "framework/window/TbMsgTipWindow.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowInfo.h"
+#include "services/sdk/LocalRewardAdWindow.h"
+#include "ui/sign/SignWindow.h"
 
 void RegisterWindowComponents() {
   dg::RegisterEngineComponents();
@@ -13,4 +15,6 @@ void RegisterWindowComponents() {
   dg::ComponentRegistry::Register<UIRootTwoD>();
   dg::ComponentRegistry::Register<TbMsgTipWindow>();
   dg::ComponentRegistry::Register<LoadingWindow>();
+  dg::ComponentRegistry::Register<LocalRewardAdWindow>();
+  dg::ComponentRegistry::Register<SignWindow>();
 }

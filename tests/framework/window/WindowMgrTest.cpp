@@ -1,6 +1,7 @@
 // Opening, closing, groups, masks and the missing-template paths of the window manager.
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
@@ -167,6 +168,26 @@ TEST_F(WindowMgrTest, TappingOutsideTheContentClosesACloseOnEmptyWindow) {
   EXPECT_TRUE(d->hasOpen);
   tap({100, 100});  // beside it
   EXPECT_FALSE(d->hasOpen);
+}
+
+TEST_F(WindowMgrTest, TheRootCapsTheFrameRateAtMaxRateOrTheScreensRate) {
+  struct Case {
+    int maxRate, screen, target;
+  };
+  for (const Case& c : {Case{60, 0, 60}, Case{60, 144, 60}, Case{60, 50, 50}, Case{30, 60, 30}})
+    EXPECT_EQ(UIRootTwoD::TargetFrameRate(c.maxRate, c.screen), c.target) << c.maxRate << " " << c.screen;
+
+  const int previousTarget = dg::Application::targetFrameRate(), previousScreen = dg::Application::screenRefreshRate();
+  dg::Application::SetTargetFrameRate(0);
+  dg::Application::SetScreenRefreshRate(50);
+  UIRootTwoD* root = UIRootTwoD::Instance();  // made by InitCanvas with the template's MaxRate
+  EXPECT_EQ(root->MaxRate, 60);
+  EXPECT_EQ(dg::Application::targetFrameRate(), 50);
+  root->MaxRate = 30;
+  root->InitCanvas();
+  EXPECT_EQ(dg::Application::targetFrameRate(), 30);
+  dg::Application::SetTargetFrameRate(previousTarget);
+  dg::Application::SetScreenRefreshRate(previousScreen);
 }
 
 TEST_F(WindowMgrTest, LayersMatchWidthOnTallScreensAndHeightOnWideOnes) {
