@@ -72,7 +72,8 @@ void ZumaBallCtrl::SetData(bool isBoss) {
   for (const auto& b : baskets)
     for (int s = 0; s < static_cast<int>(b.ScaleType); ++s) colors.push_back(b.ColorType);
   const size_t count = std::min<size_t>(colors.size(), 64);
-  headDistance_ = 8.0f;
+  // The whole chain is on the road from the start, its tail at the cave.
+  headDistance_ = static_cast<float>(count) * kSpacing;
   for (size_t i = 0; i < count; ++i) {
     const size_t pick = (i / 3 * 7 + i % 3) % colors.size();
     ZumaBallView* v = AddBall(colors[pick], {});
