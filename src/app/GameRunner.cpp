@@ -14,7 +14,10 @@
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/core/StoreFile.h"
+#include "app/AutoPlay.h"
 #include "framework/launch/Launch.h"
+#include "framework/persistence/LocalSave.h"
+#include "progression/level/LevelInfo.h"
 #include "framework/persistence/CrashCallBack.h"
 
 #ifndef DG_SOURCE_ASSETS
@@ -48,9 +51,16 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   dg::GameObject::DontDestroyOnLoad(crash);
   Launch::openOnStart = options.open;
 
+  if (options.level) LocalSave::SetInt(LevelInfo().CUR_LEVEL_KEY, *options.level);
   // The start scene holds one object: the start-up component.
   auto* go = dg::GameObject::Create("Launch");
   go->AddComponent<Launch>();
+  if (options.level || options.autoplay) {
+    auto* play = dg::GameObject::Create("AutoPlay");
+    auto* bot = play->AddComponent<AutoPlay>();
+    bot->startInBattle = options.level.has_value();
+    bot->tapping = options.autoplay;
+  }
   return true;
 }
 

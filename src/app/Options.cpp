@@ -22,6 +22,10 @@ Options ParseOptions(int argc, char** argv) {
   cli.add_option("--open", o.open,
                  "Open a window once the game has started: a window's name (SignWindow), or Advertisement to play a "
                  "rewarded advertisement");
+  int level = 0;
+  auto* levelOpt = cli.add_option("--level", level, "Start in the battle of this level index (0 is the first)")
+                       ->check(CLI::Range(0, 100000));
+  cli.add_flag("--autoplay", o.autoplay, "Tap a basket that can leave every second (demos, screenshots)");
   try {
     cli.parse(argc, argv);
     if (windowOpt->count()) {
@@ -44,5 +48,6 @@ Options ParseOptions(int argc, char** argv) {
   if (dataOpt->count()) o.dataDir = dataDir;
   if (assetsOpt->count()) o.assets = assets;
   if (shotOpt->count()) o.screenshot = screenshot;
+  if (levelOpt->count()) o.level = level;
   return o;
 }

@@ -10,7 +10,6 @@ void ResetWorld() {
   // The singletons go while no engine exists, so that their teardown finds nothing stale.
   dg::Engine::Shutdown();
   SingletonRegistry::ResetAll();
-  Launch::battleFrameHook = nullptr;
   ResetEngine();
   // As the start-up does: every window type, so that tests can open any template.
   RegisterWindowComponents();

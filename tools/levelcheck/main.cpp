@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   BoundedLogCapture quiet(0);  // the checker reports faults itself
   LevelChecker checker(assets, maps, chain);
   const bool ok = checker.Run();
+  for (const auto& f : checker.notes()) std::cout << "note: " << f.where << ": " << f.what << '\n';
   for (const auto& f : checker.faults()) std::cerr << "error: " << f.where << ": " << f.what << '\n';
   if (!ok) {
     std::cerr << checker.faults().size() << " faults in " << assets << '\n';

@@ -41,7 +41,11 @@ class GameObject : public Object {
   void SetLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
+  // Remembered until any object's activity or parent changes, so that walks over many objects
+  // (the frame's component list) do not climb every chain of ancestors each time.
   bool activeInHierarchy() const;
+  // Called when an active flag or a parent changes anywhere: remembered activity is stale.
+  static void HierarchyChanged() { ++hierarchyVersion_; }
   void SetActive(bool active);
 
   Transform* transform() const { return transform_; }
@@ -116,10 +120,6 @@ class GameObject : public Object {
   // Brings every component of this subtree in line with its activity; walks with its own
   // stack, so a deep tree cannot exhaust the thread's.
   void SyncSubtree();
-  // Called whenever an active flag or a parent changes: every cached activeInHierarchy is
-  // then out of date.
-  static void HierarchyChanged() { ++hierarchyVersion_; }
-
   // activeInHierarchy, remembered until the hierarchy next changes, so that asking for every
   // object of a deep tree costs its size, not its size times its depth.
   inline static uint64_t hierarchyVersion_ = 1;

@@ -150,6 +150,7 @@ void Scene::DeliverDestroy(GameObject* go) {
 
 void Scene::DestroyNow(GameObject* go) {
   go->destroyRequested_ = true;
+  GameObject::HierarchyChanged();
   DeliverDestroy(go);
   Transform* t = go->transform_;
   if (t->parent_) {

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/BattleRays.h"
 #include "core/BlockGraph.h"
 #include "core/BoardLayout.h"
 #include "core/Footprint.h"
@@ -125,6 +126,7 @@ class Board {
       park.data.Pos = {static_cast<float>(site.x), 0, static_cast<float>(site.z)};
       park.data.Scale = {1, 1, 1};
       park.data.RotationY = site.heading;
+      if (!ParksLeaveEachOtherFree(park.data)) continue;
       reserved_.push_back(area);
       parks_.push_back(park);
       if (TryAdd(target, nullptr)) {
@@ -135,6 +137,21 @@ class Board {
       parks_.pop_back();
     }
     return false;
+  }
+
+  // The baskets a park puts out must not face another park, nor its baskets this one.
+  bool ParksLeaveEachOtherFree(const BaseArrangeData& park) const {
+    const BattleShapes& shapes = BattleShapes::Default();
+    for (const Park& other : parks_)
+      for (ScaleType size : {ScaleType::Small, ScaleType::Large}) {
+        for (double m : {-kGraphMargin, 0.0, kGraphMargin}) {
+          for (const Solid& s : shapes.ParkSolids(other.data))
+            if (RaysMeet(shapes, shapes.ParkBasket(park, size), s, m)) return false;
+          for (const Solid& s : shapes.ParkSolids(park))
+            if (RaysMeet(shapes, shapes.ParkBasket(other.data, size), s, m)) return false;
+        }
+      }
+    return true;
   }
 
   bool PlaceGround() {
@@ -212,13 +229,34 @@ class Board {
       if (InCone(p.data, f) && Dist(p.data, f) <= Dist(p.data, fps_[p.target]) + 0.05) return false;
     }
 
+    // The battle's rays must not meet a park: parks never leave.
+    const BattleShapes& shapes = BattleShapes::Default();
+    // A ray starting inside a solid does not meet it, so growing a solid can hide a hit: each
+    // margin is tried on its own.
+    for (const Park& p : parks_)
+      for (const Solid& s : shapes.ParkSolids(p.data))
+        for (double m : {-kGraphMargin, 0.0, kGraphMargin})
+          if (RaysMeet(shapes, b, s, m)) return false;
     const int n = static_cast<int>(fps_.size());
+    for (int o = 0; o < n; ++o) {
+      const BasketArrangeData& ob = baskets_[static_cast<size_t>(o)];
+      // No pair sits near a threshold, so the widened graphs are the exact ones and rounding
+      // in the game decides nothing.
+      if (NearModelThreshold(b, ob, kGraphMargin) || NearModelThreshold(ob, b, kGraphMargin) ||
+          NearBattleThreshold(shapes, b, ob, kGraphMargin) || NearBattleThreshold(shapes, ob, b, kGraphMargin))
+        return false;
+      // On one height the model's corridors and the battle's rays agree.
+      if (std::abs(ob.Pos.y - b.Pos.y) < 1e-6 &&
+          (ModelBlocks(f, fps_[o]) != BattleWaits(shapes, b, ob) || ModelBlocks(fps_[o], f) != BattleWaits(shapes, ob, b)))
+        return false;
+    }
     for (Relation rel : {Relation::Model, Relation::Battle}) {
       BlockGraph& g = rel == Relation::Model ? model_ : battle_;
       std::vector<int> out, in;
       for (int o = 0; o < n; ++o) {
-        const bool fo = rel == Relation::Model ? ModelBlocks(f, fps_[o]) : BattleBlocks(f, fps_[o]);
-        const bool of = rel == Relation::Model ? ModelBlocks(fps_[o], f) : BattleBlocks(fps_[o], f);
+        const BasketArrangeData& ob = baskets_[static_cast<size_t>(o)];
+        const bool fo = rel == Relation::Model ? ModelBlocks(f, fps_[o]) : BattleWaits(shapes, b, ob, kGraphMargin);
+        const bool of = rel == Relation::Model ? ModelBlocks(fps_[o], f) : BattleWaits(shapes, ob, b, kGraphMargin);
         if (fo) out.push_back(o);
         if (of) in.push_back(o);
       }
