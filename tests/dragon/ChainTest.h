@@ -1,0 +1,58 @@
+// Fixture for chain tests: the game started on a private data folder (level 0 generated), and
+// a chain controller built on a road the way the battle builds it, moved every battle frame.
+#pragma once
+
+#include <string>
+
+#include "dragon/DragonComponents.h"
+#include "dragon/HimeProxy.h"
+#include "dragon/LevelOverGate.h"
+#include "dragon/ZumaBallCtrl.h"
+#include "dragon/ZumaBallView.h"
+#include "dragon/ZumaDragonView.h"
+#include "engine/scene/GameObject.h"
+#include "framework/launch/Launch.h"
+#include "framework/pool/ObjectPool.h"
+#include "progression/ProgressionTest.h"
+#include "progression/level/LevelMgr.h"
+
+namespace dgtest {
+
+class ChainTest : public ProgressionTest {
+ protected:
+  ChainTest() {
+    RegisterDragonComponents();
+    dg::GameObject::Create("Launch")->AddComponent<Launch>();
+    Step();
+    LevelOverGate::SetReceiver([this](bool win) { overs.push_back(win); });
+  }
+  ~ChainTest() override {
+    LevelOverGate::Clear();
+    ZumaBallCtrl::PropOfferHook = nullptr;
+  }
+
+  // Builds the chains of `roadName` like the battle does, moving at `speed` every frame.
+  void Build(const std::string& roadName = "Easy_1", bool boss = false, float speed = 1.0f) {
+    if (!ctrl) ctrl = dg::GameObject::Create("Map")->AddComponent<ZumaBallCtrl>();
+    dg::GameObject* road = ObjectPool::Instance().Get("Map/Road", roadName, ctrl->transform(), true);
+    ASSERT_NE(road, nullptr);
+    ctrl->Init(road);
+    ctrl->SetData(boss);
+    LevelMgr::Instance().ResetProductCount();
+    Launch::battleFrameHook = [this, speed] { ctrl->OnUpdate(speed); };
+  }
+
+  ZumaDragonView& dragon(size_t i = 0) { return *ctrl->dragonViews.at(i); }
+  HimeProxy& hime() { return *ctrl->himeProxy(); }
+  // Steps until `done` holds or `seconds` of game time pass; true when it held.
+  template <class F>
+  bool StepUntil(F done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
+    return done();
+  }
+
+  ZumaBallCtrl* ctrl = nullptr;
+  std::vector<bool> overs;
+};
+
+}  // namespace dgtest
