@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "dragon/AreaTriggerType.h"
+#include "battle/AreaTriggerType.h"
 #include "engine/physics/TriggerReceiver.h"
 #include "engine/scene/Component.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BasketView.h"
 #include "dragon/AreaTriggerProxy.h"
 #include "dragon/BoomPsProxy.h"
 #include "dragon/DragonColors.h"
@@ -248,8 +249,13 @@ void ZumaBallCtrl::OnFlyBasketArrived(ColorType color, int seats) {
 }
 
 void ZumaBallCtrl::AddFlyBasket(BasketView* basket) {
-  // The battle sends the basket on its arc; it reports the landing to OnFlyBasketArrived.
-  (void)basket;
+  AreaTriggerProxy* area = shootAreaProxy_.Get();
+  if (!basket || !area) return;
+  const ColorType color = basket->ColorType;
+  const int seats = static_cast<int>(basket->ScaleType);
+  basket->SetZumaDragonHead(area->transform(), [self = dg::Weak<ZumaBallCtrl>(this), color, seats] {
+    if (ZumaBallCtrl* c = self.Get()) c->OnFlyBasketArrived(color, seats);
+  });
 }
 
 void ZumaBallCtrl::OnPropBallBroken(PropType prop) {

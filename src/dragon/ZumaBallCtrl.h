@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "dragon/AreaTriggerType.h"
+#include "battle/AreaTriggerType.h"
 #include "dragon/BallMesh.h"
 #include "engine/scene/Object.h"
 #include "engine/time/RoutineRunner.h"

@@ -138,6 +138,9 @@ void ZumaBallView::SetTurret() {
 }
 
 void ZumaBallView::Hit() {
+  // Only a reserved ball can be hit: a bullet whose ball was taken by a prop, and whose view
+  // now carries a new passenger, must not destroy that one.
+  if (!IsReserved()) return;
   ClearData(false);
   if (zumaDragon) zumaDragon->RemoveZumaBall(this);
 }

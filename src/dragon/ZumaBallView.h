@@ -21,12 +21,12 @@ class PointData;
 class PropView;
 class ZumaDragonView;
 
-class ZumaBallView {
+class ZumaBallView : public dg::Object {
  public:
   static constexpr float kRetractSpeed = 5.0f;  // units per second, on plain frame time
 
   explicit ZumaBallView(dg::GameObject* body = nullptr);
-  ~ZumaBallView();
+  ~ZumaBallView() override;
   ZumaBallView(const ZumaBallView&) = delete;
   ZumaBallView& operator=(const ZumaBallView&) = delete;
 
@@ -47,6 +47,8 @@ class ZumaBallView {
 
   dg::GameObject* BallGO() const { return ballGO_.Get(); }
   dg::Transform* BallTR() const;
+  // The body's transform, which bullets home on; null while the view has no body.
+  dg::Transform* transform() const { return BallTR(); }
 
   void SetBodyAndColor(Varnel::PersonInfo* info, dg::Transform* tailTrans);
   // None shows the passenger's colour.

@@ -31,15 +31,17 @@ class ChainTest : public ProgressionTest {
     ZumaBallCtrl::PropOfferHook = nullptr;
   }
 
-  // Builds the chains of `roadName` like the battle does, moving at `speed` every frame.
-  void Build(const std::string& roadName = "Easy_1", bool boss = false, float speed = 1.0f) {
-    if (!ctrl) ctrl = dg::GameObject::Create("Map")->AddComponent<ZumaBallCtrl>();
-    dg::GameObject* road = ObjectPool::Instance().Get("Map/Road", roadName, ctrl->transform(), true);
+  // The chains of the battle that start-up built (level 0), or rebuilt on `roadName`.
+  void Build(const std::string& roadName = "Easy_1", bool boss = false) {
+    ctrl = ZumaBallCtrl::Instance();
+    ASSERT_NE(ctrl->RoadGO(), nullptr);
+    if (ctrl->RoadGO()->name() == roadName + "(Clone)" && !boss) return;
+    ctrl->Recycle();
+    dg::GameObject* road = ObjectPool::Instance().Get("Map/Road", roadName, ctrl->transform(), false);
     ASSERT_NE(road, nullptr);
     ctrl->Init(road);
     ctrl->SetData(boss);
     LevelMgr::Instance().ResetProductCount();
-    Launch::battleFrameHook = [this, speed] { ctrl->OnUpdate(speed); };
   }
 
   ZumaDragonView& dragon(size_t i = 0) { return *ctrl->dragonViews.at(i); }

@@ -118,7 +118,9 @@ TEST_F(ControllerTest, SortShufflesForNineTenthsOfASecondWithoutTargets) {
   EXPECT_EQ(std::find(dragon().inUseZumaBalls.begin(), dragon().inUseZumaBalls.end(), hit),
             dragon().inUseZumaBalls.end());
   for (auto* b : dragon().inUseZumaBalls) {
-    if (b->IsActive()) EXPECT_EQ(static_cast<int>(b->colorType), static_cast<int>(b->ballInfo->Color));
+    if (b->IsActive()) {
+      EXPECT_EQ(static_cast<int>(b->colorType), static_cast<int>(b->ballInfo->Color));
+    }
   }
 }
 
