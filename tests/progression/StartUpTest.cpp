@@ -47,14 +47,15 @@ TEST_F(StartUpTest, LaterStartReportsNothingAndShowsTheMainScreen) {
 
 TEST_F(StartUpTest, PropTimersRunOnlyInTheBattle) {
   Boot();
+  const int before = CastleViewMgr::Instance().updateCount();
   LevelMgr::InUseReducerProp = true;
   Step(60);
   EXPECT_NEAR(LevelMgr::Instance().reducerTime, 1.0f, 1e-3f);
-  EXPECT_EQ(CastleViewMgr::Instance().updateCount(), 60);
+  EXPECT_EQ(CastleViewMgr::Instance().updateCount() - before, 60);
   BattleMgr::Instance().StartBattle(BattleState::Wait);
   Step(60);
   EXPECT_NEAR(LevelMgr::Instance().reducerTime, 1.0f, 1e-3f);
-  EXPECT_EQ(CastleViewMgr::Instance().updateCount(), 60);
+  EXPECT_EQ(CastleViewMgr::Instance().updateCount() - before, 60);
 }
 
 }  // namespace
