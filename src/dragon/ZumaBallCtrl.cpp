@@ -263,6 +263,32 @@ void ZumaBallCtrl::OnPropBallBroken(PropType prop) {
   if (PropOfferHook) PropOfferHook(prop);
 }
 
+ZumaBallView* ZumaBallCtrl::AddBall(ColorType color, const dg::Vector3& position) {
+  loosePassengers_.push_back(std::make_unique<Varnel::PersonInfo>());
+  Varnel::PersonInfo* info = loosePassengers_.back().get();
+  info->Color = static_cast<Varnel::ColorType>(static_cast<int>(color));
+  ZumaBallView* ball = GetWaitUseBody();
+  if (!ball) ball = NewBallView();
+  ball->zumaDragon = nullptr;
+  ball->IsMove = true;
+  ball->hasCreate = true;  // asks the model for nothing
+  ball->SetBodyAndColor(info, transform());
+  if (dg::Transform* t = ball->BallTR()) t->SetPosition(position);
+  looseBalls_.push_back(ball);
+  AddActiveBody(ball);
+  AddShootAreaBody(ball);
+  return ball;
+}
+
+void ZumaBallCtrl::RemoveLooseBall(ZumaBallView* ball) {
+  RemoveOnce(looseBalls_, ball);
+  RemoveActiveBody(ball);
+  RemoveShootAreaBody(ball);
+  if (BoomPsProxy* fx = GetCanUseFxEarn(ball->colorType)) fx->SetData(ball->RecyclePoint);
+  ball->Recycle(true);
+  AddWaitUseBody(ball);
+}
+
 // ---- effects ----------------------------------------------------------------------------
 
 BoomPsProxy* ZumaBallCtrl::GetCanUseFxEarn(ColorType color) {
@@ -318,6 +344,8 @@ void ZumaBallCtrl::OnResetDone() {
 }
 
 void ZumaBallCtrl::Recycle() {
+  while (!looseBalls_.empty()) RemoveLooseBall(looseBalls_.back());
+  loosePassengers_.clear();
   for (auto& d : dragonViews) d->Recycle();
   dragonViews.clear();
   for (auto& [color, list] : boomPsList)

@@ -10,6 +10,7 @@
 
 #include "battle/AreaTriggerType.h"
 #include "dragon/BallMesh.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
 #include "engine/time/RoutineRunner.h"
 #include "framework/core/SingletonMonoBehavior.h"
@@ -85,6 +86,12 @@ class ZumaBallCtrl : public SingletonMonoBehavior<ZumaBallCtrl> {
   void RemoveWaitUseBody(ZumaBallView* ball);
   ZumaBallView* GetWaitUseBody();
 
+  // A ball standing at a fixed place inside the shoot area, on no dragon, with a passenger of
+  // its own (tests and previews of the battlefield).
+  ZumaBallView* AddBall(ColorType color, const dg::Vector3& position);
+  // Takes a ball that belongs to no dragon out of play.
+  void RemoveLooseBall(ZumaBallView* ball);
+
   // A ball view without a body, owned by the controller for reuse.
   ZumaBallView* NewBallView();
   // The look of a colour's balls, or null for None.
@@ -109,6 +116,8 @@ class ZumaBallCtrl : public SingletonMonoBehavior<ZumaBallCtrl> {
   dg::Weak<AreaTriggerProxy> shootAreaProxy_;
   dg::Weak<HimeProxy> himeProxy_;
   std::vector<std::unique_ptr<ZumaBallView>> ownedBallViews_;
+  std::vector<std::unique_ptr<Varnel::PersonInfo>> loosePassengers_;
+  std::vector<ZumaBallView*> looseBalls_;
   int createDragonHandle_ = 0;
   int resetDoneCount_ = 0;
   dg::RoutineHandle sortCod;

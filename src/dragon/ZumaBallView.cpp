@@ -56,8 +56,9 @@ void ZumaBallView::RefreshColor(ColorType c) {
   if (c == colorType) return;
   colorType = c;
   if (dg::MeshRenderer* mr = bodyMesh_.Get()) {
-    if (zumaDragon && zumaDragon->ZumaCtrl) {
-      if (const BallMesh* m = zumaDragon->ZumaCtrl->BodyMesh(c)) {
+    ZumaBallCtrl* ctrl = zumaDragon ? zumaDragon->ZumaCtrl : ZumaBallCtrl::Instance();
+    if (ctrl) {
+      if (const BallMesh* m = ctrl->BodyMesh(c)) {
         mr->mesh = m->mesh;
         mr->material = m->material;
       }
@@ -141,8 +142,14 @@ void ZumaBallView::Hit() {
   // Only a reserved ball can be hit: a bullet whose ball was taken by a prop, and whose view
   // now carries a new passenger, must not destroy that one.
   if (!IsReserved()) return;
+  if (!zumaDragon) {
+    // A loose ball of the battlefield's previews: no model passenger to report.
+    ClearData(true);
+    ZumaBallCtrl::Instance()->RemoveLooseBall(this);
+    return;
+  }
   ClearData(false);
-  if (zumaDragon) zumaDragon->RemoveZumaBall(this);
+  zumaDragon->RemoveZumaBall(this);
 }
 
 void ZumaBallView::ClearData(bool isGameOver) {
