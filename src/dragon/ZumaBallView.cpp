@@ -84,6 +84,12 @@ void ZumaBallView::SetPoint(float dis, const PointData& point) {
     } else {
       t->SetEulerAngles(point.euler);
     }
+    // The symbol stays on the camera's side of the ball, facing it, however the path turns.
+    if (dg::TextMesh* sym = symbol_.Get()) {
+      static const dg::Quaternion kFacing = dg::Quaternion::Euler(55, 0, 0);
+      sym->transform()->SetPosition(point.pos + dg::Vector3{0, 0.34f, -0.25f});
+      sym->transform()->SetRotation(kFacing);
+    }
   }
 }
 

@@ -132,8 +132,15 @@ STOPS = (15.0, 9.0, 3.2)   # the princess's stops, distances from the path's sta
 ROAD_WIDTH = 1.15
 
 
+Z_NEAR, Z_FAR = 1.8, 11.5  # what the battle camera shows of the road area
+
+
+def fit_z(z):
+    return Z_NEAR + (z - 2.0) * (Z_FAR - Z_NEAR) / (14.6 - 2.0)
+
+
 def road(name, pts2):
-    pts = [(x, BALL_Y, z) for x, z in pts2]
+    pts = [(x, BALL_Y, round(fit_z(z), 3)) for x, z in pts2]
     out, cum = sample(pts)
     length = cum[-1]
     portal_f = fraction_at(out, cum, length - PORTAL_FROM_END)
@@ -164,7 +171,7 @@ def road(name, pts2):
     portal = node("Portal", components=[{"type": "SplineMarker", "properties": {"startFraction": round(portal_f, 5)}}])
     dragon = node("dragon_0", children=[spline, node("Road"), portal])
     zs = [p[2] for p in pts]
-    area_far = 11.0
+    area_far = 9.6
     shoot = node("ShootArea", components=[{"type": "BoxCollider", "properties": {
         "center": [0, 0.5, (1.4 + area_far) / 2], "size": [10.5, 1.6, area_far - 1.4], "isTrigger": True}}])
     rec = node(name, children=[node("Dragon", children=[dragon]), node("RoadMesh", children=kerb + tiles), cave,
@@ -233,7 +240,7 @@ def body():
                                                 "material": {"color": "#FFFFFF"}}},
         {"type": "BoxCollider", "properties": {"size": [0.7, 0.7, 0.7]}}],
         children=[shadow(0.72, -BALL_Y + 0.03),
-                  text("symbol", "", 0.42, "#FFFFFF", (0, 0.2, -0.2), order=1)])
+                  text("symbol", "", 0.4, "#FFFFFF", (0, 0.34, -0.25), order=1)])
 
 
 def random_item():
