@@ -19,6 +19,7 @@ Options ParseOptions(int argc, char** argv) {
   std::string windowSize, screenshot;
   auto* windowOpt = cli.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)");
   auto* shotOpt = cli.add_option("--screenshot", screenshot, "Render --frames frames (default 60) and save the last one as a PNG");
+  AddAutoplayOptions(cli, o.play);
   try {
     cli.parse(argc, argv);
     if (windowOpt->count()) {
@@ -30,6 +31,9 @@ Options ParseOptions(int argc, char** argv) {
       o.windowWidth = w;
       o.windowHeight = h;
     }
+    CheckAutoplayOptions(cli, o.play, o.headless);
+    // A replay is checked, not watched.
+    if (o.play.replay) o.headless = true;
     if (shotOpt->count() && o.headless)
       throw CLI::ValidationError("--screenshot", "draws a window and cannot be combined with --headless");
   } catch (const CLI::ParseError& e) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/AutoplayOptions.h"
+
 struct Options {
   bool headless = false;
   std::optional<int> frames;  // stop after this many frames
@@ -13,6 +15,7 @@ struct Options {
   int windowWidth = 540;  // --window WxH, in screen points
   int windowHeight = 960;
   std::optional<std::filesystem::path> screenshot;  // save the last frame as a PNG
+  AutoplayOptions play;  // the bot, replays, the level flow
   bool exitNow = false;  // --help or --version was answered
   int exitCode = 0;
 };
