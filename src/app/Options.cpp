@@ -20,6 +20,9 @@ Options ParseOptions(int argc, char** argv) {
   auto* windowOpt = cli.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)");
   auto* shotOpt = cli.add_option("--screenshot", screenshot, "Render --frames frames (default 60) and save the last one as a PNG");
   AddAutoplayOptions(cli, o.play);
+  int level = 0;
+  auto* levelOpt = cli.add_option("--level", level, "Start in the battle of this level index (0 is the first)")
+                       ->check(CLI::Range(0, 100000));
   try {
     cli.parse(argc, argv);
     if (windowOpt->count()) {
@@ -45,5 +48,6 @@ Options ParseOptions(int argc, char** argv) {
   if (dataOpt->count()) o.dataDir = dataDir;
   if (assetsOpt->count()) o.assets = assets;
   if (shotOpt->count()) o.screenshot = screenshot;
+  if (levelOpt->count()) o.level = level;
   return o;
 }

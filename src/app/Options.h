@@ -16,6 +16,7 @@ struct Options {
   int windowHeight = 960;
   std::optional<std::filesystem::path> screenshot;  // save the last frame as a PNG
   AutoplayOptions play;  // the bot, replays, the level flow
+  std::optional<int> level;  // start in the battle of this level index
   bool exitNow = false;  // --help or --version was answered
   int exitCode = 0;
 };
