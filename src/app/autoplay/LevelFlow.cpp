@@ -109,11 +109,6 @@ void LevelFlow::OnLevelBuilt(const MsgArgs& args) {
 void LevelFlow::Update() {
   if (finished_) return;
   const int64_t frame = Frame();
-  if (replay_) {
-    auto& input = dg::Engine::Current().Service<dg::InputSystem>();
-    while (nextTap_ < replay_->taps.size() && replay_->taps[nextTap_].frame <= frame)
-      input.Push(replay_->taps[nextTap_++].event);
-  }
   // Without a main screen to press Play on, a run that plays itself goes into the battle.
   if (options_.drivesItself() && GameStateMgr::Instance().curState == GameState::Main)
     GameStateMgr::Instance().SwitchState(GameState::Battle);
@@ -126,6 +121,12 @@ void LevelFlow::Update() {
     OnLevelOver(false);
   }
   if (finished_) return;
+  // Recorded taps go in where the bot taps, so that they meet the same frame state.
+  if (replay_) {
+    auto& input = dg::Engine::Current().Service<dg::InputSystem>();
+    while (nextTap_ < replay_->taps.size() && replay_->taps[nextTap_].frame <= frame)
+      input.Push(replay_->taps[nextTap_++].event);
+  }
   if (bot_) bot_->Think(frame);
   if (replay_ && frame >= replay_->endFrame) Finish();
 }
