@@ -23,6 +23,7 @@ int64_t Frame() { return dg::Engine::Current().clock().frameCount(); }
 double Now() { return dg::Engine::Current().clock().time(); }
 
 void Print(const std::string& text) {
+  if (!LevelFlow::printLines) return;
   std::printf("%s\n", text.c_str());
   std::fflush(stdout);
 }
