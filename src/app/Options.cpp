@@ -20,6 +20,9 @@ Options ParseOptions(int argc, char** argv) {
   auto* windowOpt = cli.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)");
   auto* shotOpt = cli.add_option("--screenshot", screenshot, "Render --frames frames (default 60) and save the last one as a PNG");
   AddAutoplayOptions(cli, o.play);
+  cli.add_option("--open", o.open,
+                 "Open a window once the game has started: a window's name (SignWindow), or Advertisement to play a "
+                 "rewarded advertisement");
   int level = 0;
   auto* levelOpt = cli.add_option("--level", level, "Start in the battle of this level index (0 is the first)")
                        ->check(CLI::Range(0, 100000));

@@ -19,6 +19,7 @@ struct Options {
   std::optional<int> level;  // start in the battle of this level index
   bool exitNow = false;  // --help or --version was answered
   int exitCode = 0;
+  std::string open;  // --open: a window to open once the game has started
 };
 
 // Parses argv; on --help, --version or a bad argument it prints and sets exitNow.

@@ -6,7 +6,7 @@
 #include "battle/BasketParkView.h"
 #include "battle/BasketTransportView.h"
 #include "battle/BasketView.h"
-#include "battle/BattleLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "framework/pool/ObjectPool.h"

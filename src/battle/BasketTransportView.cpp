@@ -7,7 +7,7 @@
 #include "battle/BasketLayer.h"
 #include "battle/BasketParkView.h"
 #include "battle/BasketView.h"
-#include "battle/BattleLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/TextMesh.h"

@@ -10,7 +10,7 @@
 #include "battle/BasketParkView.h"
 #include "battle/BasketPile.h"
 #include "battle/BasketTransportView.h"
-#include "battle/BattleLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "battle/TurretCacheView.h"
 #include "engine/core/Engine.h"
 #include "engine/fx/ParticleEffect.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/AreaTriggerType.h"
+#include "dragon/FlyBasket.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -32,7 +33,7 @@ class BasketParkView;
 class BasketTransportView;
 class TurretCacheView;
 
-class BasketView : public dg::Component {
+class BasketView : public dg::Component, public FlyBasket {
   DG_COMPONENT(BasketView)
  public:
   static constexpr float fowardZ = -0.95f;
@@ -99,7 +100,9 @@ class BasketView : public dg::Component {
   // Movements of a leaving basket.
   void SetCache(TurretCacheView* slot, dg::Transform* target, std::vector<BasketView*>& flyBasketList);
   void SetDateOutPark(::BasketLayer* layer, const BasketArrangeData& data, Varnel::BusInfo* car, const dg::Vector3& end);
-  void SetZumaDragonHead(dg::Transform* targetHead, std::function<void()> callback);
+  void SetZumaDragonHead(dg::Transform* targetHead, std::function<void()> callback) override;
+  ::ColorType FlyColor() const override { return ColorType; }
+  int FlySeats() const override { return static_cast<int>(ScaleType); }
 
   // The three exit rays' origins (centre, left, right) and their direction, in world space.
   void ExitRays(dg::Vector3 origins[3], dg::Vector3& direction) const;

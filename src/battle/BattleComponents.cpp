@@ -6,17 +6,17 @@
 #include "battle/BasketPile.h"
 #include "battle/BasketTransportView.h"
 #include "battle/BasketView.h"
-#include "battle/BattleLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "battle/BulletProxy.h"
 #include "battle/CameraCtrl.h"
 #include "battle/TurretCacheProxy.h"
 #include "dragon/DragonComponents.h"
-#include "engine/platform/PlatformComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 
 void RegisterBattleComponents() {
-  dg::RegisterPlatformComponents();
+  dg::RegisterEngineComponents();
   dg::Layers::Define(BattleLayout::kBoxLayer, BattleLayout::kBoxLayerName);
   dg::Layers::Define(BattleLayout::kBoundaryLayer, BattleLayout::kBoundaryLayerName);
   dg::ComponentRegistry::Register<BasketPile>();

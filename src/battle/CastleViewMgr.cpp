@@ -3,7 +3,7 @@
 
 #include "battle/BasketView.h"
 #include "battle/BattleComponents.h"
-#include "battle/BattleLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/BasketView.h"
-#include "battle/BattleLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "battle/BulletProxy.h"
 #include "battle/TurretCacheProxy.h"
 #include "dragon/ZumaBallView.h"
@@ -78,6 +78,7 @@ void TurretCacheView::Recycle() {
   inFlyBulletProxy.clear();
   RemBulletCount = 0;
   ++showSerial_;
+  HideSymbol();
   if (TurretGo) TurretGo->SetActive(false);
   if (warningTr) warningTr->gameObject()->SetActive(false);
 }
@@ -155,9 +156,15 @@ void TurretCacheView::RefreshCount() {
 
 void TurretCacheView::ShowSymbol(::ColorType color) {
   if (!symbols_) return;
-  const bool on = SettingsMgr::Instance().ColorBlindSymbols();
-  for (int i = 0; i < symbols_->childCount(); ++i)
-    symbols_->GetChild(i)->gameObject()->SetActive(on && i == static_cast<int>(color));
+  HideSymbol();
+  if (!SettingsMgr::Instance().ColorBlindSymbols()) return;
+  const std::string name = "symbol_" + std::string(BattleLayout::ColorName(color));
+  if (dg::GameObject* go = ObjectPool::Instance().Get("Model/Symbol", name, symbols_, true)) symbol_ = go;
+}
+
+void TurretCacheView::HideSymbol() {
+  if (dg::GameObject* go = symbol_.Get()) ObjectPool::Instance().Recycle(go, true);
+  symbol_.Reset();
 }
 
 void TurretCacheView::AddBullet(::ColorType color, int count) {
@@ -228,6 +235,7 @@ void TurretCacheView::Destory() {
         if (!turret.Get() || serial != showSerial_) return;
         TurretGo->SetActive(false);
         TurretTrans->SetLocalScale({1, 1, 1});
+        HideSymbol();
         if (atkRangePs) atkRangePs->gameObject()->SetActive(false);
       },
       0.5f);

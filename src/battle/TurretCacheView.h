@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/TurretState.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "levelmodel/map/ColorType.h"
 
@@ -71,8 +72,10 @@ class TurretCacheView {
  private:
   void SetLockSign(bool show);
   void ShowSymbol(::ColorType color);
+  void HideSymbol();
   void RefreshCount();
 
   dg::Transform* symbols_ = nullptr;
+  dg::Weak<dg::GameObject> symbol_;
   int showSerial_ = 0;  // tells a pending hide from a turret shown since
 };

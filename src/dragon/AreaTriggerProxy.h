@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "battle/AreaTriggerType.h"
+#include "dragon/AreaTriggerType.h"
 #include "engine/physics/TriggerReceiver.h"
 #include "engine/scene/Component.h"
 

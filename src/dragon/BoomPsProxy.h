@@ -5,7 +5,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
-#include "engine/time/RoutineRunner.h"
+#include "engine/scene/RoutineRunner.h"
 
 namespace dg {
 class GameObject;

@@ -4,11 +4,10 @@
 #include "dragon/HimeProxy.h"
 #include "dragon/PathProxy.h"
 #include "dragon/ZumaBallCtrl.h"
-#include "engine/assets/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TextMesh.h"
-#include "engine/platform/PlatformComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace {
@@ -20,7 +19,6 @@ void RegisterIfMissing() {
 
 void RegisterDragonComponents() {
   dg::RegisterEngineComponents();
-  dg::RegisterPlatformComponents();
   RegisterIfMissing<dg::MeshRenderer>();
   RegisterIfMissing<dg::SpriteRenderer>();
   RegisterIfMissing<dg::TextMesh>();

@@ -7,7 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "engine/time/RoutineRunner.h"
+#include "engine/scene/RoutineRunner.h"
 #include "engine/tween/Tween.h"
 #include "framework/pool/PointData.h"
 

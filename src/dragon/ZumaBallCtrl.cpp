@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/BasketView.h"
+#include "dragon/FlyBasket.h"
 #include "dragon/AreaTriggerProxy.h"
 #include "dragon/BoomPsProxy.h"
 #include "dragon/DragonColors.h"
@@ -248,11 +248,11 @@ void ZumaBallCtrl::OnFlyBasketArrived(ColorType color, int seats) {
   DestoryBody(seats, color);
 }
 
-void ZumaBallCtrl::AddFlyBasket(BasketView* basket) {
+void ZumaBallCtrl::AddFlyBasket(FlyBasket* basket) {
   AreaTriggerProxy* area = shootAreaProxy_.Get();
   if (!basket || !area) return;
-  const ColorType color = basket->ColorType;
-  const int seats = static_cast<int>(basket->ScaleType);
+  const ColorType color = basket->FlyColor();
+  const int seats = basket->FlySeats();
   basket->SetZumaDragonHead(area->transform(), [self = dg::Weak<ZumaBallCtrl>(this), color, seats] {
     if (ZumaBallCtrl* c = self.Get()) c->OnFlyBasketArrived(color, seats);
   });

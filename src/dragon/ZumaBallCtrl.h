@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "battle/AreaTriggerType.h"
+#include "dragon/AreaTriggerType.h"
 #include "dragon/BallMesh.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
-#include "engine/time/RoutineRunner.h"
+#include "engine/scene/RoutineRunner.h"
 #include "framework/core/SingletonMonoBehavior.h"
 #include "levelmodel/map/ColorType.h"
 #include "levelmodel/model/PersonInfo.h"
@@ -23,7 +23,7 @@ class GameObject;
 class Transform;
 }  // namespace dg
 class AreaTriggerProxy;
-class BasketView;
+class FlyBasket;
 class BoomPsProxy;
 class HimeProxy;
 class ZumaBallView;
@@ -64,7 +64,7 @@ class ZumaBallCtrl : public SingletonMonoBehavior<ZumaBallCtrl> {
   void RecycleBody();
   void DestoryBody(int count, ColorType color);
   // Sends the Eliminate prop's basket into the chain; the landing is OnFlyBasketArrived.
-  void AddFlyBasket(BasketView* basket);
+  void AddFlyBasket(FlyBasket* basket);
   // The Eliminate prop's strike: ends the aiming and destroys `seats` balls of the colour.
   void OnFlyBasketArrived(ColorType color, int seats);
   void UseSortProp();

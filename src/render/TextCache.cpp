@@ -13,14 +13,12 @@ TextCache::~TextCache() {
     if (e.image.texture) glDeleteTextures(1, &e.image.texture);
 }
 
-const TextImage& TextCache::Get(const Object* owner, uint32_t version, const std::string& text, const TextLayout& layout) {
-  Entry& e = entries_[owner];
-  auto life = e.life.lock();
-  bool same = life && life.get() == owner->lifeToken().get() && e.version == version &&
-              e.layout.pixelSize == layout.pixelSize && e.layout.wrapWidth == layout.wrapWidth && e.layout.align == layout.align;
+const TextImage& TextCache::Get(uint64_t sourceId, uint32_t version, std::string_view text, const TextLayout& layout) {
+  Entry& e = entries_[sourceId];
+  bool same = e.version == version && e.layout.pixelSize == layout.pixelSize && e.layout.wrapWidth == layout.wrapWidth &&
+              e.layout.align == layout.align;
   e.lastFrame = frame_;
   if (!same) {
-    e.life = owner->lifeToken();
     e.version = version;
     e.layout = layout;
     Render(e, text);
@@ -28,7 +26,7 @@ const TextImage& TextCache::Get(const Object* owner, uint32_t version, const std
   return e.image;
 }
 
-void TextCache::Render(Entry& e, const std::string& text) {
+void TextCache::Render(Entry& e, std::string_view text) {
   ++renders_;
   if (e.image.texture) glDeleteTextures(1, &e.image.texture);
   e.image = {};
@@ -38,7 +36,8 @@ void TextCache::Render(Entry& e, const std::string& text) {
                                 : e.layout.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                       : TTF_WRAPPED_ALIGN_CENTER);
   // White glyphs: the draw tints them with the text's colour.
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+  scratch_.assign(text);
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255},
                                                    static_cast<Uint32>(std::max(0, e.layout.wrapWidth)));
   if (!s) return;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
@@ -63,7 +62,8 @@ void TextCache::EndFrame() {
   ++frame_;
   renders_ = 0;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    bool gone = it->second.life.expired() || frame_ - it->second.lastFrame > kKeepFrames;
+    // A label that is gone is simply no longer drawn.
+    bool gone = frame_ - it->second.lastFrame > kKeepFrames;
     if (gone) {
       if (it->second.image.texture) glDeleteTextures(1, &it->second.image.texture);
       it = entries_.erase(it);

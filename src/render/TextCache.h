@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
-#include "engine/scene/Object.h"
 #include "render/FontLibrary.h"
 
 namespace dg::render {
@@ -33,26 +33,26 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The image of `text` for `owner` (whose life token tells when it is gone); `version`
+  // The image of `text` for the label `sourceId` (never reused by another label); `version`
   // changes when the text does.
-  const TextImage& Get(const Object* owner, uint32_t version, const std::string& text, const TextLayout& layout);
-  // Frees the images of owners that are gone or were not drawn in the last frames.
+  const TextImage& Get(uint64_t sourceId, uint32_t version, std::string_view text, const TextLayout& layout);
+  // Frees the images of labels that were not drawn in the last frames.
   void EndFrame();
   size_t size() const { return entries_.size(); }
   int rendersThisFrame() const { return renders_; }
 
  private:
   struct Entry {
-    std::weak_ptr<LifeToken> life;
     uint32_t version = 0;
     TextLayout layout;
     TextImage image;
     int64_t lastFrame = 0;
   };
-  void Render(Entry& e, const std::string& text);
+  void Render(Entry& e, std::string_view text);
 
   FontLibrary& fonts_;
-  std::unordered_map<const Object*, Entry> entries_;
+  std::unordered_map<uint64_t, Entry> entries_;
+  std::string scratch_;
   int64_t frame_ = 0;
   int renders_ = 0;
 };

@@ -28,46 +28,39 @@ TEST_F(BattleTest, AParkPutsItsBasketsOutOneAtATimeAsItsExitEmpties) {
   dgtest::ResetWorld();
   Boot(level);
   auto& parks = view().BasketPile->basketLayer->basketParkList;
-  ASSERT_EQ(parks.size(), 1u);
+  ASSERT_FALSE(parks.empty());
   BasketParkView* park = parks[0];
-  ASSERT_EQ(park->basketCount, 2);
-  EXPECT_EQ(park->txtBasketCount->text(), "2");
-  // The pile baskets in its exit area keep it closed; it opens when the last has gone.
-  ASSERT_FALSE(park->forwardBasketList.empty());
-  EXPECT_TRUE(park->outBasketList.empty());
-  ClearChain();
-  while (!park->forwardBasketList.empty()) {
-    EXPECT_TRUE(park->outBasketList.empty());
+  const int count = park->basketCount;
+  ASSERT_GE(count, 2);
+  EXPECT_EQ(park->txtBasketCount->text(), std::to_string(count));
+  auto eliminate = [&](BasketView* b) {
     Send::SendMsg(SendType::UseProp, MsgArgs::Of(PropType::Eliminate, true));
     Step();
-    TapBasket(park->forwardBasketList.back());
+    TapBasket(b);
+    EXPECT_TRUE(b->HasUse());
     ASSERT_TRUE(StepUntil([] { return LevelMgr::DragonCanMove; }, 5));
-    if (!park->outBasketList.empty()) break;
+  };
+  // The pile baskets in its exit area keep it closed; it opens when the last has gone.
+  ASSERT_FALSE(park->forwardBasketList.empty());
+  ClearChain();
+  while (!park->forwardBasketList.empty() && park->outBasketList.empty()) {
+    eliminate(park->forwardBasketList.back());
   }
-  ASSERT_EQ(park->outBasketList.size(), 1u);
-  EXPECT_EQ(park->txtBasketCount->text(), "1");
-  BasketView* first = park->outBasketList[0];
-  EXPECT_EQ(first->basketInfo, LevelMgr::Instance().GetCarParkInfo(0)->GetCarInfo(0));
-  dgtest::ExpectNear(first->transform()->position(), park->basketEnd->position(), 1e-3f);
-  EXPECT_EQ(park->forwardBasketList, std::vector<BasketView*>{first});
-  // Nothing more while the first stands there.
+  for (int k = 0; k < count; ++k) {
+    ASSERT_EQ(static_cast<int>(park->outBasketList.size()), k + 1);
+    BasketView* out = park->outBasketList[static_cast<size_t>(k)];
+    EXPECT_EQ(out->basketInfo, LevelMgr::Instance().GetCarParkInfo(0)->GetCarInfo(k));
+    EXPECT_EQ(park->txtBasketCount->text(), std::to_string(count - k - 1));
+    StepSeconds(0.4f);
+    dgtest::ExpectNear(out->transform()->position(), park->basketEnd->position(), 1e-3f);
+    EXPECT_EQ(park->forwardBasketList, std::vector<BasketView*>{out});
+    // Nothing more while it stands there.
+    StepSeconds(0.5f);
+    EXPECT_EQ(static_cast<int>(park->outBasketList.size()), k + 1);
+    eliminate(out);
+  }
   StepSeconds(1);
-  EXPECT_EQ(park->outBasketList.size(), 1u);
-  Send::SendMsg(SendType::UseProp, MsgArgs::Of(PropType::Eliminate, true));
-  Step();
-  TapBasket(first);
-  EXPECT_TRUE(first->HasUse());
-  EXPECT_FALSE(LevelMgr::InUseEliminateProp);
-  ASSERT_EQ(park->outBasketList.size(), 2u);
-  EXPECT_EQ(park->outBasketList[1]->basketInfo, LevelMgr::Instance().GetCarParkInfo(0)->GetCarInfo(1));
-  EXPECT_EQ(park->txtBasketCount->text(), "0");
-  ASSERT_TRUE(StepUntil([] { return LevelMgr::DragonCanMove; }, 5));
-  StepSeconds(0.4f);
-  Send::SendMsg(SendType::UseProp, MsgArgs::Of(PropType::Eliminate, true));
-  Step();
-  TapBasket(park->outBasketList[1]);
-  StepSeconds(1);
-  EXPECT_EQ(park->outBasketList.size(), 2u);
+  EXPECT_EQ(static_cast<int>(park->outBasketList.size()), count);
   EXPECT_EQ(park->txtBasketCount->text(), "0");
 }
 

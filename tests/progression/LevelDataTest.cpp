@@ -2,6 +2,7 @@
 // between levels and the analytics it reports.
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetDb.h"
 #include "engine/core/Engine.h"
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
@@ -10,6 +11,7 @@
 #include "levelmodel/LevelMgr.h"
 #include "progression/ProgressionTest.h"
 #include "progression/level/LevelMgr.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -126,6 +128,26 @@ TEST_F(LevelDataTest, BallCountFollowsRemovedBalls) {
   mgr.ClearColor(ColorType::blue, 3);
   EXPECT_EQ(mgr.CurProductCount, 10);
   EXPECT_EQ(posts, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(LevelDataTest, AMissingMapClearsTheModelsLevelToo) {
+  // The shipped assets without the map of level 8.
+  dgtest::TempDir assets;
+  std::filesystem::copy(DG_SOURCE_ASSETS, assets.path(), std::filesystem::copy_options::recursive);
+  const int missing = mgr.GetLevel(LevelMgr::ChangeLevel(8));
+  ASSERT_NE(missing, 10);
+  std::filesystem::remove(assets.path() / "Refjson" / ("LevelMap_" + std::to_string(missing) + ".json"));
+  dg::AssetDb::SetRoot(assets.path());
+
+  mgr.GenerateLevelData(7);  // map 10 is there
+  ASSERT_TRUE(mgr.levelInfoSR);
+  ASSERT_TRUE(Varnel::LevelMgr::Instance()->curLevelInfo);
+  mgr.GenerateLevelData(8);
+  EXPECT_FALSE(mgr.levelInfoSR);
+  EXPECT_FALSE(Varnel::LevelMgr::Instance()->curLevelInfo);
+  // The forwards now find no level instead of acting on map 10.
+  mgr.ClearColor(ColorType::blue, 1);
+  EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "ClearColor: no level is loaded"));
 }
 
 }  // namespace

@@ -1,25 +1,21 @@
 #include "support/GameTest.h"
 
-#include "engine/assets/AssetDb.h"
 #include "framework/core/Singleton.h"
+#include "framework/launch/Launch.h"
+#include "framework/window/WindowComponents.h"
 
 namespace dgtest {
 
 void ResetWorld() {
+  // The singletons go while no engine exists, so that their teardown finds nothing stale.
   dg::Engine::Shutdown();
   SingletonRegistry::ResetAll();
-  dg::AssetDb::SetRoot(DG_SOURCE_ASSETS);
-  dg::Engine::Reset();
+  ResetEngine();
+  // As the start-up does: every window type, so that tests can open any template.
+  RegisterWindowComponents();
 }
 
-EngineTest::EngineTest() { ResetWorld(); }
-EngineTest::~EngineTest() { ResetWorld(); }
-
-void EngineTest::Step(int n, float dt) {
-  for (int i = 0; i < n; ++i) engine().Step(dt);
-}
-
-GameTest::GameTest() = default;
-GameTest::~GameTest() = default;
+GameTest::GameTest() { ResetWorld(); }
+GameTest::~GameTest() { ResetWorld(); }
 
 }  // namespace dgtest

@@ -63,7 +63,17 @@ LevelChecker::LevelChecker(std::filesystem::path assets, int mapCount, int chain
 
 bool LevelChecker::Run() {
   faults_.clear();
+  notes_.clear();
   dg::AssetDb::SetRoot(assets_);
+  // An asset folder without the battle's prefabs (a bare set of maps) is checked against the
+  // shapes the game ships; prefabs that are there must be sound.
+  std::string shapeError;
+  if (!dg::AssetDb::LoadText("Model/BoxEnter") && !dg::AssetDb::LoadText("Model/Box/box_blue")) {
+    shapes_ = levelgen::BattleShapes::Default();
+  } else {
+    shapes_ = levelgen::BattleShapes::Load(&shapeError);
+    if (!shapes_) Add("prefabs", shapeError);
+  }
   if (LoadDocuments()) CheckDocuments();
   for (int id = 0; id < mapCount_; ++id) {
     const std::string name = "LevelMap_" + std::to_string(id);
@@ -87,6 +97,7 @@ bool LevelChecker::Run() {
       continue;
     }
     CheckGeometry(name, *map);
+    if (shapes_) CheckBattleRays(name, *map);
     CheckParks(name, *map);
     if (!levelConfig_.is_null() && !theme0_.is_null()) {
       const size_t before = faults_.size();
@@ -268,6 +279,83 @@ void LevelChecker::CheckGeometry(const std::string& name, const LayerTypeData& m
   const auto battle = levelgen::BuildGraph(fps, levelgen::Relation::Battle, 0);
   if (auto cycle = battle.FindCycle())
     Add(name, "baskets wait for each other in the battle (rays and stacking): " + CycleText(*cycle));
+}
+
+void LevelChecker::CheckBattleRays(const std::string& name, const LayerTypeData& map) {
+  using levelgen::BattleWaits;
+  const auto& s = *shapes_;
+  const auto& baskets = map.BasketTypeList;
+  const size_t n = baskets.size();
+  std::vector<levelgen::Solid> parkSolids;
+  std::vector<size_t> parkOf;
+  for (size_t j = 0; j < map.ParkingDataList.size(); ++j)
+    for (const auto& solid : s.ParkSolids(map.ParkingDataList[j])) {
+      parkSolids.push_back(solid);
+      parkOf.push_back(j);
+    }
+  auto meetsPark = [&](const BasketArrangeData& b) -> int {
+    for (size_t k = 0; k < parkSolids.size(); ++k)
+      if (levelgen::RaysMeet(s, b, parkSolids[k])) return static_cast<int>(parkOf[k]);
+    return -1;
+  };
+  // Parks never leave: a basket whose rays meet one is stuck for good.
+  for (size_t i = 0; i < n; ++i)
+    if (int j = meetsPark(baskets[i]); j >= 0)
+      Add(name, fmt::format("basket {} can never leave: its exit rays meet park {}", i, j));
+  for (size_t j = 0; j < map.ParkingDataList.size(); ++j)
+    for (ScaleType size : {ScaleType::Small, ScaleType::Large}) {
+      const BasketArrangeData out = s.ParkBasket(map.ParkingDataList[j], size);
+      if (int k = meetsPark(out); k >= 0 && k != static_cast<int>(j)) {
+        Add(name, fmt::format("the baskets of park {} can never leave: their exit rays meet park {}", j, k));
+        break;
+      }
+    }
+  // Single-precision rounding must not decide a pair.
+  constexpr double kEps = 0.01;
+  for (size_t i = 0; i < n; ++i)
+    for (size_t k = 0; k < n; ++k) {
+      if (i == k) continue;
+      if (levelgen::NearModelThreshold(baskets[i], baskets[k], kEps))
+        Add(name, fmt::format("baskets {} and {} sit within {} of the level model's corridor threshold", i, k, kEps));
+      if (levelgen::NearBattleThreshold(s, baskets[i], baskets[k], kEps))
+        Add(name, fmt::format("baskets {} and {} sit within {} of the battle's ray threshold", i, k, kEps));
+    }
+  // Free at the start: the model by its corridors on any height, the battle by rays and pins.
+  std::vector<Footprint> fps;
+  for (const auto& b : baskets) fps.push_back(Footprint::Of(b));
+  auto stacked = [&](size_t i) {
+    if (baskets[i].Pos.y > 1e-3) return true;
+    for (size_t k = 0; k < n; ++k)
+      if (k != i && std::abs(baskets[k].Pos.y - baskets[i].Pos.y) > 1e-3 && levelgen::Overlaps(fps[i], fps[k])) return true;
+    return false;
+  };
+  int modelFree = 0, battleFree = 0;
+  std::vector<size_t> apart;
+  for (size_t i = 0; i < n; ++i) {
+    bool model = true, battle = meetsPark(baskets[i]) < 0, sameHeightOnly = true;
+    for (size_t k = 0; k < n; ++k) {
+      if (i == k) continue;
+      const bool m = levelgen::ModelBlocks(fps[i], fps[k], 0);
+      const bool b = BattleWaits(s, baskets[i], baskets[k]);
+      model = model && !m;
+      battle = battle && !b;
+      if (m != b && std::abs(baskets[i].Pos.y - baskets[k].Pos.y) < 1e-3) sameHeightOnly = false;
+    }
+    modelFree += model;
+    battleFree += battle;
+    if (model != battle) {
+      if (!sameHeightOnly && !stacked(i))
+        Add(name, fmt::format("basket {} is {} to the level model but {} in the battle, with no stack to explain it", i,
+                              model ? "free" : "blocked", battle ? "free" : "blocked"));
+      apart.push_back(i);
+    }
+  }
+  if (!apart.empty()) {
+    std::string list;
+    for (size_t i : apart) list += (list.empty() ? "" : ", ") + std::to_string(i);
+    notes_.push_back({name, fmt::format("{} free in the level model, {} in the battle (baskets {}: stacked)", modelFree,
+                                        battleFree, list)});
+  }
 }
 
 void LevelChecker::CheckParks(const std::string& name, const LayerTypeData& map) {

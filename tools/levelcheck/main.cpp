@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   dg::LogCapture quiet;  // the checker reports faults itself
   LevelChecker checker(assets, maps, chain);
   const bool ok = checker.Run();
+  for (const auto& f : checker.notes()) std::cout << "note: " << f.where << ": " << f.what << '\n';
   for (const auto& f : checker.faults()) std::cerr << "error: " << f.where << ": " << f.what << '\n';
   if (!ok) {
     std::cerr << checker.faults().size() << " faults in " << assets << '\n';

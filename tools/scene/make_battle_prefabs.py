@@ -129,10 +129,6 @@ def basket(ci):
         part("back", "RoundedBox", [w, wall_h, t], c, (0, wall_h / 2, -w / 2 + t / 2), radius=0.03),
         part("left", "RoundedBox", [t, wall_h, w - 2 * t], c, (-w / 2 + t / 2, wall_h / 2, 0), radius=0.03),
         part("right", "RoundedBox", [t, wall_h, w - 2 * t], c, (w / 2 - t / 2, wall_h / 2, 0), radius=0.03),
-        part("rimF", "Box", [w + 0.04, 0.05, 0.05], light, (0, wall_h, w / 2 - 0.025)),
-        part("rimB", "Box", [w + 0.04, 0.05, 0.05], light, (0, wall_h, -w / 2 + 0.025)),
-        part("rimL", "Box", [0.05, 0.05, w], light, (-w / 2 + 0.025, wall_h, 0)),
-        part("rimR", "Box", [0.05, 0.05, w], light, (w / 2 - 0.025, wall_h, 0)),
         symbol(SYMBOLS[ci], 0.25, 0.1, pos=(0, 0, -0.15)),
         part("shadow", "Cylinder", [0.95, 0.01, 0.95], "#000000", (0, 0.005, 0), transparent=True, unlit=True),
     ]
@@ -140,7 +136,6 @@ def basket(ci):
     arrow = node("arrow", pos=(0, wall_h + 0.04, 0.06), scale=[1, 1, 1], children=[
         part("shaft", "Box", [0.1, 0.03, 0.16], "#FFFFFF", (0, 0, 0.0), unlit=True),
         part("head", "Cylinder", [0.3, 0.03, 0.3], "#FFFFFF", (0, 0, 0.13), euler=[0, 0, 0], segments=3, unlit=True),
-        part("edge", "Box", [0.15, 0.025, 0.2], "#1E1E28", (0, -0.01, 0.0), unlit=True),
     ])
     # The triangle's tip points along its local +Z after a quarter turn.
     arrow["children"][1]["transform"]["euler"] = [0, -90, 0]
@@ -200,12 +195,12 @@ TURRET_CONTROLLER = {
 
 
 def slot(i):
-    syms = [symbol(SYMBOLS[k], 0.3, 0.0, name="sym_" + COLORS[k], active=False) for k in range(8)]
     head = node("turret", pos=(0, 0.55, 0), comps=[mesh("RoundedBox", [0.62, 0.42, 0.62], "#BBBBBB", radius=0.12)],
                 children=[
                     part("barrel", "Cylinder", [0.2, 0.55, 0.2], "#3A3F4B", (0, 0.02, 0.4), euler=[90, 0, 0]),
                     part("muzzle", "Cylinder", [0.27, 0.1, 0.27], "#2A2E38", (0, 0.02, 0.66), euler=[90, 0, 0]),
-                    node("symbols", pos=(0, 0.22, -0.05), children=syms),
+                    # The colour's symbol is taken from the pool when a turret lands.
+                    node("symbols", pos=(0, 0.22, -0.05)),
                     node("bulletPoint", pos=(0, 0.02, 0.75), children=[
                         node("turretFireFX", comps=[particles(burst=10, lifetime=0.18, speed=3.5, spread=25,
                                                               direction=[0, 0, 1], startSize=0.22, endSize=0.05,
@@ -408,8 +403,10 @@ def park():
         part("roof", "Cylinder", [1.25, 0.55, 1.25], "#C0392B", (0, 1.05, 0), segments=4, euler=[0, 45, 0]),
         part("door", "RoundedBox", [0.55, 0.6, 0.06], "#3E2723", (0, 0.32, 0.45), radius=0.05),
     ])
-    exit_area = node("ExitArea", tag="Park", layer="Box", comps=[collider([0.8, 1.0, 0.5], [0, 0.5, 0.75])],
-                     children=[part("mat", "Box", [0.8, 0.015, 0.5], "#FFFFFF50", (0, 0.01, 0.75), unlit=True,
+    # From the hut's door to short of where a put-out basket stops, so that basket (and the pile
+    # basket waiting there) stands ahead of it and its rays leave it behind.
+    exit_area = node("ExitArea", tag="Park", layer="Box", comps=[collider([0.8, 1.0, 0.4], [0, 0.5, 0.7])],
+                     children=[part("mat", "Box", [0.8, 0.015, 0.4], "#FFFFFF50", (0, 0.01, 0.7), unlit=True,
                                     transparent=True)])
     board_n = node("Board", pos=(0, 1.75, 0), children=[node("NumBG", children=[
         part("bg", "Cylinder", [0.62, 0.05, 0.62], "#1E1E28", (0, 0, 0.03), euler=[-90, 0, 0], segments=20, unlit=True),
@@ -461,6 +458,8 @@ def main():
     for ci in range(8):
         write("Model/Box/box_" + COLORS[ci], basket(ci))
         write("Model/Bullet/bullet_" + COLORS[ci], bullet(ci))
+        sym = symbol(SYMBOLS[ci], 0.3, 0.0, name="symbol_" + COLORS[ci])
+        write("Model/Symbol/symbol_" + COLORS[ci], sym)
     write("Map/Map", map_prefab())
     for i in (1, 2, 3):
         write("Map/Map/bg_%d" % i, background(i))

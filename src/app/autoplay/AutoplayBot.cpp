@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "battle/BasketView.h"
-#include "battle/BattleLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "battle/CameraCtrl.h"
 #include "battle/CastleView.h"
 #include "battle/CastleViewMgr.h"

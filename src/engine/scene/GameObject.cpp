@@ -1,6 +1,5 @@
 #include "engine/scene/GameObject.h"
 
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -11,13 +10,13 @@ GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(st
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-  return Engine::Current().scene().CreateObject(std::move(name), parent);
+  return Scene::Current().CreateObject(std::move(name), parent);
 }
 
-GameObject* GameObject::Find(std::string_view nameOrPath) { return Engine::Current().scene().Find(nameOrPath); }
+GameObject* GameObject::Find(std::string_view nameOrPath) { return Scene::Current().Find(nameOrPath); }
 
 GameObject* GameObject::Instantiate(const GameObject* original, Transform* parent) {
-  return Engine::Current().scene().Instantiate(original, parent);
+  return Scene::Current().Instantiate(original, parent);
 }
 
 void GameObject::Destroy(GameObject* go) {
@@ -34,15 +33,17 @@ void GameObject::DontDestroyOnLoad(GameObject* go) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->parentObject())
-    if (!g->activeSelf_) return false;
-  return true;
+  if (activeMemoEpoch_ == hierarchyEpoch_) return activeMemo_;
+  const GameObject* parent = parentObject();
+  activeMemo_ = activeSelf_ && (!parent || parent->activeInHierarchy());
+  activeMemoEpoch_ = hierarchyEpoch_;
+  return activeMemo_;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  ++activityVersion_;
+  HierarchyChanged();
   SyncSubtree();
 }
 

@@ -1,6 +1,7 @@
 // A named node of the scene: a transform, a tag, a layer, an active flag and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,7 +41,11 @@ class GameObject : public Object {
   void SetLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
+  // Remembered until any object's activity or parent changes, so that walks over many objects
+  // (the frame's component list) do not climb every chain of ancestors each time.
   bool activeInHierarchy() const;
+  // Called when an active flag or a parent changes anywhere: remembered activity is stale.
+  static void HierarchyChanged() { ++hierarchyEpoch_; }
   void SetActive(bool active);
 
   Transform* transform() const { return transform_; }
@@ -120,13 +125,10 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  mutable bool activeMemo_ = false;
+  mutable uint64_t activeMemoEpoch_ = 0;
+  static inline uint64_t hierarchyEpoch_ = 1;
   bool destroyRequested_ = false;
-  // Counts every change that can change some object's activeInHierarchy (SetActive, a new
-  // parent), so that a scene pass knows whether its answers still hold.
-  static inline uint64_t activityVersion_ = 0;
-  // The scene's per-pass answer of activeInHierarchy (see Scene::ActiveInPass).
-  uint32_t activePass_ = 0;
-  bool activeInPass_ = false;
   bool dontDestroyOnLoad_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;

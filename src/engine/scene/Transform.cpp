@@ -100,6 +100,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
+  GameObject::HierarchyChanged();
   if (parent && parent->IsChildOf(this)) {
     Log::Error("SetParent: a transform cannot become a child of itself or of its own descendant: " +
                gameObject()->name());
@@ -111,7 +112,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   std::erase(SiblingList(), this);
   parent_ = parent;
-  ++GameObject::activityVersion_;
   SiblingList().push_back(this);
 
   if (worldPositionStays) {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 
 namespace dg {
 
@@ -22,6 +22,6 @@ bool Button::Click() {
   return true;
 }
 
-void Button::ReadProperties(const nlohmann::json& j) { JsonRead::Read(j, "interactable", interactable_); }
+void Button::ReadProperties(const nlohmann::json& j) { JsonValues::Read(j, "interactable", interactable_); }
 
 }  // namespace dg

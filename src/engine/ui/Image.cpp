@@ -2,13 +2,45 @@
 
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpriteRef.h"
+#include "engine/assets/SpriteRef.h"
+#include "engine/ui/UiRenderList.h"
+#include "engine/ui/UiSystem.h"
 
 namespace dg {
 
 void Image::SetFillAmount(float f) { fillAmount_ = Mathf::Clamp01(f); }
+
+void Image::AppendRecords(const UiDrawItem& item, UiRenderList& list) const {
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  UiRecord r;
+  r.kind = UiRecordKind::Quad;
+  r.color = color();
+  r.color.a *= item.alpha;
+  if (r.color.a <= 0) return;
+  if (type_ == Type::Filled && fillAmount_ <= 0) return;
+  r.clipped = item.clipped;
+  r.clip = item.clip;
+  rt->GetWorldCorners(r.corners);
+  if (sprite_) {
+    r.texture = list.textures().Intern(sprite_->imagePath);
+    r.srcX = sprite_->x, r.srcY = sprite_->y, r.srcWidth = sprite_->width, r.srcHeight = sprite_->height;
+  }
+  if (type_ == Type::Filled) {
+    r.fill = fillMethod_ == FillMethod::Horizontal ? UiFill::Horizontal
+             : fillMethod_ == FillMethod::Vertical ? UiFill::Vertical
+                                                   : UiFill::Radial360;
+    r.fillOrigin = fillOrigin_;
+    r.fillAmount = fillAmount_;
+  }
+  if (material_.shader == "CircleHole") {
+    r.circleHole = true;
+    r.holeRadius = material_.GetFloat("_Slider");
+  }
+  list.mutableRecords().push_back(r);
+}
 
 void Image::SetNativeSize() {
   if (!sprite_ || sprite_->width <= 0) return;
@@ -26,7 +58,7 @@ void Image::ReadProperties(const nlohmann::json& j) {
     else if (m == "Radial360") fillMethod_ = FillMethod::Radial360;
     else Log::Error("Image: unknown fill method \"" + m + "\"");
   }
-  JsonRead::Read(j, "fillOrigin", fillOrigin_);
+  JsonValues::Read(j, "fillOrigin", fillOrigin_);
   if (j.contains("fillAmount")) SetFillAmount(j["fillAmount"].get<float>());
   if (auto it = j.find("material"); it != j.end()) {
     material_.shader = it->value("shader", std::string());

@@ -38,6 +38,7 @@ class Image : public Graphic {
   const UiMaterial& material() const { return material_; }
 
   void ReadProperties(const nlohmann::json& j) override;
+  void AppendRecords(const UiDrawItem& item, UiRenderList& list) const override;
 
  private:
   std::optional<Sprite> sprite_;

@@ -44,6 +44,7 @@ class Text : public Graphic {
   uint32_t version() const { return version_; }
 
   void ReadProperties(const nlohmann::json& j) override;
+  void AppendRecords(const UiDrawItem& item, UiRenderList& list) const override;
 
  protected:
   void OnEnable() override;

@@ -16,8 +16,13 @@
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/tables/RefDataMgr.h"
+#include "framework/window/WindowComponents.h"
+#include "framework/window/WindowMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/level/LevelMgr.h"
+#include "services/ads/MyAdManager.h"
+#include "services/currency/CurrencyMgr.h"
+#include "services/sign/SignMgr.h"
 
 void Launch::Awake() {
   if (!AwakeSingleton()) return;
@@ -26,6 +31,8 @@ void Launch::Awake() {
   // Numbers and dates are written and parsed the en-US way, which the classic locale matches.
   std::locale::global(std::locale::classic());
   dg::Application::SetScreenNeverSleeps(true);
+  // Every window and engine component type, before anything loads a template.
+  RegisterWindowComponents();
   dg::Application::SetVSyncCount(1);
   if (!GetComponent<CoDelegator>()) gameObject()->AddComponent<CoDelegator>();
   if (!GetComponent<SoundMgr>()) gameObject()->AddComponent<SoundMgr>();
@@ -44,12 +51,12 @@ void Launch::InitLogic() {
   // The one place where the order of the managers lives. Managers that do not exist yet are
   // named where they belong.
   LanguageMgr::Instance().Init();
-  // MyAdManager.Init: rewarded ads and tickets.
+  MyAdManager::Instance().Init();
   TimeMgr::Instance().Init();
   ObjectPool::Instance().Init();
   BattleMgr::Instance();
-  // CurrencyMgr.Init: coins.
-  // SignMgr.Init: the daily sign-in.
+  CurrencyMgr::Instance().Init();
+  SignMgr::Instance().Init();
   SettingsMgr::Instance().Init();
   RateMgr::Instance().Init();
   Varnel::LevelMgr::Instance()->Init();
@@ -63,6 +70,8 @@ void Launch::InitLogic() {
   } else {
     GameStateMgr::Instance().SwitchState(GameState::Main);
   }
+  if (openOnStart == "Advertisement") MyAdManager::Instance().ShowRewardAD(AdType::Relive, false, nullptr);
+  else if (!openOnStart.empty()) WindowMgr::Instance().OpenWindow(openOnStart, true);
 }
 
 void Launch::Update() {

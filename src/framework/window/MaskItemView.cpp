@@ -11,8 +11,11 @@ void MaskItemView::SetData(dg::Transform* winTr, const dg::Color& color, float f
   if (!go || !winTr) return;
   go->SetLayer(winTr->gameObject()->layer());
   go->SetName("Mask");
-  // The mask takes the window's place; the window moves one up and stays in front of it.
+  // The mask takes the window's place; the window moves one up and stays in front of it. A
+  // reused mask may already sit under this parent (SetParent then changes nothing), possibly
+  // before the window: taking it out first keeps the window's index true.
   go->transform()->SetParent(winTr->parent(), false);
+  go->transform()->SetAsLastSibling();
   go->transform()->SetSiblingIndex(winTr->GetSiblingIndex());
   State = UIMaskState::Use;
   go->SetActive(true);

@@ -11,9 +11,10 @@
 #include "framework/window/MaskItemView.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowChangeMaskView.h"
-#include "framework/window/WindowComponents.h"
 
-WindowMgr::WindowMgr() { RegisterWindowComponents(); }
+// The window types are registered by the start-up (RegisterWindowComponents), which knows
+// every window; the manager below them only opens what is registered.
+WindowMgr::WindowMgr() = default;
 WindowMgr::~WindowMgr() = default;
 
 BaseWindow* WindowMgr::GetWindow(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "levelmodel/model/ColorConversion.h"
 #include "levelmodel/model/LevelInfo.h"
 
 namespace {
@@ -36,7 +37,7 @@ void LevelData::SetData(const ::LayerTypeData& layerTypeData, const Varnel::Leve
   for (size_t i = 0; i < LayerTypeData.BasketTypeList.size(); ++i) {
     const Varnel::BusInfo* car = levelInfo.GetNormalCarInfo(static_cast<int32_t>(i));
     // The model's colour number is the battle's colour number.
-    const ColorType color = car ? static_cast<ColorType>(static_cast<int32_t>(car->color)) : ColorType::None;
+    const ColorType color = car ? Varnel::ToBattleColor(car->color) : ColorType::None;
     LayerTypeData.BasketTypeList[i].ColorType = color;
     BasketColorTypeList.push_back(color);
   }

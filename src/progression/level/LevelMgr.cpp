@@ -12,6 +12,7 @@
 #include "framework/persistence/LocalSave.h"
 #include "framework/util/ToolMgr.h"
 #include "levelmodel/LevelMgr.h"
+#include "levelmodel/model/ColorConversion.h"
 #include "progression/data/RefLevelMap.h"
 
 LevelMgr::LevelMgr() {
@@ -71,8 +72,10 @@ std::shared_ptr<LevelData> LevelMgr::GenerateLevelData(int level) {
   curData->LevelID = mapId;
   auto map = RefLevelMap::Instance().LoaderLevel(mapId);
   if (!map) {
-    // Nothing to build: the level stays empty and the cache keeps what it had.
+    // Nothing to build: the level stays empty and the cache keeps what it had. The model lets
+    // go of the previous level too, so that its forwards do not act on a stale one.
     levelInfoSR = nullptr;
+    model.curLevelInfo = nullptr;
     return curData;
   }
   levelInfoSR = model.LoadLevel(*map, mapId, doubleDragon);
@@ -200,7 +203,7 @@ void LevelMgr::BulletAttackDragon(Varnel::PersonInfo& info) { Varnel::LevelMgr::
 void LevelMgr::ClearColor(ColorType color, int count) {
   MinusProduct(count);
   // The colour numbers of the battle and of the model are the same numbers.
-  Varnel::LevelMgr::Instance()->ClearColor(static_cast<Varnel::ColorType>(static_cast<int32_t>(color)), count);
+  Varnel::LevelMgr::Instance()->ClearColor(Varnel::ToModelColor(color), count);
 }
 void LevelMgr::RefreshPark() { Varnel::LevelMgr::Instance()->RefreshPark(); }
 Varnel::BusInfo* LevelMgr::GetCarInfo(int index) { return Varnel::LevelMgr::Instance()->GetCarInfo(index); }

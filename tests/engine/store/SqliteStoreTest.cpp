@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "engine/store/DataFolderLock.h"
-#include "engine/store/StoreFile.h"
-#include "support/GameTest.h"
+#include "engine/core/StoreFile.h"
+#include "support/EngineTest.h"
 #include "support/TempDir.h"
 
 namespace {

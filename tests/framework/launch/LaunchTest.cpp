@@ -1,6 +1,9 @@
 // Start-up: logs, the first-run rule, the per-frame rule, focus and quit flushes, singletons.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/CoDelegator.h"
 #include "battle/CastleViewMgr.h"
@@ -35,6 +38,18 @@ class LaunchTest : public dgtest::GameTest {
   }
 };
 }  // namespace
+
+TEST_F(LaunchTest, StartUpWritesIntoTheTestsDataFolderOnly) {
+  const auto workingDir = std::filesystem::current_path();
+  const bool stray = std::filesystem::exists(workingDir / "analytics.jsonl");
+  Boot();
+  Step(3);
+  EXPECT_NE(std::filesystem::absolute(dg::Application::dataPath()), workingDir);
+  EXPECT_TRUE(std::filesystem::exists(dg::Application::dataPath() / "analytics.jsonl"));
+  if (!stray) {
+    EXPECT_FALSE(std::filesystem::exists(workingDir / "analytics.jsonl"));
+  }
+}
 
 TEST_F(LaunchTest, FreshStoreGoesStraightIntoBattle) {
   Boot();

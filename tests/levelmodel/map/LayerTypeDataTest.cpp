@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 
+#include "core/BattleRays.h"
+#include "engine/assets/AssetDb.h"
 #include "engine/core/Engine.h"
 #include "support/GameTest.h"
 
@@ -97,6 +99,20 @@ TEST_F(LevelCheckerTest, EachFaultIsNamed) {
          f.maps[0]["BasketTypeList"][1] = Basket(0, 0, -4, 180, 6);
        },
        "cars block each other in a cycle"},
+      {"facing a park", [](Fixture& f) { f.maps[1]["BasketTypeList"].push_back(Basket(2, 0, -12.3, 270, 4)); },
+       "LevelMap_1: basket 2 can never leave: its exit rays meet park 0"},
+      {"on the ray threshold",
+       [](Fixture& f) {
+         f.maps[0]["BasketTypeList"][0] = Basket(-1, 0, -8, 0, 4);
+         f.maps[0]["BasketTypeList"][1] = Basket(-0.22, 0, -5, 0, 4);
+       },
+       "LevelMap_0: baskets 0 and 1 sit within 0.01 of the battle's ray threshold"},
+      {"unexplained disagreement",
+       [](Fixture& f) {
+         f.maps[0]["BasketTypeList"][0] = Basket(-1, 0, -8, 0, 4);
+         f.maps[0]["BasketTypeList"][1] = Basket(-0.235, 0, -5, 0, 4);
+       },
+       "LevelMap_0: basket 0 is free to the level model but blocked in the battle, with no stack to explain it"},
       {"park without target", [](Fixture& f) { f.maps[1]["ParkingDataList"][0]["RotationY"] = 180; },
        "LevelMap_1: park 0 has no target basket within 15 degrees of its exit"},
       {"park outside", [](Fixture& f) { f.maps[1]["ParkingDataList"][0]["Pos"]["z"] = -14.0; },
@@ -118,6 +134,25 @@ TEST_F(LevelCheckerTest, EachFaultIsNamed) {
     bool found = false;
     for (const auto& line : lines) found = found || line.find(c.expected) != std::string::npos;
     EXPECT_TRUE(found) << c.name << ": expected \"" << c.expected << "\" among " << ::testing::PrintToString(lines);
+  }
+}
+
+TEST_F(LevelCheckerTest, TheToolsShapesAreTheShippedPrefabs) {
+  dg::AssetDb::SetRoot(DG_SOURCE_ASSETS);
+  std::string error;
+  const auto loaded = levelgen::BattleShapes::Load(&error);
+  ASSERT_TRUE(loaded) << error;
+  const auto& d = levelgen::BattleShapes::Default();
+  EXPECT_DOUBLE_EQ(loaded->basketW, d.basketW);
+  EXPECT_DOUBLE_EQ(loaded->basketH, d.basketH);
+  EXPECT_DOUBLE_EQ(loaded->basketL, d.basketL);
+  EXPECT_NEAR(loaded->trigger, d.trigger, 1e-9);
+  for (auto [a, b] : {std::pair{&loaded->hut, &d.hut}, std::pair{&loaded->exit, &d.exit}}) {
+    EXPECT_DOUBLE_EQ(a->area.cz, b->area.cz);
+    EXPECT_DOUBLE_EQ(a->area.halfW, b->area.halfW);
+    EXPECT_DOUBLE_EQ(a->area.halfL, b->area.halfL);
+    EXPECT_DOUBLE_EQ(a->y0, b->y0);
+    EXPECT_DOUBLE_EQ(a->y1, b->y1);
   }
 }
 

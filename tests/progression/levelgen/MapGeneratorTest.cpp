@@ -60,11 +60,13 @@ TEST_F(MapGeneratorTest, DifficultyRisesWithTheMeetingOrder) {
   const auto order = MeetingOrder();
   ASSERT_EQ(order.size(), 70u);
   EXPECT_EQ(order[9], 3);  // the first park map, at level index 9
+  // A park map's pile is smaller by the baskets its parks hold, so the level as a whole rises.
   int previous = 0;
   for (int id : order) {
     const MapPlan plan = PlanFor(id);
-    EXPECT_GE(plan.baskets, previous) << id;
-    previous = plan.baskets;
+    const int level = plan.baskets + plan.parks * plan.parkCars;
+    EXPECT_GE(level, previous) << id;
+    previous = level;
   }
   EXPECT_EQ(previous, 60);
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/BattleRays.h"
 #include "core/BlockGraph.h"
 #include "core/BoardLayout.h"
 #include "core/Footprint.h"
@@ -120,6 +121,7 @@ class Board {
       park.data.Pos = {static_cast<float>(site.x), 0, static_cast<float>(site.z)};
       park.data.Scale = {1, 1, 1};
       park.data.RotationY = site.heading;
+      if (!ParksLeaveEachOtherFree(park.data)) continue;
       reserved_.push_back(area);
       parks_.push_back(park);
       if (TryAdd(target, nullptr)) {
@@ -130,6 +132,21 @@ class Board {
       parks_.pop_back();
     }
     return false;
+  }
+
+  // The baskets a park puts out must not face another park, nor its baskets this one.
+  bool ParksLeaveEachOtherFree(const BaseArrangeData& park) const {
+    const BattleShapes& shapes = BattleShapes::Default();
+    for (const Park& other : parks_)
+      for (ScaleType size : {ScaleType::Small, ScaleType::Large}) {
+        for (double m : {-kGraphMargin, 0.0, kGraphMargin}) {
+          for (const Solid& s : shapes.ParkSolids(other.data))
+            if (RaysMeet(shapes, shapes.ParkBasket(park, size), s, m)) return false;
+          for (const Solid& s : shapes.ParkSolids(park))
+            if (RaysMeet(shapes, shapes.ParkBasket(other.data, size), s, m)) return false;
+        }
+      }
+    return true;
   }
 
   bool PlaceGround() {
@@ -193,10 +210,6 @@ class Board {
         return false;
     for (const Footprint& r : reserved_)
       if (Overlaps(f, r, kGap / 2)) return false;
-    // A park's hut and exit area stop every exit ray that meets them, for the whole level; only
-    // the park whose target is being placed is left out (its target stands in that exit area).
-    for (const Park& p : parks_)
-      if (p.target >= 0 && BattleBlocks(f, ParkBlocker(p.data))) return false;
     double supported = 0;
     for (const Footprint& o : fps_) {
       if (std::abs(o.y - f.y) < 1e-6 && Overlaps(f, o, kGap / 2)) return false;
@@ -210,13 +223,34 @@ class Board {
       if (InCone(p.data, f) && Dist(p.data, f) <= Dist(p.data, fps_[p.target]) + 0.05) return false;
     }
 
+    // The battle's rays must not meet a park: parks never leave.
+    const BattleShapes& shapes = BattleShapes::Default();
+    // A ray starting inside a solid does not meet it, so growing a solid can hide a hit: each
+    // margin is tried on its own.
+    for (const Park& p : parks_)
+      for (const Solid& s : shapes.ParkSolids(p.data))
+        for (double m : {-kGraphMargin, 0.0, kGraphMargin})
+          if (RaysMeet(shapes, b, s, m)) return false;
     const int n = static_cast<int>(fps_.size());
+    for (int o = 0; o < n; ++o) {
+      const BasketArrangeData& ob = baskets_[static_cast<size_t>(o)];
+      // No pair sits near a threshold, so the widened graphs are the exact ones and rounding
+      // in the game decides nothing.
+      if (NearModelThreshold(b, ob, kGraphMargin) || NearModelThreshold(ob, b, kGraphMargin) ||
+          NearBattleThreshold(shapes, b, ob, kGraphMargin) || NearBattleThreshold(shapes, ob, b, kGraphMargin))
+        return false;
+      // On one height the model's corridors and the battle's rays agree.
+      if (std::abs(ob.Pos.y - b.Pos.y) < 1e-6 &&
+          (ModelBlocks(f, fps_[o]) != BattleWaits(shapes, b, ob) || ModelBlocks(fps_[o], f) != BattleWaits(shapes, ob, b)))
+        return false;
+    }
     for (Relation rel : {Relation::Model, Relation::Battle}) {
       BlockGraph& g = rel == Relation::Model ? model_ : battle_;
       std::vector<int> out, in;
       for (int o = 0; o < n; ++o) {
-        const bool fo = rel == Relation::Model ? ModelBlocks(f, fps_[o]) : BattleBlocks(f, fps_[o]);
-        const bool of = rel == Relation::Model ? ModelBlocks(fps_[o], f) : BattleBlocks(fps_[o], f);
+        const BasketArrangeData& ob = baskets_[static_cast<size_t>(o)];
+        const bool fo = rel == Relation::Model ? ModelBlocks(f, fps_[o]) : BattleWaits(shapes, b, ob, kGraphMargin);
+        const bool of = rel == Relation::Model ? ModelBlocks(fps_[o], f) : BattleWaits(shapes, ob, b, kGraphMargin);
         if (fo) out.push_back(o);
         if (of) in.push_back(o);
       }
@@ -268,20 +302,6 @@ class Board {
     int free = 0;
     for (size_t i = 0; i < fps_.size(); ++i) free += model_.out[i].empty() && battle_.out[i].empty();
     return free;
-  }
-
-  // The part of a park the battle's exit rays can hit: the hut and, ahead of it, the exit area.
-  static Footprint ParkBlocker(const BaseArrangeData& park) {
-    constexpr double kBack = 0.45, kFront = 1.0, kHalfWidth = 0.45;
-    const double h = park.RotationY * std::numbers::pi / 180;
-    const double mid = (kFront - kBack) / 2;
-    Footprint f;
-    f.cx = park.Pos.x + std::sin(h) * mid;
-    f.cz = park.Pos.z + std::cos(h) * mid;
-    f.heading = park.RotationY;
-    f.halfW = kHalfWidth;
-    f.halfL = (kFront + kBack) / 2;
-    return f;
   }
 
   static bool InCone(const BaseArrangeData& park, const Footprint& f) {
