@@ -112,9 +112,13 @@ void ZumaBallView::OnUpdate(float deltaTime) {
       const float length = pathSpline ? pathSpline->totalLength : 0.0f;
       if (curDis < length) {
         SetPointOnPath(curDis);
+        onPath_ = true;
         if (propView && propView->IsShown()) propView->FacePlate(propEuler);
+      } else if (onPath_) {
+        // Pushed back past the path's end: into the portal, where it waits hidden.
+        SetPointOnPath(length);
+        onPath_ = false;
       }
-      // At or beyond the path's end the ball waits hidden at the portal.
     } else {
       if (zumaDragon) zumaDragon->RefreshZumaList();
       isRetracting = true;
@@ -178,6 +182,7 @@ void ZumaBallView::ClearData(bool isGameOver) {
 
 void ZumaBallView::Recycle(bool isGameOver) {
   isRetracting = false;
+  onPath_ = false;
   if (propView) propView->Recycle();
   ClearData(isGameOver);
   colorType = ColorType::None;

@@ -70,4 +70,5 @@ class ZumaBallView : public dg::Object {
   dg::Weak<dg::GameObject> ballGO_;
   dg::Weak<dg::MeshRenderer> bodyMesh_;
   dg::Weak<dg::TextMesh> symbol_;
+  bool onPath_ = false;  // drawn on the path (not waiting at the portal)
 };

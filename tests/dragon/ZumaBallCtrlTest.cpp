@@ -55,14 +55,15 @@ TEST_F(ControllerTest, BallsEnterTheShootAreaAndLeaveItWhenPushedBack) {
   EXPECT_EQ(ctrl->inShootAreaBallList.front(), dragon().inUseZumaBalls.front())
       << ctrl->inShootAreaBallList.front()->curDis << " vs " << dragon().inUseZumaBalls.front()->curDis;
   dragon().ResetBody(nullptr);
-  Step(150);
-  EXPECT_TRUE(ctrl->inShootAreaBallList.empty());
+  ASSERT_TRUE(StepUntil([&] { return !dragon().IsResetting(); }, 2.1f));
+  Step(2);
+  for (auto* b : ctrl->inShootAreaBallList)
+    ADD_FAILURE() << "still in the area at z " << b->BallTR()->position().z << ", distance " << b->curDis;
 }
 
 TEST_F(ControllerTest, TargetsComeFromTheShootAreaUnlessAtkRangeRuns) {
+  // The chain just built: only hidden balls at the portal end, nothing in reach.
   Build();
-  Step(2);
-  // Only hidden balls at the portal end: nothing in reach.
   ZumaBallView* last = dragon().inUseZumaBalls.back();
   const ColorType c = last->colorType;
   EXPECT_EQ(ctrl->GetInShootAreaZumaBall(c), nullptr);

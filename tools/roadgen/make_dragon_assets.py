@@ -128,7 +128,7 @@ ROADS = {
                (-4.0, 9.0), (-1.8, 10.8), (2.0, 9.6), (4.0, 11.4), (3.0, 14.0), (-0.6, 14.4), (-3.8, 14.6)],
 }
 PORTAL_FROM_END = 6.0      # the fast entry section before the portal
-STOPS = (15.0, 9.0, 3.2)   # the princess's stops, distances from the path's start
+STOPS = (15.0, 9.0, 2.0)   # the princess's stops, distances from the path's start
 ROAD_WIDTH = 1.15
 
 
@@ -171,7 +171,7 @@ def road(name, pts2):
     portal = node("Portal", components=[{"type": "SplineMarker", "properties": {"startFraction": round(portal_f, 5)}}])
     dragon = node("dragon_0", children=[spline, node("Road"), portal])
     zs = [p[2] for p in pts]
-    area_far = 10.3
+    area_far = 10.75
     shoot = node("ShootArea", components=[{"type": "BoxCollider", "properties": {
         "center": [0, 0.5, (1.4 + area_far) / 2], "size": [10.5, 1.6, area_far - 1.4], "isTrigger": True}}])
     rec = node(name, children=[node("Dragon", children=[dragon]), node("RoadMesh", children=kerb + tiles), cave,
