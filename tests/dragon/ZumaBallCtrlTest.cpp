@@ -222,7 +222,9 @@ TEST_F(ControllerTest, PrincessRunsAtTwiceHerSpeed) {
 
 TEST_F(ControllerTest, ThresholdsAtThePrincess) {
   Build();
-  const float p = hime().curDis;
+  // A distance where head - 2.5 is exact in single precision.
+  const float p = 10.0f;
+  hime().curDis = p;
   EXPECT_TRUE(ctrl->CanMove(p + 2.5f));
   EXPECT_FALSE(ctrl->CanMove(p + 2.51f));
   hime().canMove = true;

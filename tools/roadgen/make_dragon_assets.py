@@ -132,7 +132,7 @@ STOPS = (15.0, 9.0, 2.0)   # the princess's stops, distances from the path's sta
 ROAD_WIDTH = 1.15
 
 
-Z_NEAR, Z_FAR = 1.8, 11.5  # what the battle camera shows of the road area
+Z_NEAR, Z_FAR = 1.8, 10.4  # what the battle camera shows of the road area
 
 
 def fit_z(z):
@@ -150,17 +150,17 @@ def road(name, pts2):
         {"type": "SplineCurve", "properties": {"points": [list(p) for p in pts], "resolution": 48}},
         {"type": "PathProxy"}],
         children=[node("Follower", components=[{"type": "SplineMarker"}]), node("StopPoint", children=stops)])
-    # The road itself: flat tiles along the curve, a darker kerb under them, a cave at the portal.
+    # The road itself: round flat stones along the curve (round, so that bends stay smooth), a
+    # darker kerb under them, a cave at the portal.
     tiles, kerb = [], []
-    step = 0.55
+    step = 0.42
     d = 0.0
     i = 0
-    while d < length:
-        (x, _, z), yaw = point_at(out, cum, min(d + step / 2, length))
-        tiles.append(mesh("t%d" % i, "RoundedBox", (ROAD_WIDTH, 0.04, step + 0.08), "#D8C59A", (x, 0.03, z),
-                          euler=(0, round(yaw, 2), 0), radius=0.02))
-        kerb.append(mesh("k%d" % i, "Box", (ROAD_WIDTH + 0.3, 0.02, step + 0.1), "#9E8660", (x, 0.01, z),
-                         euler=(0, round(yaw, 2), 0)))
+    while d <= length:
+        (x, _, z), _ = point_at(out, cum, d)
+        tiles.append(mesh("t%d" % i, "Cylinder", (ROAD_WIDTH, 0.04, ROAD_WIDTH), "#D8C59A", (x, 0.03, z), segments=18))
+        kerb.append(mesh("k%d" % i, "Cylinder", (ROAD_WIDTH + 0.28, 0.02, ROAD_WIDTH + 0.28), "#A48C64", (x, 0.01, z),
+                         segments=18))
         d += step
         i += 1
     (ex, _, ez), eyaw = point_at(out, cum, length)
@@ -171,7 +171,7 @@ def road(name, pts2):
     portal = node("Portal", components=[{"type": "SplineMarker", "properties": {"startFraction": round(portal_f, 5)}}])
     dragon = node("dragon_0", children=[spline, node("Road"), portal])
     zs = [p[2] for p in pts]
-    area_far = 10.75
+    area_far = 9.65
     shoot = node("ShootArea", components=[{"type": "BoxCollider", "properties": {
         "center": [0, 0.5, (1.4 + area_far) / 2], "size": [10.5, 1.6, area_far - 1.4], "isTrigger": True}}])
     rec = node(name, children=[node("Dragon", children=[dragon]), node("RoadMesh", children=kerb + tiles), cave,
