@@ -2,23 +2,14 @@
 
 #include <array>
 
+#include "framework/util/ColorPalette.h"
+#include "levelmodel/map/BattleLayout.h"
+
 namespace DragonColors {
 namespace {
-struct Entry {
-  std::string_view name;
-  const char* hex;
-  std::string_view symbol;
-};
-constexpr std::array<Entry, kCount> kEntries{{
-    {"blue", "#2E6FD8", "\u25CF"},
-    {"brown", "#8B5A2B", "\u25A0"},
-    {"green", "#3FA34D", "\u25B2"},
-    {"orange", "#F08A24", "\u25C6"},
-    {"pink", "#F06BB5", "\u2665"},
-    {"purple", "#7B3FC4", "\u2605"},
-    {"red", "#D7263D", "\u271A"},
-    {"yellow", "#F6D02F", "\u2B22"},
-}};
+// Circle, square, triangle, diamond, heart, star, plus, hexagon.
+constexpr std::array<std::string_view, kCount> kSymbols{"\u25CF", "\u25A0", "\u25B2", "\u25C6",
+                                                        "\u2665", "\u2605", "\u271A", "\u2B22"};
 }  // namespace
 
 bool IsColor(ColorType c) {
@@ -26,13 +17,10 @@ bool IsColor(ColorType c) {
   return i >= 0 && i < kCount;
 }
 
-std::string_view Name(ColorType c) { return IsColor(c) ? kEntries[static_cast<size_t>(c)].name : "None"; }
+std::string_view Name(ColorType c) { return BattleLayout::ColorName(c); }
 
-dg::Color Of(ColorType c) {
-  if (!IsColor(c)) return dg::Color::white();
-  return dg::Color::FromHex(kEntries[static_cast<size_t>(c)].hex).value_or(dg::Color::white());
-}
+dg::Color Of(ColorType c) { return ColorPalette::Of(static_cast<int>(c)); }
 
-std::string_view Symbol(ColorType c) { return IsColor(c) ? kEntries[static_cast<size_t>(c)].symbol : ""; }
+std::string_view Symbol(ColorType c) { return IsColor(c) ? kSymbols[static_cast<size_t>(c)] : ""; }
 
 }  // namespace DragonColors

@@ -1,5 +1,5 @@
-// The battle colours as the chains show them: enumeration name (for per-colour assets), the
-// palette and the colour symbol drawn on each ball.
+// The battle colours as the chains show them: the shared names and palette, and the colour
+// symbol drawn on each ball as a glyph.
 #pragma once
 
 #include <string_view>
