@@ -56,6 +56,8 @@ int LargestMapLevel(int* baskets) {
 
 struct Field {
   std::vector<ZumaBallView*> balls;
+  std::vector<std::pair<ColorType, dg::Vector3>> places;  // where each ball stands
+  ZumaBallCtrl* chain = nullptr;
   std::vector<BulletProxy*> bullets;
   std::vector<BasketView*> pile;
   CastleView* view = nullptr;
@@ -66,15 +68,14 @@ struct Field {
     BulletProxy* b = bullets[i];
     b->transform()->SetPosition({-4.0f + 1.6f * static_cast<float>(i % 6), 1.0f, 0});
     ZumaBallView* target = balls[(next++ * 7) % balls.size()];
+    for (size_t tries = 0; !target->transform() && tries < balls.size(); ++tries)
+      target = balls[(next++ * 7) % balls.size()];
     b->MoveWorldToTarget(target->transform(), [this, i] { Launch(i); }, dg::Ease::Linear);
   }
   // Balls come back, so the turrets always find targets.
   void Revive() {
-    for (ZumaBallView* z : balls) {
-      z->IsDead = false;
-      z->IsBulletTarget = false;
-      z->gameObject()->SetActive(true);
-    }
+    for (size_t i = 0; i < balls.size(); ++i)
+      if (!balls[i]->IsActive()) balls[i] = chain->AddBall(places[i].first, places[i].second);
   }
 };
 
@@ -126,10 +127,12 @@ int main(int argc, char** argv) {
   ZumaBallCtrl& chain = *field.view->zumaCtrl;
   chain.Recycle();
   auto& slots = field.view->turretCacheProxy->cacheList;
+  field.chain = &chain;
   for (int c = 0; c < 8; ++c)
-    for (int k = 0; k < 12; ++k)
-      field.balls.push_back(chain.AddBall(static_cast<ColorType>(c),
-                                          {-4.5f + 0.75f * static_cast<float>(k), 0.45f, 4.0f + static_cast<float>(c)}));
+    for (int k = 0; k < 12; ++k) {
+      field.places.push_back({static_cast<ColorType>(c), {-4.5f + 0.75f * static_cast<float>(k), 0.45f, 4.0f + static_cast<float>(c)}});
+      field.balls.push_back(chain.AddBall(field.places.back().first, field.places.back().second));
+    }
   for (size_t i = 0; i < slots.size(); ++i) slots[i]->AddBullet(static_cast<ColorType>(i), 1 << 30);
   for (int i = 0; i < kBullets; ++i) {
     auto* go = dg::GameObject::Create("bench_bullet");

@@ -55,23 +55,28 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   // The start scene holds one object: the start-up component.
   auto* go = dg::GameObject::Create("Launch");
   go->AddComponent<Launch>();
-  if (options.level || options.autoplay) {
+  // --level enters that battle at once; the taps of --autoplay are the bot's (app/autoplay).
+  if (options.level) {
     auto* play = dg::GameObject::Create("AutoPlay");
     auto* bot = play->AddComponent<AutoPlay>();
-    bot->startInBattle = options.level.has_value();
-    bot->tapping = options.autoplay;
+    bot->startInBattle = true;
+    bot->tapping = false;
   }
   return true;
 }
 
-float GameRunner::FrameDelta(float backendFrameTime, bool screenshot) {
-  if (screenshot) return kFixedDelta;
+float GameRunner::FrameDelta(float backendFrameTime, bool fixed) {
+  if (fixed) return kFixedDelta;
   return std::clamp(backendFrameTime, 0.0f, kMaxDelta);
 }
 
 std::optional<double> GameRunner::FramePeriod(const Options& options, bool headless, int targetFrameRate) {
   if (options.screenshot) return std::nullopt;
-  if (headless) return options.frames ? std::nullopt : std::optional<double>(kFixedDelta);
+  // --speed K runs K times real time (0: as fast as it can; the bot's and replays' default).
+  if (headless) {
+    if (options.frames || options.play.speed <= 0) return std::nullopt;
+    return kFixedDelta / options.play.speed;
+  }
   return 1.0 / (targetFrameRate > 0 ? targetFrameRate : kDefaultFrameCap);
 }
 
@@ -96,7 +101,11 @@ int GameRunner::Run(dg::Backend& backend, const Options& options) {
   for (int frame = 0; (!limited || frame < limit) && !stopRequested(); ++frame) {
     float frameTime = backend.BeginFrame();
     if (!backend.PumpEvents(engine)) break;
-    engine.Step(FrameDelta(frameTime, screenshot));
+    // Screenshots, the bot and recordings step fixed frames so that they can be reproduced; in a
+    // window --speed K steps K of them per drawn frame.
+    const bool fixed = screenshot || options.play.autoplay || options.play.record.has_value();
+    const int steps = backend.headless() ? 1 : std::max(1, static_cast<int>(options.play.speed));
+    for (int s = 0; s < steps; ++s) engine.Step(FrameDelta(frameTime, fixed));
     backend.EndFrame(engine);
     if (screenshot && frame + 1 == limit && !backend.SaveScreenshot(*options.screenshot)) return 1;
     backend.Present();

@@ -29,10 +29,10 @@ class GameRunner {
   // Ends the run: quit hooks (which flush the store).
   void Shutdown();
 
-  // The time one frame steps: fixed for a screenshot (reproducible pictures), else the
+  // The time one frame steps: fixed for screenshots, the bot and recordings (reproducible), else the
   // backend's frame time clamped so that a stall (a dragged window, a breakpoint) does not
   // make objects jump.
-  static float FrameDelta(float backendFrameTime, bool screenshot);
+  static float FrameDelta(float backendFrameTime, bool fixed);
   // How long a frame lasts at least in real time, or nullopt to run as fast as it can: an
   // open-ended headless run keeps real time, a window keeps to the target frame rate; runs
   // with a frame limit, and screenshots, do not wait.

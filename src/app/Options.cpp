@@ -19,13 +19,13 @@ Options ParseOptions(int argc, char** argv) {
   std::string windowSize, screenshot;
   auto* windowOpt = cli.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)");
   auto* shotOpt = cli.add_option("--screenshot", screenshot, "Render --frames frames (default 60) and save the last one as a PNG");
+  AddAutoplayOptions(cli, o.play);
   cli.add_option("--open", o.open,
                  "Open a window once the game has started: a window's name (SignWindow), or Advertisement to play a "
                  "rewarded advertisement");
   int level = 0;
   auto* levelOpt = cli.add_option("--level", level, "Start in the battle of this level index (0 is the first)")
                        ->check(CLI::Range(0, 100000));
-  cli.add_flag("--autoplay", o.autoplay, "Tap a basket that can leave every second (demos, screenshots)");
   try {
     cli.parse(argc, argv);
     if (windowOpt->count()) {
@@ -37,6 +37,9 @@ Options ParseOptions(int argc, char** argv) {
       o.windowWidth = w;
       o.windowHeight = h;
     }
+    CheckAutoplayOptions(cli, o.play, o.headless);
+    // A replay is checked, not watched.
+    if (o.play.replay) o.headless = true;
     if (shotOpt->count() && o.headless)
       throw CLI::ValidationError("--screenshot", "draws a window and cannot be combined with --headless");
   } catch (const CLI::ParseError& e) {

@@ -8,6 +8,7 @@
 #include "app/GameRunner.h"
 #include "app/Options.h"
 #include "app/WindowBackend.h"
+#include "app/autoplay/PlaySession.h"
 #include "engine/backend/NullBackend.h"
 #include "engine/log/Log.h"
 
@@ -37,12 +38,16 @@ int main(int argc, char** argv) {
 
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, OnSignal);
 
+  PlaySession session;
+  if (!session.Prepare(options)) return session.exitCode();
   if (!options.headless && !CheckDisplay()) return GameRunner::kExitNoDisplay;
   std::unique_ptr<dg::Backend> backend =
       options.headless ? std::make_unique<dg::NullBackend>() : MakeWindowBackend();
   GameRunner runner;
   if (!runner.Boot(options, ExecutablePath(argv[0]))) return 1;
+  session.Start(options);
   int code = runner.Run(*backend, options);
+  if (code == 0) code = session.exitCode();
   runner.Shutdown();
   return code;
 }

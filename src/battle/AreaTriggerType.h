@@ -1,6 +1,4 @@
-// The event of a trigger volume: something entered or left it.
+// The event of a trigger volume, shared with the chains' shoot area below the battle.
 #pragma once
 
-#include <cstdint>
-
-enum class AreaTriggerType : int32_t { In = 0, Out = 1 };
+#include "dragon/AreaTriggerType.h"

@@ -10,8 +10,7 @@
 #include "battle/BulletProxy.h"
 #include "battle/CameraCtrl.h"
 #include "battle/TurretCacheProxy.h"
-#include "dragon/ZumaBallCtrl.h"
-#include "dragon/ZumaBallView.h"
+#include "dragon/DragonComponents.h"
 #include "engine/EngineComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
@@ -27,6 +26,5 @@ void RegisterBattleComponents() {
   dg::ComponentRegistry::Register<TurretCacheProxy>();
   dg::ComponentRegistry::Register<BulletProxy>();
   dg::ComponentRegistry::Register<CameraCtrl>();
-  dg::ComponentRegistry::Register<ZumaBallCtrl>();
-  dg::ComponentRegistry::Register<ZumaBallView>();
+  RegisterDragonComponents();
 }

@@ -243,6 +243,8 @@ void TurretCacheView::Destory() {
 }
 
 void TurretCacheView::ShootTarget(ZumaBallView* ball) {
+  // A ball whose chain was taken down between aiming and firing has no body to aim at.
+  if (!ball->transform()) return;
   RemBulletCount -= 1;
   RefreshCount();
   const dg::Vector3 target = ball->transform()->position();

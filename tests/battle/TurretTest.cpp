@@ -50,7 +50,7 @@ TEST_F(TurretTest, AMediumTurretFiresSixTimesAndLeavesAtTheSeventhEventZero) {
   for (int shot = 1; shot <= 6; ++shot) {
     s.AnimEvent(0);
     EXPECT_TRUE(s.targetZumaView.Get());
-    EXPECT_TRUE(s.targetZumaView->IsBulletTarget);
+    EXPECT_TRUE(s.targetZumaView->IsReserved());
     s.AnimEvent(1);
     EXPECT_EQ(s.RemBulletCount, 6 - shot);
     EXPECT_EQ(s.txtCount->text(), std::to_string(6 - shot));

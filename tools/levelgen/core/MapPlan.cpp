@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "progression/level/LevelMgr.h"
 
@@ -11,6 +12,9 @@ namespace levelgen {
 namespace {
 constexpr int kMaps = LevelMgr::kMapCount;
 constexpr uint64_t kSeedBase = 52000;
+// Maps whose layout from the base seed could not be cleared by a fair player (the autoplay
+// bot, in all its playing styles) take another seed; their plan is unchanged.
+constexpr std::pair<int, uint64_t> kSeedOverrides[] = {{65, 75065}};
 
 bool IsParkMap(int mapId) {
   const auto& parks = LevelMgr::Instance().parkLevelList;
@@ -65,6 +69,8 @@ MapPlan PlanFor(int mapId) {
   if (IsParkMap(mapId))
     if (const int back = ReturnRank(mapId); back > p.rank) p.rank = p.rank + Round(0.3 * (back - p.rank));
   p.seed = kSeedBase + static_cast<uint64_t>(mapId);
+  for (const auto& [map, seed] : kSeedOverrides)
+    if (map == mapId) p.seed = seed;
   if (mapId == 0) {
     // The tutorial: four baskets side by side, all free.
     p.baskets = 4;
