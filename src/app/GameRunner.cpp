@@ -22,6 +22,9 @@
 #ifndef DG_SOURCE_ASSETS
 #define DG_SOURCE_ASSETS "assets"
 #endif
+#ifndef DG_GENERATED_ASSETS
+#define DG_GENERATED_ASSETS ""
+#endif
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -33,6 +36,8 @@ bool GameRunner::stopRequested() { return g_stop != 0; }
 bool GameRunner::Boot(const Options& options, const std::filesystem::path& executable) {
   auto assets = dg::Paths::ResolveAssetRoot(options.assets, executable, DG_SOURCE_ASSETS);
   dg::AssetDb::SetRoot(assets);
+  // Sprites rasterised by the build; an asset folder that carries its own Atlas wins.
+  dg::AssetDb::SetGeneratedRoot(DG_GENERATED_ASSETS);
   auto dataDir = dg::Paths::ResolveDataDir(options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);

@@ -17,7 +17,7 @@ const TextImage& TextCache::Get(const Object* owner, uint32_t version, const std
   Entry& e = entries_[owner];
   auto life = e.life.lock();
   bool same = life && life.get() == owner->lifeToken().get() && e.version == version &&
-              e.layout.pixelSize == layout.pixelSize && e.layout.wrapWidth == layout.wrapWidth && e.layout.align == layout.align;
+              e.layout.pixelSize == layout.pixelSize && e.layout.bold == layout.bold && e.layout.wrapWidth == layout.wrapWidth && e.layout.align == layout.align;
   e.lastFrame = frame_;
   if (!same) {
     e.life = owner->lifeToken();
@@ -32,7 +32,7 @@ void TextCache::Render(Entry& e, const std::string& text) {
   ++renders_;
   if (e.image.texture) glDeleteTextures(1, &e.image.texture);
   e.image = {};
-  TTF_Font* font = fonts_.Get(e.layout.pixelSize);
+  TTF_Font* font = fonts_.Get(e.layout.pixelSize, e.layout.bold);
   if (!font || text.empty()) return;
   TTF_SetFontWrappedAlign(font, e.layout.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                 : e.layout.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT

@@ -139,6 +139,10 @@ void UiRenderer::AddImage(const UiDrawItem& item, const Image& image) {
     uv[0] = Mathf::LerpUnclamped(u0, u1, s);
     uv[1] = Mathf::LerpUnclamped(v1, v0, t);
   };
+  if (image.type() == Image::Type::Sliced && image.sprite() && image.sprite()->width > 0) {
+    AddSliced(image, q, u0, v0, u1, v1, c);
+    return;
+  }
   float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
   if (image.type() == Image::Type::Filled) {
     float f = image.fillAmount();
@@ -179,6 +183,38 @@ void UiRenderer::AddImage(const UiDrawItem& item, const Image& image) {
   Vertex(p[3], uv[6], uv[7], c);
 }
 
+void UiRenderer::AddSliced(const Image& image, const Vector3* q, float u0, float v0, float u1, float v1, const Color& c) {
+  const Sprite& sp = *image.sprite();
+  const Vector4Border& b = image.border();
+  Rect local = image.rectTransform()->rect();
+  float w = (q[3] - q[0]).magnitude(), h = (q[1] - q[0]).magnitude();
+  if (w <= 0 || h <= 0 || local.height <= 0) return;
+  float pxPerUnit = h / local.height;
+  // Borders shrink together when the rectangle is smaller than both of them.
+  float kx = std::min(1.0f, w / std::max(1e-3f, (b.left + b.right) * pxPerUnit));
+  float ky = std::min(1.0f, h / std::max(1e-3f, (b.bottom + b.top) * pxPerUnit));
+  float xs[4] = {0, b.left * pxPerUnit * kx / w, 1 - b.right * pxPerUnit * kx / w, 1};
+  float ys[4] = {0, b.bottom * pxPerUnit * ky / h, 1 - b.top * pxPerUnit * ky / h, 1};
+  float sw = static_cast<float>(sp.width), sh = static_cast<float>(sp.height);
+  float us[4] = {u0, u0 + (u1 - u0) * b.left / sw, u1 - (u1 - u0) * b.right / sw, u1};
+  // Texture rows run from the top: the bottom of the picture is v1.
+  float vs[4] = {v1, v1 - (v1 - v0) * b.bottom / sh, v0 + (v1 - v0) * b.top / sh, v0};
+  auto point = [&](float s, float t) { return Lerp3(Lerp3(q[0], q[3], s), Lerp3(q[1], q[2], s), t); };
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      Vector3 p0 = point(xs[i], ys[j]), p1 = point(xs[i], ys[j + 1]), p2 = point(xs[i + 1], ys[j + 1]),
+              p3 = point(xs[i + 1], ys[j]);
+      Vertex(p0, us[i], vs[j], c);
+      Vertex(p1, us[i], vs[j + 1], c);
+      Vertex(p2, us[i + 1], vs[j + 1], c);
+      Vertex(p0, us[i], vs[j], c);
+      Vertex(p2, us[i + 1], vs[j + 1], c);
+      Vertex(p3, us[i + 1], vs[j], c);
+    }
+  }
+}
+
 void UiRenderer::AddText(const UiDrawItem& item, const Text& text) {
   RectTransform* rt = text.rectTransform();
   if (!rt || text.text().empty()) return;
@@ -194,6 +230,7 @@ void UiRenderer::AddText(const UiDrawItem& item, const Text& text) {
   layout.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * pxPerUnit)));
   layout.wrapWidth = text.horizontalOverflow() == HorizontalWrapMode::Wrap ? std::max(1, static_cast<int>(box.width)) : 0;
   layout.align = column;
+  layout.bold = text.bold();
   const TextImage& img = texts_.Get(&text, text.version(), text.text(), layout);
   if (!img.texture) return;
   float w = static_cast<float>(img.width), h = static_cast<float>(img.height);

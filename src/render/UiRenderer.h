@@ -49,6 +49,8 @@ class UiRenderer {
     GLsizei count;
   };
   void AddImage(const UiDrawItem& item, const Image& image);
+  // Nine pieces: fixed corners and edges, stretched middle.
+  void AddSliced(const Image& image, const Vector3* q, float u0, float v0, float u1, float v1, const Color& c);
   void AddText(const UiDrawItem& item, const Text& text);
   // Starts a new batch unless the last one draws the same way.
   void UseBatch(GLuint texture, int mode, const float* circle, const UiDrawItem& item);

@@ -11,6 +11,7 @@ void ResetWorld() {
   SingletonRegistry::ResetAll();
   Launch::battleFrameHook = nullptr;
   dg::AssetDb::SetRoot(DG_SOURCE_ASSETS);
+  dg::AssetDb::SetGeneratedRoot(DG_GENERATED_ASSETS);
   dg::Engine::Reset();
 }
 

@@ -56,6 +56,12 @@ void Text::SetVerticalOverflow(VerticalWrapMode m) {
   ++version_;
 }
 
+void Text::SetBold(bool b) {
+  if (b == bold_) return;
+  bold_ = b;
+  ++version_;
+}
+
 void Text::OnEnable() {
   auto& ui = Engine::Current().Service<UiSystem>();
   ui.AddText(this);
@@ -76,6 +82,11 @@ void Text::ReadProperties(const nlohmann::json& j) {
         found = true;
       }
     if (!found) Log::Error("Text: unknown alignment \"" + name + "\"");
+  }
+  if (auto it = j.find("fontStyle"); it != j.end()) {
+    auto style = it->get<std::string>();
+    if (style != "Bold" && style != "Normal") Log::Error("Text: unknown font style \"" + style + "\"");
+    SetBold(style == "Bold");
   }
   if (auto it = j.find("horizontalOverflow"); it != j.end())
     SetHorizontalOverflow(it->get<std::string>() == "Overflow" ? HorizontalWrapMode::Overflow : HorizontalWrapMode::Wrap);
