@@ -16,6 +16,8 @@
 #include "framework/tables/RefDataMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/level/LevelMgr.h"
+#include "services/ads/MyAdManager.h"
+#include "services/currency/CurrencyMgr.h"
 
 void Launch::Awake() {
   if (!AwakeSingleton()) return;
@@ -42,11 +44,11 @@ void Launch::InitLogic() {
   // The one place where the order of the managers lives. Managers that do not exist yet are
   // named where they belong.
   LanguageMgr::Instance().Init();
-  // MyAdManager.Init: rewarded ads and tickets.
+  MyAdManager::Instance().Init();
   TimeMgr::Instance().Init();
   ObjectPool::Instance().Init();
   BattleMgr::Instance();
-  // CurrencyMgr.Init: coins.
+  CurrencyMgr::Instance().Init();
   // SignMgr.Init: the daily sign-in.
   SettingsMgr::Instance().Init();
   RateMgr::Instance().Init();

@@ -7,6 +7,7 @@
 #include "framework/window/TbMsgTipWindow.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowInfo.h"
+#include "services/sdk/LocalRewardAdWindow.h"
 
 void RegisterWindowComponents() {
   dg::RegisterEngineComponents();
@@ -15,4 +16,5 @@ void RegisterWindowComponents() {
   dg::ComponentRegistry::Register<UIRootTwoD>();
   dg::ComponentRegistry::Register<TbMsgTipWindow>();
   dg::ComponentRegistry::Register<LoadingWindow>();
+  dg::ComponentRegistry::Register<LocalRewardAdWindow>();
 }
