@@ -14,6 +14,9 @@
 #include "engine/store/StoreFile.h"
 #include "framework/launch/Launch.h"
 #include "framework/persistence/CrashCallBack.h"
+#include "framework/persistence/LocalSave.h"
+#include "progression/level/LevelInfo.h"
+#include "ui/ScreenPreview.h"
 
 #ifdef DG_HAVE_RENDER
 #include "render/Backend.h"
@@ -52,9 +55,12 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   crash->AddComponent<CrashCallBack>();
   dg::GameObject::DontDestroyOnLoad(crash);
 
+  if (options.level) LocalSave::SetInt(LevelInfo().CUR_LEVEL_KEY, *options.level);
+
   // The start scene holds one object: the start-up component.
   auto* go = dg::GameObject::Create("Launch");
   go->AddComponent<Launch>();
+  if (!options.show.empty()) go->AddComponent<ScreenPreview>()->what = options.show;
   return true;
 }
 

@@ -18,6 +18,11 @@ Options ParseOptions(int argc, char** argv) {
   auto* assetsOpt = cli.add_option("--assets", assets, "Asset folder (default: the game's assets)")->check(CLI::ExistingDirectory);
   std::string windowSize, screenshot;
   auto* windowOpt = cli.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)");
+  std::string show;
+  int level = 0;
+  auto* showOpt = cli.add_option("--show", show, "Open a screen after start-up: MainWindow, BattleWindow, GameOverWindow:win|lose, "
+                                                 "ADRewardsWindow:chest|1..6, PauseWindow, CollectWindow, RateWindow, NewbiePackWindow…");
+  auto* levelOpt = cli.add_option("--level", level, "Store level index N (0 = the first level) before start-up")->check(CLI::Range(0, 100000));
   auto* shotOpt = cli.add_option("--screenshot", screenshot, "Render --frames frames (default 60) and save the last one as a PNG");
   try {
     cli.parse(argc, argv);
@@ -41,5 +46,7 @@ Options ParseOptions(int argc, char** argv) {
   if (dataOpt->count()) o.dataDir = dataDir;
   if (assetsOpt->count()) o.assets = assets;
   if (shotOpt->count()) o.screenshot = screenshot;
+  if (showOpt->count()) o.show = show;
+  if (levelOpt->count()) o.level = level;
   return o;
 }

@@ -13,6 +13,8 @@ struct Options {
   int windowWidth = 540;  // --window WxH, in screen points
   int windowHeight = 960;
   std::optional<std::filesystem::path> screenshot;  // save the last frame as a PNG
+  std::string show;              // --show NAME[:ARG]: open that screen after start-up
+  std::optional<int> level;      // --level N: store level index N before start-up
   bool exitNow = false;  // --help or --version was answered
   int exitCode = 0;
 };

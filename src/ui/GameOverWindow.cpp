@@ -69,7 +69,7 @@ void GameOverWindow::OpenWindow(bool win) {
   UiFind::SetActive(winPanel, win);
   UiFind::SetActive(losePanel, !win);
   if (win) ShowWin(L);
-  else ShowLose(L);
+  else ShowLose();
   WindowMgr::Instance().OpenWindow<GameOverWindow>(true);
 }
 
@@ -104,7 +104,7 @@ void GameOverWindow::ShowWin(int L) {
   Send::SendMsg(SendType::NextLevel, MsgArgs::Of(true));
 }
 
-void GameOverWindow::ShowLose(int L) {
+void GameOverWindow::ShowLose() {
   if (progress_1) {
     progress_1->transform()->SetLocalPosition(dg::Vector3::zero());
     progress_1->SetActive(true);
@@ -113,9 +113,7 @@ void GameOverWindow::ShowLose(int L) {
   bool full = BattleQueries::HasUnlockFullTurret();
   UiFind::SetActive(turretTr, !full);
   Util::SetText(txtDetail, full ? "Continue and Quickly use all turrets" : "Continue and Add 1 turret");
-  double destroyed = (1.0 - LevelMgr::Instance().GetGameProgress()) * 100.0;
-  if (std::isnan(destroyed)) destroyed = 0;
-  TrackCustomEventMgr::LevelFailEvent(L + 1, destroyed);
+  TrackCustomEventMgr::SendLevelFail();
 }
 
 void GameOverWindow::OnPreOpen() {

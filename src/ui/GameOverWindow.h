@@ -78,7 +78,7 @@ class GameOverWindow : public BaseWindowWrapper<GameOverWindow> {
 
  private:
   void ShowWin(int level);
-  void ShowLose(int level);
+  void ShowLose();
   void PlayWinRoad(int v);
   void Revived();
 

@@ -16,6 +16,7 @@
 #include "framework/tables/RefDataMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/level/LevelMgr.h"
+#include "ui/ScreenKeys.h"
 #include "services/ads/MyAdManager.h"
 #include "services/currency/CurrencyMgr.h"
 
@@ -30,6 +31,7 @@ void Launch::Awake() {
   if (!GetComponent<CoDelegator>()) gameObject()->AddComponent<CoDelegator>();
   if (!GetComponent<SoundMgr>()) gameObject()->AddComponent<SoundMgr>();
   dg::GameObject::DontDestroyOnLoad(gameObject());
+  ScreenKeys::Install();
 }
 
 void Launch::Start() { InitClient(); }
@@ -77,5 +79,8 @@ void Launch::Update() {
 void Launch::OnApplicationQuit() { LocalSave::SaveAll(); }
 
 void Launch::OnApplicationFocus(bool focus) {
-  if (!focus) LocalSave::SaveAll();
+  if (!focus) {
+    LocalSave::SaveAll();
+    ScreenKeys::OnFocusLost();
+  }
 }

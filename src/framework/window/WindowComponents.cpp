@@ -7,6 +7,7 @@
 #include "framework/window/TbMsgTipWindow.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowInfo.h"
+#include "ui/ScreenComponents.h"
 #include "services/sdk/LocalRewardAdWindow.h"
 
 void RegisterWindowComponents() {
@@ -16,5 +17,6 @@ void RegisterWindowComponents() {
   dg::ComponentRegistry::Register<UIRootTwoD>();
   dg::ComponentRegistry::Register<TbMsgTipWindow>();
   dg::ComponentRegistry::Register<LoadingWindow>();
+  RegisterScreenComponents();
   dg::ComponentRegistry::Register<LocalRewardAdWindow>();
 }
