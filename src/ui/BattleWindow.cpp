@@ -18,6 +18,7 @@
 #include "ui/ADRewardsWindow.h"
 #include "ui/CollectWindow.h"
 #include "ui/PauseWindow.h"
+#include "ui/PlayerProgress.h"
 #include "ui/UiFind.h"
 
 using UiFind::Get;
@@ -51,7 +52,7 @@ void BattleWindow::InitCtrl() {
 }
 
 void BattleWindow::OnPreOpen() {
-  levelInfo = LevelMgr::Instance().levelInfo.get();
+  levelInfo = PlayerProgress::Info();
   UiFind::SetActive(warningTr, false);
   for (auto& v : propBtnViews) v->RefreshPropUseCount();
   RefreshLevel();

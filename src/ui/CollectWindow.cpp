@@ -10,6 +10,7 @@
 #include "framework/tables/RefCollect.h"
 #include "framework/util/Util.h"
 #include "progression/level/LevelMgr.h"
+#include "ui/PlayerProgress.h"
 #include "ui/UiFind.h"
 
 void CollectWindow::InitCtrl() {
@@ -77,7 +78,7 @@ void CollectWindow::RefreshList() {
   }
   LayoutEntries();
   int n = static_cast<int>(RefCollect::cacheMap.size());
-  int L = LevelMgr::Instance().levelInfo->CurLevel();
+  int L = PlayerProgress::CurLevel();
   int collected = L < 0 ? 0 : std::min(n, L);
   Util::SetTextFormat(txtCollect, "Collected:{0}/{1}", {std::to_string(collected), std::to_string(n)});
 }

@@ -5,6 +5,7 @@
 #include "framework/tables/RefCollect.h"
 #include "framework/util/Util.h"
 #include "progression/level/LevelMgr.h"
+#include "ui/PlayerProgress.h"
 #include "ui/UiFind.h"
 
 namespace {
@@ -24,7 +25,7 @@ void CollectionView::SetRefCollect(const RefCollect* row) {
 }
 
 bool CollectionView::locked() const {
-  return !refCollect || LevelMgr::Instance().levelInfo->CurLevel() < refCollect->CollectID;
+  return !refCollect || PlayerProgress::CurLevel() < refCollect->CollectID;
 }
 
 void CollectionView::Refresh() {

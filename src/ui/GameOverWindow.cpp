@@ -20,6 +20,7 @@
 #include "ui/BattleQueries.h"
 #include "ui/NewbiePackWindow.h"
 #include "ui/RateWindow.h"
+#include "ui/PlayerProgress.h"
 #include "ui/UiFind.h"
 
 using UiFind::Get;
@@ -62,7 +63,7 @@ void GameOverWindow::InitCtrl() {
 }
 
 void GameOverWindow::OpenWindow(bool win) {
-  const int L = LevelMgr::Instance().levelInfo->CurLevel();
+  const int L = PlayerProgress::CurLevel();
   if (isOpen) return;
   isOpen = true;
   isWin = win;
@@ -74,14 +75,14 @@ void GameOverWindow::OpenWindow(bool win) {
 }
 
 void GameOverWindow::ShowWin(int L) {
-  LevelInfo& info = *LevelMgr::Instance().levelInfo;
-  if (L > 35) {
+  LevelInfo* info = PlayerProgress::Info();
+  if (L > 35 || !info) {
     UiFind::SetActive(emojiWinTr, true);
     UiFind::SetActive(dragonWinTr, false);
   } else {
     UiFind::SetActive(emojiWinTr, false);
     UiFind::SetActive(dragonWinTr, true);
-    Util::SetSprite(imgWin, info.GetCollectionIconPath(), "Collection");
+    Util::SetSprite(imgWin, info->GetCollectionIconPath(), "Collection");
   }
   for (size_t i = 0; i < levelPointList.size(); ++i) {
     LevelPoint& p = levelPointList[i];
@@ -122,7 +123,7 @@ void GameOverWindow::OnPreOpen() {
 }
 
 void GameOverWindow::OnOpen() {
-  const int V = LevelMgr::Instance().levelInfo->CurLevel() - 1;
+  const int V = PlayerProgress::CurLevel() - 1;
   if (isWin) {
     if (V > 1) {
       if (emojiWinTr && emojiWinTr->activeSelf()) UiFind::SetActive(btnNext ? btnNext->gameObject() : nullptr, true);

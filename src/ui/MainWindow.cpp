@@ -12,6 +12,7 @@
 #include "progression/level/LevelMgr.h"
 #include "services/ads/MyAdManager.h"
 #include "ui/CollectWindow.h"
+#include "ui/PlayerProgress.h"
 #include "ui/UiFind.h"
 
 using UiFind::Get;
@@ -37,9 +38,9 @@ void MainWindow::OnPreOpen() {
   RefreshTicket();
   RefreshSignTip();
   RefreshBanner();
-  LevelInfo& info = *LevelMgr::Instance().levelInfo;
-  Util::SetTextFormat(txtLevel, "LEVEL {0}", {std::to_string(info.CurLevel() + 1)});
-  bool boss = info.IsBossLv();
+  LevelInfo* info = PlayerProgress::Info();
+  Util::SetTextFormat(txtLevel, "LEVEL {0}", {std::to_string(PlayerProgress::CurLevel() + 1)});
+  bool boss = info && info->IsBossLv();
   UiFind::SetActive(lvBgNormal, !boss);
   UiFind::SetActive(lvBgBoss, boss);
   UiFind::SetActive(lvBgBossImg, boss);
@@ -81,7 +82,7 @@ void MainWindow::OnBtnPlayClick() {
   WindowMgr::Instance().ShowWindowChangeMask(
       transform(), 1.0f, 1.0f,
       [] {
-        LevelMgr::Instance().levelInfo->InitAll(false);
+        if (LevelInfo* info = PlayerProgress::Info()) info->InitAll(false);
         GameStateMgr::Instance().SwitchState(GameState::Battle);
       },
       [this] { inChangeWindow = false; });

@@ -12,6 +12,7 @@
 #include "progression/level/LevelMgr.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleQueries.h"
+#include "ui/PlayerProgress.h"
 #include "ui/UiFind.h"
 
 PropBtnView::PropBtnView(dg::GameObject* item) : ItemGo(item), Trans(item ? item->transform() : nullptr) {
@@ -54,7 +55,7 @@ void PropBtnView::SetData(PropType type) {
 }
 
 void PropBtnView::RefreshPropUseCount() {
-  int count = LevelMgr::Instance().levelInfo->GetPropUseCount(propType);
+  int count = PlayerProgress::PropCount(propType);
   if (count <= 0) {
     if (BattleMgr::Instance().state == BattleState::Game) {
       UiFind::SetActive(tipCountImg, false);
@@ -69,7 +70,7 @@ void PropBtnView::RefreshPropUseCount() {
 
 void PropBtnView::OnPropUseClick() {
   if (LevelMgr::IsOver) return;
-  int count = LevelMgr::Instance().levelInfo->GetPropUseCount(propType);
+  int count = PlayerProgress::PropCount(propType);
   if (count <= 0 || BattleMgr::Instance().state == BattleState::Wait) {
     ADRewardsWindow::OpenWindow(false, propType, -1);
     return;

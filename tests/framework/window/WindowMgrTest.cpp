@@ -99,6 +99,17 @@ TEST_F(WindowMgrTest, MasksSitBehindTheirWindowsAndAreReused) {
   EXPECT_TRUE(TestWinA::Instance()->mask->ItemGO->activeSelf());
 }
 
+TEST_F(WindowMgrTest, AReusedMaskStaysBehindTheWindowReopenedOverIt) {
+  for (int round = 0; round < 2; ++round) {
+    mgr().OpenWindow<TestWinB>(true);
+    TestWinB* b = TestWinB::Instance();
+    ASSERT_NE(b->mask, nullptr);
+    EXPECT_EQ(b->mask->ItemGO->transform()->GetSiblingIndex() + 1, b->transform()->GetSiblingIndex()) << "round " << round;
+    mgr().CloseWindow<TestWinB>();
+    StepSeconds(0.6f);
+  }
+}
+
 TEST_F(WindowMgrTest, MissingTemplatesAreLoggedAndRemembered) {
   mgr().OpenWindow("Nope", true);
   EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "无法获得窗口Nope资源！"));
