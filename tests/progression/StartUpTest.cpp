@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/Singleton.h"
+#include "battle/CastleViewMgr.h"
 #include "framework/launch/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/BattleMgr.h"
@@ -46,16 +47,15 @@ TEST_F(StartUpTest, LaterStartReportsNothingAndShowsTheMainScreen) {
 
 TEST_F(StartUpTest, PropTimersRunOnlyInTheBattle) {
   Boot();
-  int hookCalls = 0;
-  Launch::battleFrameHook = [&] { ++hookCalls; };
+  const int before = CastleViewMgr::Instance().updateCount();
   LevelMgr::InUseReducerProp = true;
   Step(60);
   EXPECT_NEAR(LevelMgr::Instance().reducerTime, 1.0f, 1e-3f);
-  EXPECT_EQ(hookCalls, 60);
+  EXPECT_EQ(CastleViewMgr::Instance().updateCount() - before, 60);
   BattleMgr::Instance().StartBattle(BattleState::Wait);
   Step(60);
   EXPECT_NEAR(LevelMgr::Instance().reducerTime, 1.0f, 1e-3f);
-  EXPECT_EQ(hookCalls, 60);
+  EXPECT_EQ(CastleViewMgr::Instance().updateCount() - before, 60);
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 
 #include "engine/assets/AssetDb.h"
 #include "framework/core/Singleton.h"
-#include "framework/launch/Launch.h"
 
 namespace dgtest {
 
 void ResetWorld() {
   dg::Engine::Shutdown();
   SingletonRegistry::ResetAll();
-  Launch::battleFrameHook = nullptr;
   dg::AssetDb::SetRoot(DG_SOURCE_ASSETS);
   dg::AssetDb::SetGeneratedRoot(DG_GENERATED_ASSETS);
   dg::Engine::Reset();

@@ -2,6 +2,8 @@
 
 #include <locale>
 
+#include "battle/CameraCtrl.h"
+#include "battle/CastleViewMgr.h"
 #include "engine/core/Application.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/persistence/LocalSave.h"
@@ -56,7 +58,8 @@ void Launch::InitLogic() {
   RateMgr::Instance().Init();
   Varnel::LevelMgr::Instance()->Init();
   LevelMgr::Instance().Init();
-  // CastleViewMgr.Init, CameraCtrl.Init: the battle scene and cameras.
+  CastleViewMgr::Instance().Init();
+  CameraCtrl::Instance()->Init();
 
   // First run: a fresh install goes straight into the first battle.
   if (LevelMgr::Instance().levelInfo->CurLevel() < 1) {
@@ -71,8 +74,7 @@ void Launch::Update() {
   if (BattleMgr::Instance().state == BattleState::Game) {
     LevelMgr::Instance().UpdateReducer();
     LevelMgr::Instance().UpdateAtkRange();
-    // CastleViewMgr.OnUpdate joins here.
-    if (battleFrameHook) battleFrameHook();
+    CastleViewMgr::Instance().OnUpdate();
   }
 }
 

@@ -14,10 +14,6 @@ class Launch : public SingletonMonoBehavior<Launch> {
   void InitClient();
   void InitLogic();
 
-  // Stands in for the battle scene update, which runs each frame while a battle is in play
-  // (after the prop timers), until the battle scene exists.
-  static inline std::function<void()> battleFrameHook;
-
  protected:
   void Awake() override;
   void Start() override;

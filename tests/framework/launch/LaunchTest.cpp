@@ -3,6 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/CoDelegator.h"
+#include "battle/CastleViewMgr.h"
 #include "framework/launch/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/sound/SoundMgr.h"
@@ -57,18 +58,16 @@ TEST_F(LaunchTest, ReturningPlayerSeesTheMainScreen) {
 }
 
 TEST_F(LaunchTest, BattleWorkRunsOnlyWhileInGame) {
-  int battleFrames = 0;
-  Launch::battleFrameHook = [&] { ++battleFrames; };
   LocalSave::SetInt("ROOM_CUR_LEVEL", 3);
   Boot();
   Step(3);  // Main: battle state Wait
-  EXPECT_EQ(battleFrames, 0);
+  EXPECT_EQ(CastleViewMgr::Instance().updateCount(), 0);
   GameStateMgr::Instance().SwitchState(GameState::Battle);
   Step(2);
-  EXPECT_EQ(battleFrames, 2);
+  EXPECT_EQ(CastleViewMgr::Instance().updateCount(), 2);
   GameStateMgr::Instance().SwitchState(GameState::Main);
   Step(2);
-  EXPECT_EQ(battleFrames, 2);
+  EXPECT_EQ(CastleViewMgr::Instance().updateCount(), 2);
 }
 
 TEST_F(LaunchTest, FocusLossAndQuitFlushTheStore) {

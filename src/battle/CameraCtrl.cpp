@@ -1,0 +1,79 @@
+// Finds, frames and switches the menu and battle cameras.
+#include "battle/CameraCtrl.h"
+
+#include "engine/assets/PrefabCache.h"
+#include "engine/core/Engine.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/bus/Send.h"
+
+namespace {
+dg::Camera* CameraAt(dg::Transform* root, const char* name) {
+  dg::Transform* t = root->Find(name);
+  if (!t)
+    for (dg::Transform* c : root->children())
+      if ((t = c->Find(name))) break;
+  return t ? t->gameObject()->GetComponent<dg::Camera>() : nullptr;
+}
+}  // namespace
+
+float CameraCtrl::FieldOfViewFor(float aspect) {
+  if (aspect > 0.5f) return 37;
+  if (aspect > 0.4f) return 40;
+  return 48;
+}
+
+void CameraCtrl::Init() {
+  dg::GameObject::DontDestroyOnLoad(gameObject());
+  castle_camera = CameraAt(transform(), "CastleCamera");
+  main_camera = CameraAt(transform(), "MainCamera");
+  // The camera pair is a scene asset; a bare controller brings it in.
+  if (!castle_camera && !main_camera) {
+    dg::Prefabs::Instantiate("Model/Cameras", transform());
+    castle_camera = CameraAt(transform(), "CastleCamera");
+    main_camera = CameraAt(transform(), "MainCamera");
+  }
+  RefreshFOV();
+  InitMsg();
+}
+
+void CameraCtrl::RefreshFOV() {
+  if (!castle_camera) return;
+  const dg::Vector2 s = dg::Engine::Current().Service<dg::UiSystem>().screenSize();
+  castle_camera->fieldOfView = FieldOfViewFor(s.x / s.y);
+}
+
+void CameraCtrl::Clear() { ClearMsg(); }
+
+void CameraCtrl::InitMsg() { Send::RegisterMsg(SendType::StartBattle, BroadcastCallBack(this, &CameraCtrl::StartBattle)); }
+
+void CameraCtrl::ClearMsg() {
+  Send::UnregisterMsg(SendType::StartBattle, BroadcastCallBack(this, &CameraCtrl::StartBattle));
+}
+
+void CameraCtrl::StartBattle(const MsgArgs& objs) {
+  const auto state = objs.Get<BattleState>(0);
+  if (state == curState) return;
+  curState = state;
+  RefreshCamera();
+}
+
+void CameraCtrl::RefreshCamera() {
+  if (curState == BattleState::Wait) {
+    if (main_camera) main_camera->gameObject()->SetActive(true);
+    if (castle_camera) castle_camera->gameObject()->SetActive(false);
+  } else if (curState == BattleState::Game) {
+    if (castle_camera) castle_camera->gameObject()->SetActive(true);
+    if (main_camera) main_camera->gameObject()->SetActive(false);
+  }
+}
+
+void CameraCtrl::ShowCamera(bool show) {
+  if (!show) {
+    if (main_camera) main_camera->gameObject()->SetActive(false);
+    if (castle_camera) castle_camera->gameObject()->SetActive(false);
+    return;
+  }
+  RefreshCamera();
+}
