@@ -1,6 +1,6 @@
 // What the screens ask of the battle scene: whether a basket can be used now (Eliminate) and
-// whether every turret slot is open (the revive offer's text). The battle scene answers by
-// setting these; without one, no basket is usable and slots remain to unlock.
+// whether every turret slot is open (the revive offer's text). Start-up points these at the
+// battle scene's manager; tests may answer for it. Unset: no basket is usable and slots remain.
 #pragma once
 
 #include <functional>

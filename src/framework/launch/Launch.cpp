@@ -18,6 +18,7 @@
 #include "framework/tables/RefDataMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/level/LevelMgr.h"
+#include "ui/ScreenHooks.h"
 #include "ui/ScreenKeys.h"
 #include "services/ads/MyAdManager.h"
 #include "services/currency/CurrencyMgr.h"
@@ -33,7 +34,7 @@ void Launch::Awake() {
   if (!GetComponent<CoDelegator>()) gameObject()->AddComponent<CoDelegator>();
   if (!GetComponent<SoundMgr>()) gameObject()->AddComponent<SoundMgr>();
   dg::GameObject::DontDestroyOnLoad(gameObject());
-  ScreenKeys::Install();
+  ScreenHooks::Install();
 }
 
 void Launch::Start() { InitClient(); }
