@@ -54,6 +54,7 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   auto* crash = dg::GameObject::Create("CrashCallBack");
   crash->AddComponent<CrashCallBack>();
   dg::GameObject::DontDestroyOnLoad(crash);
+  Launch::openOnStart = options.open;
 
   if (options.level) LocalSave::SetInt(LevelInfo().CUR_LEVEL_KEY, *options.level);
 

@@ -24,6 +24,9 @@ Options ParseOptions(int argc, char** argv) {
                                                  "ADRewardsWindow:chest|1..6, PauseWindow, CollectWindow, RateWindow, NewbiePackWindow…");
   auto* levelOpt = cli.add_option("--level", level, "Store level index N (0 = the first level) before start-up")->check(CLI::Range(0, 100000));
   auto* shotOpt = cli.add_option("--screenshot", screenshot, "Render --frames frames (default 60) and save the last one as a PNG");
+  cli.add_option("--open", o.open,
+                 "Open a window once the game has started: a window's name (SignWindow), or Advertisement to play a "
+                 "rewarded advertisement");
   try {
     cli.parse(argc, argv);
     if (windowOpt->count()) {

@@ -17,6 +17,7 @@ struct Options {
   std::optional<int> level;      // --level N: store level index N before start-up
   bool exitNow = false;  // --help or --version was answered
   int exitCode = 0;
+  std::string open;  // --open: a window to open once the game has started
 };
 
 // Parses argv; on --help, --version or a bad argument it prints and sets exitNow.

@@ -16,12 +16,14 @@
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/tables/RefDataMgr.h"
+#include "framework/window/WindowMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/level/LevelMgr.h"
 #include "ui/ScreenHooks.h"
 #include "ui/ScreenKeys.h"
 #include "services/ads/MyAdManager.h"
 #include "services/currency/CurrencyMgr.h"
+#include "services/sign/SignMgr.h"
 
 void Launch::Awake() {
   if (!AwakeSingleton()) return;
@@ -54,7 +56,7 @@ void Launch::InitLogic() {
   ObjectPool::Instance().Init();
   BattleMgr::Instance();
   CurrencyMgr::Instance().Init();
-  // SignMgr.Init: the daily sign-in.
+  SignMgr::Instance().Init();
   SettingsMgr::Instance().Init();
   RateMgr::Instance().Init();
   Varnel::LevelMgr::Instance()->Init();
@@ -68,6 +70,8 @@ void Launch::InitLogic() {
   } else {
     GameStateMgr::Instance().SwitchState(GameState::Main);
   }
+  if (openOnStart == "Advertisement") MyAdManager::Instance().ShowRewardAD(AdType::Relive, false, nullptr);
+  else if (!openOnStart.empty()) WindowMgr::Instance().OpenWindow(openOnStart, true);
 }
 
 void Launch::Update() {

@@ -9,6 +9,7 @@
 #include "framework/window/WindowInfo.h"
 #include "ui/ScreenComponents.h"
 #include "services/sdk/LocalRewardAdWindow.h"
+#include "ui/sign/SignWindow.h"
 
 void RegisterWindowComponents() {
   dg::RegisterEngineComponents();
@@ -19,4 +20,5 @@ void RegisterWindowComponents() {
   dg::ComponentRegistry::Register<LoadingWindow>();
   RegisterScreenComponents();
   dg::ComponentRegistry::Register<LocalRewardAdWindow>();
+  dg::ComponentRegistry::Register<SignWindow>();
 }

@@ -37,6 +37,7 @@ class MyAdManager : public Singleton<MyAdManager> {
   // go below zero.
   static bool AddADTicketCount(int count);
 
+  // Asks the SDK; each check is a line of analytics.jsonl, so ask when the player asks.
   static bool IsRewardADReady();
   // A ticket (`useTicket`) or a rewarded advertisement for `_adType`; see the file comment.
   // `failedCallBack` runs when a requested advertisement fails to show.

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/util/Util.h"
 #include "framework/window/TbMsgTipWindow.h"
+#include "framework/window/CtrlFinder.h"
 
 namespace {
 // What the player is watching for, by placement.
@@ -31,20 +32,15 @@ std::string RewardLine(std::string_view placement) {
   return "Reward";
 }
 
-template <class T>
-T* FindCtrl(dg::Transform* root, const char* path) {
-  dg::Transform* t = root->Find(path);
-  return t ? t->GetComponent<T>() : nullptr;
-}
 }  // namespace
 
 void LocalRewardAdWindow::InitCtrl() {
-  txtTitle = FindCtrl<dg::Text>(transform(), "Root/panel/txtTitle");
-  txtPlacement = FindCtrl<dg::Text>(transform(), "Root/panel/txtPlacement");
-  txtCount = FindCtrl<dg::Text>(transform(), "Root/panel/ring/txtCount");
-  txtHint = FindCtrl<dg::Text>(transform(), "Root/panel/txtHint");
-  imgBar = FindCtrl<dg::Image>(transform(), "Root/panel/bar/fill");
-  btnClose = FindCtrl<dg::Button>(transform(), "Root/btnClose");
+  txtTitle = CtrlFinder::Find<dg::Text>(transform(), "Root/panel/txtTitle");
+  txtPlacement = CtrlFinder::Find<dg::Text>(transform(), "Root/panel/txtPlacement");
+  txtCount = CtrlFinder::Find<dg::Text>(transform(), "Root/panel/ring/txtCount");
+  txtHint = CtrlFinder::Find<dg::Text>(transform(), "Root/panel/txtHint");
+  imgBar = CtrlFinder::Find<dg::Image>(transform(), "Root/panel/bar/fill");
+  btnClose = CtrlFinder::Find<dg::Button>(transform(), "Root/btnClose");
   if (btnClose) {
     btnClose->RemoveAllListeners();
     btnClose->AddListener([this] { OnCloseClick(); });
@@ -98,7 +94,7 @@ void LocalRewardAdWindow::Update() {
     ShowCount();
     phase_ = Phase::Earned;
     if (txtHint) Util::SetText(txtHint, "Reward earned!");
-    if (txtCount) txtCount->SetText("OK");
+    if (txtCount) txtCount->SetText("\u2713");
     auto reward = std::move(onReward_);
     onReward_ = nullptr;
     if (reward) reward();

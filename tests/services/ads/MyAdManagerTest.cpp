@@ -63,6 +63,8 @@ TEST_F(MyAdManagerTest, TicketCountsSurviveARestartAndNeverGoNegative) {
   EXPECT_FALSE(MyAdManager::AddADTicketCount(-4));
   EXPECT_FALSE(MyAdManager::AddADTicketCount(std::numeric_limits<int>::max()));
   EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "Ad ticket count refused"));
+  Step();  // the end of the frame writes the store file
+  EXPECT_EQ(OnDisk(MyAdManager::AD_TICKET_COUNT_KEY), "3");
   Restart();
   ads().Init();
   EXPECT_EQ(MyAdManager::ADTicketCount(), 3);
@@ -138,6 +140,20 @@ TEST_F(MyAdManagerTest, OneAdvertisementAtATime) {
   EXPECT_EQ(tipText(), "No Ad Ready!");
   StepSeconds(6);
   EXPECT_EQ(rewards, 1);
+  EXPECT_TRUE(LevelMgr::DragonCanMove);
+}
+
+TEST_F(MyAdManagerTest, ASecondAdvertisementRightAfterTheFirst) {
+  sdk->adSettings.seconds = 1;
+  Request(AdType::UseSortProp, false);
+  for (int i = 0; i < 200 && overlayOpen(); ++i) Step();
+  ASSERT_EQ(rewards, 1);
+  Request(AdType::UseSortProp, false);  // while the first one's closing fade still runs
+  EXPECT_TRUE(overlayOpen());
+  StepSeconds(1.1f);
+  EXPECT_EQ(rewards, 2);
+  StepSeconds(1);
+  EXPECT_FALSE(overlayOpen());
   EXPECT_TRUE(LevelMgr::DragonCanMove);
 }
 

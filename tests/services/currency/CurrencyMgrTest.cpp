@@ -31,6 +31,8 @@ TEST_F(CurrencyMgrTest, FractionsStayInMemoryAndTheStoreKeepsTheRoundedText) {
   EXPECT_EQ(LocalSave::GetString(CurrencyMgr::GOLD, ""), "53");
   ASSERT_EQ(changes.size(), 1u);
   EXPECT_EQ(changes[0], std::make_pair(2.5, 52.5));
+  Step();  // the end of the frame writes the store file
+  EXPECT_EQ(OnDisk(CurrencyMgr::GOLD), "53");
   Restart();
   coins().Init();
   EXPECT_EQ(coins().Gold(), 53);
