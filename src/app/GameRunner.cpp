@@ -72,9 +72,9 @@ int GameRunner::RunHeadless(const Options& options) {
   auto next = std::chrono::steady_clock::now();
   for (int frame = 0; (!limited || frame < limit) && !stopRequested(); ++frame) {
     engine.Step(kFixedDelta);
-    if (!limited) {
-      // An open-ended run keeps real time, so the game can be watched in its logs.
-      next += std::chrono::microseconds(static_cast<int64_t>(kFixedDelta * 1e6));
+    if (!limited && options.play.speed > 0) {
+      // An open-ended run keeps real time (or K times it), so the game can be watched in its logs.
+      next += std::chrono::microseconds(static_cast<int64_t>(kFixedDelta * 1e6 / options.play.speed));
       std::this_thread::sleep_until(next);
     }
   }
@@ -113,8 +113,12 @@ int GameRunner::RunWindowed(const Options& options) {
     auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
-    // A stall (a dragged window, a breakpoint) must not make objects jump.
-    engine.Step(screenshot ? kFixedDelta : std::min(dt, kMaxDelta));
+    // A stall (a dragged window, a breakpoint) must not make objects jump. Screenshots, the bot
+    // and recordings step fixed frames, so that they can be reproduced; --speed K steps K of
+    // them per drawn frame.
+    const bool fixed = screenshot || options.play.autoplay || options.play.record.has_value();
+    const int steps = std::max(1, static_cast<int>(options.play.speed));
+    for (int s = 0; s < steps; ++s) engine.Step(fixed ? kFixedDelta : std::min(dt, kMaxDelta));
     backend.DrawFrame(engine);
     if (screenshot && frame + 1 == limit) {
       if (!backend.SaveScreenshot(*options.screenshot)) return 1;

@@ -27,6 +27,7 @@ Options ParseOptions(int argc, char** argv) {
   cli.add_option("--open", o.open,
                  "Open a window once the game has started: a window's name (SignWindow), or Advertisement to play a "
                  "rewarded advertisement");
+  AddAutoplayOptions(cli, o.play);
   try {
     cli.parse(argc, argv);
     if (windowOpt->count()) {
@@ -38,6 +39,9 @@ Options ParseOptions(int argc, char** argv) {
       o.windowWidth = w;
       o.windowHeight = h;
     }
+    CheckAutoplayOptions(cli, o.play, o.headless);
+    // A replay is checked, not watched.
+    if (o.play.replay) o.headless = true;
     if (shotOpt->count() && o.headless)
       throw CLI::ValidationError("--screenshot", "draws a window and cannot be combined with --headless");
   } catch (const CLI::ParseError& e) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/AutoplayOptions.h"
+
 struct Options {
   bool headless = false;
   std::optional<int> frames;  // stop after this many frames
@@ -15,6 +17,7 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;  // save the last frame as a PNG
   std::string show;              // --show NAME[:ARG]: open that screen after start-up
   std::optional<int> level;      // --level N: store level index N before start-up
+  AutoplayOptions play;  // the bot, replays, the level flow
   bool exitNow = false;  // --help or --version was answered
   int exitCode = 0;
   std::string open;  // --open: a window to open once the game has started

@@ -6,6 +6,7 @@
 
 #include "app/GameRunner.h"
 #include "app/Options.h"
+#include "app/autoplay/PlaySession.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -24,10 +25,14 @@ int main(int argc, char** argv) {
 
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, OnSignal);
 
+  PlaySession session;
+  if (!session.Prepare(options)) return session.exitCode();
   if (!options.headless && !GameRunner::CheckDisplay()) return GameRunner::kExitNoDisplay;
   GameRunner runner;
   if (!runner.Boot(options, ExecutablePath(argv[0]))) return 1;
+  session.Start(options);
   int code = options.headless ? runner.RunHeadless(options) : runner.RunWindowed(options);
+  if (code == 0) code = session.exitCode();
   runner.Shutdown();
   return code;
 }

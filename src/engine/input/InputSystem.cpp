@@ -26,7 +26,10 @@ InputSystem::InputSystem(Engine& engine) : engine_(engine), ui_(engine.Service<U
 
 InputSystem::~InputSystem() { engine_.RemoveFrameSystem(this); }
 
-void InputSystem::Push(const PointerEvent& e) { queue_.push_back(e); }
+void InputSystem::Push(const PointerEvent& e) {
+  if (observer_) observer_(e);
+  queue_.push_back(e);
+}
 void InputSystem::Push(KeyEvent k) { keys_.push_back(k); }
 
 int InputSystem::pointerDownCount() const {
