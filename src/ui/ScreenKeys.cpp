@@ -11,6 +11,7 @@
 #include "ui/BattleWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/NewbiePackWindow.h"
 #include "ui/PauseWindow.h"
 
 namespace {
@@ -18,8 +19,9 @@ namespace {
 // ways on (home, the end of a level, an advertisement being watched) keep it.
 bool PassesBack(const std::string& name) { return name == "TbMsgTipWindow" || name == "LoadingWindow"; }
 bool KeepsBack(const std::string& name) {
+  // The first-failure gift must be taken: the guide behind it only revives with its ticket.
   return name == std::string(MainWindow::kTypeName) || name == std::string(GameOverWindow::kTypeName) ||
-         name == "LocalRewardAdWindow";
+         name == std::string(NewbiePackWindow::kTypeName) || name == "LocalRewardAdWindow";
 }
 }  // namespace
 
