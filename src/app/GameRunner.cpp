@@ -12,10 +12,11 @@
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/store/StoreFile.h"
+#include "app/AutoPlay.h"
 #include "framework/launch/Launch.h"
-#include "framework/persistence/CrashCallBack.h"
 #include "framework/persistence/LocalSave.h"
 #include "progression/level/LevelInfo.h"
+#include "framework/persistence/CrashCallBack.h"
 #include "ui/ScreenPreview.h"
 
 #ifdef DG_HAVE_RENDER
@@ -57,11 +58,17 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   Launch::openOnStart = options.open;
 
   if (options.level) LocalSave::SetInt(LevelInfo().CUR_LEVEL_KEY, *options.level);
-
   // The start scene holds one object: the start-up component.
   auto* go = dg::GameObject::Create("Launch");
   go->AddComponent<Launch>();
   if (!options.show.empty()) go->AddComponent<ScreenPreview>()->what = options.show;
+  // --level enters that battle at once; the taps of --autoplay are the bot's (app/autoplay).
+  if (options.level) {
+    auto* play = dg::GameObject::Create("AutoPlay");
+    auto* bot = play->AddComponent<AutoPlay>();
+    bot->startInBattle = true;
+    bot->tapping = false;
+  }
   return true;
 }
 

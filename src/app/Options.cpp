@@ -19,15 +19,16 @@ Options ParseOptions(int argc, char** argv) {
   std::string windowSize, screenshot;
   auto* windowOpt = cli.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)");
   std::string show;
-  int level = 0;
-  auto* showOpt = cli.add_option("--show", show, "Open a screen after start-up: MainWindow, BattleWindow, GameOverWindow:win|lose, "
+  auto* showOpt = cli.add_option("--show", show, "Open a screen after start-up: MainWindow, BattleWindow, GameOverWindow:win|lose|lose-again, "
                                                  "ADRewardsWindow:chest|1..6, PauseWindow, CollectWindow, RateWindow, NewbiePackWindow…");
-  auto* levelOpt = cli.add_option("--level", level, "Store level index N (0 = the first level) before start-up")->check(CLI::Range(0, 100000));
   auto* shotOpt = cli.add_option("--screenshot", screenshot, "Render --frames frames (default 60) and save the last one as a PNG");
   cli.add_option("--open", o.open,
                  "Open a window once the game has started: a window's name (SignWindow), or Advertisement to play a "
                  "rewarded advertisement");
   AddAutoplayOptions(cli, o.play);
+  int level = 0;
+  auto* levelOpt = cli.add_option("--level", level, "Start in the battle of this level index (0 is the first)")
+                       ->check(CLI::Range(0, 100000));
   try {
     cli.parse(argc, argv);
     if (windowOpt->count()) {

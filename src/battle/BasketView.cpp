@@ -24,6 +24,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/bus/Send.h"
 #include "framework/pool/ObjectPool.h"
+#include "framework/settings/SettingsMgr.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "progression/level/LevelMgr.h"
 
@@ -65,14 +66,15 @@ void BasketView::Init() {
   }
   std::vector<dg::BoxCollider*> cols;
   BodyGo->GetComponents(cols);
-  for (auto* c : cols)
-    if (!c->isTrigger()) basketCol = c;
+  for (auto* c : cols) (c->isTrigger() ? triggerCol_ : basketCol) = c;
   SetArrowVisible(false);
   defaultArrowSize = {arrowTr->localScale().x, arrowTr->localScale().z};
   // The symbol decal keeps its colour when the basket is pinned, so only the box is tinted.
   std::vector<dg::MeshRenderer*> all;
   BoxModel->gameObject()->GetComponentsInChildren(all, true);
   dg::Transform* symbol = BoxModel->Find("symbol");
+  symbolTr_ = symbol;
+  if (symbol) symbol->gameObject()->SetActive(SettingsMgr::Instance().ColorBlindSymbols());
   for (auto* r : all)
     if (!symbol || !r->transform()->IsChildOf(symbol)) basketColorRender.push_back(r);
   baseColors_.clear();
@@ -102,6 +104,8 @@ void BasketView::SetData(::BasketLayer* layer, const BasketArrangeData& data, Va
   dg::Vector3 a = arrowTr->localScale();
   arrowTr->SetLocalScale({defaultArrowSize.x, a.y, defaultArrowSize.y / s});
   BodyTr->SetLocalScale({1, 1, s});
+  // The symbol keeps its shape on a stretched body.
+  if (symbolTr_) symbolTr_->SetLocalScale({1, 1, 1.0f / s});
   transform()->SetLocalEulerAngles({0, data.RotationY, 0});
   EnableBasket(true);
 }
@@ -172,6 +176,18 @@ bool BasketView::CheckMoveOut() {
   return true;
 }
 
+bool BasketView::IsWayClear() const {
+  dg::Vector3 o[3], dir;
+  ExitRays(o, dir);
+  for (const auto& origin : o) {
+    dg::RaycastHit hit;
+    if (!CastExitRay(origin, dir, hit)) continue;
+    const dg::GameObject* go = hit.collider->gameObject();
+    if (TagHas(go, "Box") || TagHas(go, "Park")) return false;
+  }
+  return true;
+}
+
 void BasketView::DoImpact(const dg::RaycastHit& hit) {
   dg::Transform* parent = hit.collider->transform()->parent();
   BasketView* target = parent ? parent->gameObject()->GetComponent<BasketView>() : nullptr;
@@ -207,7 +223,7 @@ void BasketView::Struck() {
 void BasketView::ClickEvent() {
   auto& input = dg::Engine::Current().Service<dg::InputSystem>();
   if (input.pointerDownCount() > 0 && input.IsPointerOverUI(input.lastPointerPosition())) return;
-  if (!IsEnable) return;
+  if (!IsEnable || HasUse()) return;
   if (!LevelMgr::InUseEliminateProp) {
     Send::SendMsg(SendType::AddBasket, MsgArgs::Of(this));
     return;
@@ -215,7 +231,7 @@ void BasketView::ClickEvent() {
   LevelMgr::InUseEliminateProp = false;
   TbMsgTipWindow::HideSpecialTip();
   Send::SendMsg(SendType::UseEliminateProp, MsgArgs::Of(this));
-  if (basketCol) basketCol->SetEnabled(false);
+  SetCollidersEnabled(false);
   LeavePlace();
   if (basketTransport) basketTransport->OutBasket(this);
 }
@@ -305,10 +321,16 @@ void BasketView::Recycle() {
   targetCache = nullptr;
   fingerTr = nullptr;
   flyBasketList_ = nullptr;
-  if (basketCol) basketCol->SetEnabled(true);
+  SetCollidersEnabled(true);
   upBasketList.clear();
   downBasketList.clear();
   ObjectPool::Instance().Recycle(gameObject(), true);
+}
+
+void BasketView::SetCollidersEnabled(bool enabled) {
+  // The trigger volume goes with the body: a used basket neither takes taps nor touches others.
+  if (basketCol) basketCol->SetEnabled(enabled);
+  if (triggerCol_) triggerCol_->SetEnabled(enabled);
 }
 
 void BasketView::SetArrowVisible(bool visible) {
@@ -369,7 +391,7 @@ void BasketView::SetCache(TurretCacheView* slot, dg::Transform* target, std::vec
     legBCount_ = 2;
   }
 
-  if (basketCol) basketCol->SetEnabled(false);
+  SetCollidersEnabled(false);
   if (basketTransport) basketTransport->OutBasket(this);
   flyBasketList.push_back(this);
   flyBasketList_ = &flyBasketList;
@@ -406,14 +428,12 @@ void BasketView::Land() {
 
 void BasketView::SetDateOutPark(::BasketLayer* layer, const BasketArrangeData& data, Varnel::BusInfo* car,
                                 const dg::Vector3& end) {
-  if (basketCol) basketCol->SetEnabled(false);
+  SetCollidersEnabled(false);
   SetData(layer, data, car);
   moveTween.Kill();
   moveTween = dg::Tweens::NewSequence();
   moveTween.Append(dg::Tweens::Move(transform(), end, 0.3f).SetEase(dg::Ease::Linear));
-  moveTween.AppendCallback([this] {
-    if (basketCol) basketCol->SetEnabled(true);
-  });
+  moveTween.AppendCallback([this] { SetCollidersEnabled(true); });
   moveTween.SetLink(gameObject());
 }
 

@@ -85,6 +85,8 @@ class BasketView : public dg::Component {
   bool HasUse() const;
   int GetCanMoveNum();
   bool CheckMoveOut();
+  // The three exit rays meet no basket and no park (no bump, no effect).
+  bool IsWayClear() const;
   void DoImpact(const dg::RaycastHit& hit);
   void Struck();
   void ClickEvent();
@@ -107,11 +109,14 @@ class BasketView : public dg::Component {
   // Frees what this basket was pinning or closing, as it leaves its place.
   void LeavePlace();
   void SetArrowVisible(bool visible);
+  void SetCollidersEnabled(bool enabled);
   // The end of the flight to a turret slot: the turret takes over.
   void Land();
 
   bool inited_ = false;
   dg::ClickEventProxy* clickProxy_ = nullptr;
+  dg::BoxCollider* triggerCol_ = nullptr;
+  dg::Transform* symbolTr_ = nullptr;
   std::vector<dg::Color> baseColors_;  // the coloured renderers' own colours
   std::array<dg::Vector3, 4> legA_{};
   std::array<dg::Vector3, 4> legB_{};

@@ -4,6 +4,7 @@
 #include "engine/assets/PrefabCache.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/bus/Send.h"
@@ -35,6 +36,12 @@ void CameraCtrl::Init() {
     main_camera = CameraAt(transform(), "MainCamera");
   }
   RefreshFOV();
+  // One soft light from the upper left, in front of the board, over a bright ambient: tops
+  // stay below white and the faces towards the player read in their colour.
+  auto& world = dg::Engine::Current().Service<dg::RenderWorld>();
+  world.lightDirection = {0.45f, -1.0f, 0.4f};
+  world.lightColor = {0.62f, 0.6f, 0.56f, 1};
+  world.ambient = {0.5f, 0.52f, 0.58f, 1};
   InitMsg();
 }
 

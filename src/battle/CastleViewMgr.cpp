@@ -3,6 +3,12 @@
 
 #include "battle/BasketView.h"
 #include "battle/BattleComponents.h"
+#include "battle/BattleLayout.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "battle/CastleView.h"
 #include "framework/bus/Send.h"
 #include "framework/state/GameState.h"
@@ -13,6 +19,14 @@ CastleViewMgr::~CastleViewMgr() = default;
 
 void CastleViewMgr::Init() {
   RegisterBattleComponents();
+  // Taps go to what stands on the board; the walls are for the exit rays only.
+  dg::Engine::Current().Service<dg::InputSystem>().SetScenePicker([](const dg::Ray& ray) -> dg::GameObject* {
+    dg::RaycastHit hit;
+    const uint32_t mask = ~dg::Layers::GetMask({BattleLayout::kBoundaryLayerName});
+    if (dg::Physics::Raycast(ray.origin, ray.direction, dg::Physics::Infinity, mask, hit) && hit.collider)
+      return hit.collider->gameObject();
+    return nullptr;
+  });
   InitView();
   InitMsg();
 }

@@ -215,7 +215,9 @@ void TurretCacheView::AnimEvent(int value) {
 }
 
 void TurretCacheView::Destory() {
-  if (m_State != TurretState::Alert) return;
+  // A lock asked for while firing keeps the turret standing until it is done, so it goes too.
+  const bool firing = m_State == TurretState::Alert || (m_State == TurretState::WaitLock && BasketView);
+  if (!firing) return;
   RemBulletCount = 0;
   if (turretAnim) turretAnim->SetTrigger("destory");
   const int serial = ++showSerial_;

@@ -280,6 +280,14 @@ ZumaBallView* ZumaBallCtrl::AddBall(ColorType color, const dg::Vector3& position
   return ball;
 }
 
+int ZumaBallCtrl::aliveCount() const {
+  int n = 0;
+  for (ZumaBallView* b : looseBalls_) n += b->IsActive() ? 1 : 0;
+  for (const auto& d : dragonViews)
+    for (ZumaBallView* b : d->inUseZumaBalls) n += b->IsActive() ? 1 : 0;
+  return n;
+}
+
 void ZumaBallCtrl::RemoveLooseBall(ZumaBallView* ball) {
   RemoveOnce(looseBalls_, ball);
   RemoveActiveBody(ball);

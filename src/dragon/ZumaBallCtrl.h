@@ -89,6 +89,8 @@ class ZumaBallCtrl : public SingletonMonoBehavior<ZumaBallCtrl> {
   // A ball standing at a fixed place inside the shoot area, on no dragon, with a passenger of
   // its own (tests and previews of the battlefield).
   ZumaBallView* AddBall(ColorType color, const dg::Vector3& position);
+  // Balls still in play: on the dragons and standing loose.
+  int aliveCount() const;
   // Takes a ball that belongs to no dragon out of play.
   void RemoveLooseBall(ZumaBallView* ball);
 

@@ -32,6 +32,16 @@
 namespace dgtest {
 
 class BattleTest : public ProgressionTest {
+ public:
+  static BasketArrangeData Basket(float x, float z, float rotY = 0, ScaleType size = ScaleType::Small, float y = 0) {
+    BasketArrangeData b;
+    b.Pos = {x, y, z};
+    b.Scale = {1, 1, 1};
+    b.RotationY = rotY;
+    b.ScaleType = size;
+    return b;
+  }
+
  protected:
   // Starts the game at level index `level` and enters its battle.
   void Boot(int level = 0) {
@@ -57,15 +67,6 @@ class BattleTest : public ProgressionTest {
     lm.levelInfo->levelData = data;
     Send::SendMsg(SendType::RefreshLevel);
     Step(2);
-  }
-
-  static BasketArrangeData Basket(float x, float z, float rotY = 0, ScaleType size = ScaleType::Small, float y = 0) {
-    BasketArrangeData b;
-    b.Pos = {x, y, z};
-    b.Scale = {1, 1, 1};
-    b.RotationY = rotY;
-    b.ScaleType = size;
-    return b;
   }
 
   CastleView& view() { return *CastleViewMgr::Instance().castleView; }

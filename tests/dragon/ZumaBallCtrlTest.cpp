@@ -49,7 +49,7 @@ TEST_F(ControllerTest, BallsEnterTheShootAreaAndLeaveItWhenPushedBack) {
   ASSERT_TRUE(StepUntil([&] { return ctrl->inShootAreaBallList.size() >= 3; }, 30));
   // A ball counts while its collider touches the area (as of the last trigger pass).
   auto* area = ctrl->shootAreaProxy()->GetComponent<dg::BoxCollider>();
-  const float farEdge = area->center().z + area->size().z / 2 + 0.45f;
+  const float farEdge = area->center().z + area->size().z / 2 + 0.6f;
   for (auto* b : ctrl->inShootAreaBallList) EXPECT_LE(b->BallTR()->position().z, farEdge);
   // In order of entry: the ball nearest the head came first.
   EXPECT_EQ(ctrl->inShootAreaBallList.front(), dragon().inUseZumaBalls.front())

@@ -121,7 +121,7 @@ ROADS = {
                (0.4, 6.5), (-1.6, 4.0), (-3.8, 5.0), (-3.9, 9.0), (-3.8, 13.0), (-2.2, 14.6)],
     "Easy_4": [(3.9, 2.1), (0.0, 2.3), (-3.7, 2.6), (-4.1, 4.2), (-3.2, 5.6), (0.0, 5.9), (3.4, 6.0),
                (4.1, 7.6), (3.3, 9.4), (0.0, 9.6), (-3.4, 9.8), (-4.1, 11.5), (-3.2, 13.2), (0.0, 13.4),
-               (3.6, 13.6)],
+               (3.6, 14.5)],
     "Easy_5": [(3.9, 2.1), (0.0, 2.6), (-3.7, 3.4), (-3.9, 6.4), (-1.2, 7.2), (1.8, 6.0), (4.0, 7.6),
                (3.6, 10.6), (0.4, 10.4), (-2.6, 9.8), (-4.0, 12.2), (-2.0, 14.4), (1.4, 13.6), (3.8, 14.6)],
     "Easy_6": [(-1.5, 2.0), (2.6, 2.2), (4.0, 4.8), (1.8, 6.8), (-2.6, 6.6), (-4.0, 4.4), (-3.4, 2.6),
@@ -171,7 +171,7 @@ def road(name, pts2):
     portal = node("Portal", components=[{"type": "SplineMarker", "properties": {"startFraction": round(portal_f, 5)}}])
     dragon = node("dragon_0", children=[spline, node("Road"), portal])
     zs = [p[2] for p in pts]
-    area_far = 9.6
+    area_far = 10.3
     shoot = node("ShootArea", components=[{"type": "BoxCollider", "properties": {
         "center": [0, 0.5, (1.4 + area_far) / 2], "size": [10.5, 1.6, area_far - 1.4], "isTrigger": True}}])
     rec = node(name, children=[node("Dragon", children=[dragon]), node("RoadMesh", children=kerb + tiles), cave,

@@ -133,14 +133,14 @@ def basket(ci):
         part("rimB", "Box", [w + 0.04, 0.05, 0.05], light, (0, wall_h, -w / 2 + 0.025)),
         part("rimL", "Box", [0.05, 0.05, w], light, (-w / 2 + 0.025, wall_h, 0)),
         part("rimR", "Box", [0.05, 0.05, w], light, (w / 2 - 0.025, wall_h, 0)),
-        symbol(SYMBOLS[ci], 0.26, 0.1, pos=(0, 0, -0.1)),
+        symbol(SYMBOLS[ci], 0.25, 0.1, pos=(0, 0, -0.15)),
         part("shadow", "Cylinder", [0.95, 0.01, 0.95], "#000000", (0, 0.005, 0), transparent=True, unlit=True),
     ]
     walls[-1]["components"][0]["properties"]["material"]["color"] = "#00000040"
-    arrow = node("arrow", pos=(0, wall_h + 0.04, 0.05), scale=[1, 1, 1], children=[
-        part("shaft", "Box", [0.1, 0.03, 0.26], "#FFFFFF", (0, 0, -0.08), unlit=True),
-        part("head", "Cylinder", [0.34, 0.03, 0.34], "#FFFFFF", (0, 0, 0.1), euler=[0, 0, 0], segments=3, unlit=True),
-        part("edge", "Box", [0.14, 0.025, 0.3], "#1E1E28", (0, -0.01, -0.08), unlit=True),
+    arrow = node("arrow", pos=(0, wall_h + 0.04, 0.06), scale=[1, 1, 1], children=[
+        part("shaft", "Box", [0.1, 0.03, 0.16], "#FFFFFF", (0, 0, 0.0), unlit=True),
+        part("head", "Cylinder", [0.3, 0.03, 0.3], "#FFFFFF", (0, 0, 0.13), euler=[0, 0, 0], segments=3, unlit=True),
+        part("edge", "Box", [0.15, 0.025, 0.2], "#1E1E28", (0, -0.01, 0.0), unlit=True),
     ])
     # The triangle's tip points along its local +Z after a quarter turn.
     arrow["children"][1]["transform"]["euler"] = [0, -90, 0]
@@ -216,12 +216,17 @@ def slot(i):
         node("base", pos=(0, 0.2, 0), comps=[mesh("Cylinder", [0.95, 0.4, 0.95], "#999999", segments=8)]),
         node("turret", children=[head]),
         node("item4FX", pos=(0, 0.05, 0), comps=[mesh("Cylinder", [1.5, 0.02, 1.5], "#FFE16A70", unlit=True,
-                                                       transparent=True, segments=28)]),
+                                                       transparent=True, segments=28),
+                                                  particles(loop=True, playOnAwake=True, burst=0, rate=12, duration=1,
+                                                            lifetime=0.8, speed=0.8, spread=15, startSize=0.12,
+                                                            endSize=0.02, startColor="#FFE16AFF",
+                                                            endColor="#FFE16A00", maxParticles=16)]),
         node("badge", pos=(0.42, 1.15, -0.1), euler=[50, 0, 0], children=[
             part("bg", "Cylinder", [0.5, 0.04, 0.5], "#1E1E28", (0, 0, 0), euler=[-90, 0, 0], segments=20, unlit=True),
             part("fg", "Cylinder", [0.42, 0.05, 0.42], "#FFFFFF", (0, 0, -0.01), euler=[-90, 0, 0], segments=20,
                  unlit=True)]),
-        node("txtCount", pos=(0.42, 1.15, -0.14), euler=[50, 0, 0], comps=[text("0", 0.42, "#1E1E28", 3)]),
+        # In front of the badge's face, which leans back towards the camera.
+        node("txtCount", pos=(0.42, 1.205, -0.146), euler=[50, 0, 0], comps=[text("0", 0.36, "#1E1E28", 3)]),
     ])
     lock = node("Tip_unlock", layer="Box", comps=[collider([1.2, 1.2, 1.2], [0, 0.6, 0]), {"type": "ClickEventProxy"}],
                 children=[
@@ -349,7 +354,7 @@ def background(i):
     return node("bg_%d" % i, children=kids)
 
 
-ROAD_PATH = [(-4.6, 14.0), (4.4, 14.0), (4.4, 10.5), (-4.4, 10.5), (-4.4, 7.0), (4.4, 7.0), (4.4, 3.5), (0.0, 3.5)]
+ROAD_PATH = [(-4.6, 12.0), (4.2, 12.0), (4.2, 9.2), (-4.2, 9.2), (-4.2, 6.4), (4.2, 6.4), (4.2, 3.6), (0.0, 3.6)]
 
 
 def road(name):
@@ -360,12 +365,12 @@ def road(name):
         lx, lz = abs(bx - ax) + 0.9, abs(bz - az) + 0.9
         segs.append(part("edge%d" % k, "Box", [lx + 0.2, 0.08, lz + 0.2], "#8D7B68", (cx, 0.03, cz)))
         segs.append(part("path%d" % k, "Box", [lx, 0.1, lz], "#D8C3A5", (cx, 0.06, cz)))
-    castle = node("Princess", pos=(0, 0, 2.2), children=[
+    castle = node("Princess", pos=(-1.2, 0, 3.6), children=[
         part("tower", "Cylinder", [1.2, 1.6, 1.2], "#F5F5F5", (0, 0.8, 0), segments=10),
         part("roof", "Cone", [1.5, 1.1, 1.5], "#E91E63", (0, 2.15, 0), segments=10),
         part("flag", "Box", [0.4, 0.25, 0.04], "#FFD54F", (0.22, 2.9, 0)),
     ])
-    return node(name, children=segs + [castle, part("cave", "Sphere", [1.6, 1.6, 1.6], "#5D4037", (-5.2, 0.2, 14))])
+    return node(name, children=segs + [castle, part("cave", "Sphere", [1.8, 1.8, 1.8], "#5D4037", (-5.4, 0.1, 12))])
 
 
 # ---- menu scene, park, conveyor, cameras --------------------------------------------------------
@@ -443,7 +448,7 @@ def conveyor():
 
 def cameras():
     return node("Cameras", children=[
-        node("CastleCamera", pos=(0, 25.5, -23.5), euler=[55, 0, 0],
+        node("CastleCamera", pos=(0, 25.5, -21.6), euler=[55, 0, 0],
              comps=[{"type": "Camera", "properties": {"fieldOfView": 37, "depth": 1, "farClipPlane": 200,
                                                       "backgroundColor": "#8ED0F5"}}]),
         node("MainCamera", pos=(0, 4.5, -7.5), euler=[22, 0, 0], active=False,
