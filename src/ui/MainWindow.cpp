@@ -11,9 +11,11 @@
 #include "framework/util/Util.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ads/MyAdManager.h"
+#include "services/sign/SignMgr.h"
 #include "ui/CollectWindow.h"
 #include "ui/PlayerProgress.h"
 #include "ui/UiFind.h"
+#include "ui/sign/SignWindow.h"
 
 using UiFind::Get;
 using UiFind::Go;
@@ -52,7 +54,7 @@ void MainWindow::InitMsg() {
   Send::RegisterMsg(SendType::RefreshBtn, BroadcastCallBack(this, &MainWindow::OnRefreshBtn));
   Send::RegisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &MainWindow::OnRefreshPropCount));
   Send::RegisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &MainWindow::OnRefreshBanner));
-  if (btnSign) btnSign->AddListener([] { WindowMgr::Instance().OpenWindow("SignWindow", true); });
+  if (btnSign) btnSign->AddListener([] { SignWindow::Open(); });
   if (btnCollect) btnCollect->AddListener([] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
   if (btnPlay) btnPlay->AddListener([this] { OnBtnPlayClick(); });
 }
@@ -70,7 +72,7 @@ void MainWindow::RefreshTicket() {
   if (txtADTicket) txtADTicket->SetText(std::to_string(MyAdManager::ADTicketCount()));
 }
 
-void MainWindow::RefreshSignTip() { UiFind::SetActive(signTips, signInPending && signInPending()); }
+void MainWindow::RefreshSignTip() { UiFind::SetActive(signTips, SignMgr::Instance().dayInterval > 0); }
 
 void MainWindow::RefreshBanner() {
   if (propParent) propParent->SetAnchoredPosition({0, MyAdManager::Instance().GetBannerHeigh() + kBarLift});

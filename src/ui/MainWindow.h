@@ -2,7 +2,6 @@
 // the prop buttons, sign-in and collection, and the start of the next battle.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,9 +38,6 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   dg::RectTransform* propParent = nullptr;
   std::vector<std::unique_ptr<PropBtnView>> propBtnViews;
   bool inChangeWindow = false;
-
-  // Whether the sign-in dot shows; the sign-in calendar answers when it is there.
-  static inline std::function<bool()> signInPending;
 
   void InitCtrl() override;
   void OnPreOpen() override;

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/tables/RefCollect.h"
+#include "services/sign/SignMgr.h"
 #include "ui/CollectWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/ScreensTest.h"
@@ -31,6 +32,18 @@ TEST_F(MainAndCollectWindowTest, BossLevelLabelAndThePropBarAboveTheBanner) {
   EXPECT_EQ(home()->propBtnViews[0]->txtCount->text(), "3");
   ASSERT_TRUE(TapButton(home()->propBtnViews[0]->btnUse));
   EXPECT_TRUE(IsOpen("ADRewardsWindow"));
+}
+
+TEST_F(MainAndCollectWindowTest, SignInDotAndButton) {
+  Boot(2);
+  SignMgr::Instance().dayInterval = 1;
+  Send::SendMsg(SendType::RefreshBtn);
+  EXPECT_TRUE(home()->signTips->activeSelf());
+  SignMgr::Instance().dayInterval = 0;
+  Send::SendMsg(SendType::RefreshBtn);
+  EXPECT_FALSE(home()->signTips->activeSelf());
+  ASSERT_TRUE(TapButton(home()->btnSign));
+  EXPECT_TRUE(IsOpen("SignWindow"));
 }
 
 TEST_F(MainAndCollectWindowTest, PlayStartsTheBattleBehindTheTransitionAndIgnoresASecondTap) {
