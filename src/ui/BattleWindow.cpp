@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/bus/Send.h"
 #include "framework/util/ToolMgr.h"
 #include "framework/util/Util.h"
@@ -30,6 +31,7 @@ void BattleWindow::InitCtrl() {
   txtTicketCount = Get<dg::Text>(root, "Root/ticketBG/num");
   btnCollect = Get<dg::Button>(root, "Root/percentBG");
   propParent = dynamic_cast<dg::RectTransform*>(UiFind::Tr(root, "Root/BottomProp"));
+  bottomBG = dynamic_cast<dg::RectTransform*>(root->Find("Root/BottomBG"));
   txtLevel = Get<dg::Text>(root, "Root/lv");
   txtSpeed = Get<dg::Text>(root, "Root/btnSpeed");
   btnSpeed = Get<dg::Button>(root, "Root/btnSpeed");
@@ -61,6 +63,8 @@ void BattleWindow::OnPreOpen() {
   RefreshChestOpenState();
   RefreshTicket();
   RefreshBanner();
+  adapted_ = false;
+  AdaptToScreen();
 }
 
 void BattleWindow::InitMsg() {
@@ -130,7 +134,7 @@ void BattleWindow::RefreshTicket() {
 
 void BattleWindow::RefreshBanner() {
   barTw_.Kill();
-  if (propParent) propParent->SetAnchoredPosition({0, MyAdManager::Instance().GetBannerHeigh()});
+  if (propParent) propParent->SetAnchoredPosition({propParent->anchoredPosition().x, MyAdManager::Instance().GetBannerHeigh()});
 }
 
 void BattleWindow::RefreshChestOpenState() {
@@ -180,7 +184,7 @@ void BattleWindow::OnShowBottomProp(const MsgArgs& objs) {
   barTw_.Kill();
   barTw_ = dg::Tweens::To(std::function<dg::Vector2()>([bar] { return bar->anchoredPosition(); }),
                           std::function<void(dg::Vector2)>([bar](dg::Vector2 p) { bar->SetAnchoredPosition(p); }),
-                          dg::Vector2{0, y}, 0.5f)
+                          dg::Vector2{bar->anchoredPosition().x, y}, 0.5f)
                .SetLink(bar->gameObject());
 }
 
@@ -217,7 +221,43 @@ void BattleWindow::OnADTicketCountChange(const MsgArgs&) { RefreshTicket(); }
 
 void BattleWindow::OnRefreshBanner(const MsgArgs&) { RefreshBanner(); }
 
+void BattleWindow::AdaptToScreen() {
+  dg::Vector2 screen = dg::Engine::Current().Service<dg::UiSystem>().screenSize();
+  bool landscape = screen.x > screen.y;
+  // Beside the board rather than over its last rows: the shown buttons' width plus a margin.
+  float width = 0;
+  int shown = 0;
+  if (propParent)
+    for (int i = 0; i < propParent->childCount(); ++i) {
+      auto* rt = dynamic_cast<dg::RectTransform*>(propParent->GetChild(i));
+      if (!rt || !rt->gameObject()->activeSelf()) continue;
+      width += rt->sizeDelta().x;
+      ++shown;
+    }
+  if (adapted_ && landscape == landscape_ && shown == shownButtons_) return;
+  landscape_ = landscape;
+  shownButtons_ = shown;
+  adapted_ = true;
+  width += kBarMargin * 2 + static_cast<float>(std::max(0, shown - 1)) * kBarSpacing;
+  for (dg::RectTransform* rt : {propParent, bottomBG}) {
+    if (!rt) continue;
+    float h = rt->sizeDelta().y;
+    if (landscape) {
+      rt->SetAnchors({1, 0}, {1, 0});
+      rt->SetPivot({1, 0});
+      rt->SetSizeDelta({width, h});
+      rt->SetAnchoredPosition({-kBarMargin, rt->anchoredPosition().y});
+    } else {
+      rt->SetAnchors({0, 0}, {1, 0});
+      rt->SetPivot({0.5f, 0});
+      rt->SetSizeDelta({0, h});
+      rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
+    }
+  }
+}
+
 void BattleWindow::Update() {
   if (!hasOpen) return;
+  AdaptToScreen();
   for (size_t i = inUseProp.size(); i-- > 0;) inUseProp[i]->OnUpdate();
 }

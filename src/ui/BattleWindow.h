@@ -27,6 +27,8 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
   BattleWindow(const BattleWindow& o) : BaseWindowWrapper<BattleWindow>(o) {}
 
   static constexpr float kHiddenBarY = -200;
+  static constexpr float kBarMargin = 40;
+  static constexpr float kBarSpacing = 36;  // the RowLayout spacing of the template
 
   dg::Button* btnPause = nullptr;
   dg::Text* txtTicketCount = nullptr;
@@ -65,6 +67,8 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
   // The chest button's visibility and form; also called after the chest was paid.
   void RefreshChestOpenState();
   void OnBtnSpeedClick();
+  // A landscape screen puts the prop bar in the bottom-right corner, beside the board.
+  void AdaptToScreen();
   PropBtnView* FindPropBtn(PropType type) const;
 
   void OnUseProp(const MsgArgs& objs);
@@ -82,5 +86,9 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
 
  private:
   dg::Tween barTw_;
+  dg::RectTransform* bottomBG = nullptr;
+  bool landscape_ = false;
+  bool adapted_ = false;
+  int shownButtons_ = 0;
   dg::Tween bossPulse_;
 };

@@ -113,6 +113,8 @@ void GameOverWindow::ShowLose() {
   UiFind::SetActive(progress_2, false);
   bool full = BattleQueries::HasUnlockFullTurret();
   UiFind::SetActive(turretTr, !full);
+  if (auto* princess = dynamic_cast<dg::RectTransform*>(UiFind::Tr(transform(), "Root/lose/panel1/bg/detailBG/princess")))
+    princess->SetAnchoredPosition({full ? 0.0f : kPrincessAside, princess->anchoredPosition().y});
   Util::SetText(txtDetail, full ? "Continue and Quickly use all turrets" : "Continue and Add 1 turret");
   TrackCustomEventMgr::SendLevelFail();
 }

@@ -23,6 +23,8 @@ class GameOverWindow : public BaseWindowWrapper<GameOverWindow> {
   GameOverWindow(const GameOverWindow& o) : BaseWindowWrapper<GameOverWindow>(o) {}
 
   static constexpr const char* FirstGameOverKey = "FirstGameOverKey";
+  // Where the revive offer's princess stands beside the extra turret.
+  static constexpr float kPrincessAside = -170;
   static bool IsFirstGameOver();
   static void SetIsFirstGameOver(bool value);
 

@@ -23,14 +23,18 @@ bool ScreenPreview::Show(const std::string& what) {
   } else if (name == "BattleWindow") {
     EnterState(GameState::Battle);
   } else if (name == "GameOverWindow") {
-    if (arg != "win" && arg != "lose" && arg != "lose-again") {
-      dg::Log::Error("--show GameOverWindow:win, GameOverWindow:lose or GameOverWindow:lose-again");
+    if (arg != "win" && arg != "lose" && arg != "lose-again" && arg != "declined") {
+      dg::Log::Error("--show GameOverWindow:win, :lose, :lose-again or :declined");
       return false;
     }
     EnterState(GameState::Battle);
     // A later loss: the first-failure gift has been taken.
-    if (arg == "lose-again") GameOverWindow::SetIsFirstGameOver(false);
-    if (GameOverWindow* win = GameOverWindow::Instance()) win->OpenWindow(arg == "win");
+    if (arg == "lose-again" || arg == "declined") GameOverWindow::SetIsFirstGameOver(false);
+    if (GameOverWindow* win = GameOverWindow::Instance()) {
+      win->OpenWindow(arg == "win");
+      // Retry and home, after the revive was declined.
+      if (arg == "declined") win->OnBtnCloseBgClick();
+    }
   } else if (name == "ADRewardsWindow") {
     EnterState(GameState::Battle);
     int prop = arg == "chest" || arg.empty() ? 0 : std::atoi(arg.c_str());
