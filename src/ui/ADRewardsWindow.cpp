@@ -87,16 +87,15 @@ void ADRewardsWindow::OnClose() {
 }
 
 void ADRewardsWindow::InitMsg() {
-  if (btnClose) btnClose->AddListener([this] { CloseWindow(); });
-  if (btnClose2) btnClose2->AddListener([this] { CloseWindow(); });
-  if (btnAD) btnAD->AddListener([this] { UseProp(true); });
-  if (btnTicket) btnTicket->AddListener([this] { UseProp(false); });
-  if (btnChest) btnChest->AddListener([this] { OnBtnChestClick(); });
+  UiFind::OnClick(btnClose, [this] { CloseWindow(); });
+  UiFind::OnClick(btnClose2, [this] { CloseWindow(); });
+  UiFind::OnClick(btnAD, [this] { UseProp(true); });
+  UiFind::OnClick(btnTicket, [this] { UseProp(false); });
+  UiFind::OnClick(btnChest, [this] { OnBtnChestClick(); });
 }
 
 void ADRewardsWindow::ClearMsg() {
-  for (dg::Button* b : {btnClose, btnClose2, btnAD, btnTicket, btnChest})
-    if (b) b->RemoveAllListeners();
+  UiFind::ClearClicks({btnClose, btnClose2, btnAD, btnTicket, btnChest});
 }
 
 void ADRewardsWindow::UseProp(bool isAD) {

@@ -77,10 +77,10 @@ void BattleWindow::InitMsg() {
   Send::RegisterMsg(SendType::RefreshSecondTime, BroadcastCallBack(this, &BattleWindow::OnRefreshSecondTime));
   Send::RegisterMsg(SendType::ADTicketCountChange, BroadcastCallBack(this, &BattleWindow::OnADTicketCountChange));
   Send::RegisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &BattleWindow::OnRefreshBanner));
-  if (btnPause) btnPause->AddListener([] { WindowMgr::Instance().OpenWindow<PauseWindow>(true); });
-  if (btnCollect) btnCollect->AddListener([] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
-  if (btnSpeed) btnSpeed->AddListener([this] { OnBtnSpeedClick(); });
-  if (btnChest) btnChest->AddListener([] { ADRewardsWindow::OpenWindow(true, PropType::None, -1); });
+  UiFind::OnClick(btnPause, [] { WindowMgr::Instance().OpenWindow<PauseWindow>(true); });
+  UiFind::OnClick(btnCollect, [] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
+  UiFind::OnClick(btnSpeed, [this] { OnBtnSpeedClick(); });
+  UiFind::OnClick(btnChest, [] { ADRewardsWindow::OpenWindow(true, PropType::None, -1); });
 }
 
 void BattleWindow::ClearMsg() {
@@ -93,8 +93,7 @@ void BattleWindow::ClearMsg() {
   Send::UnregisterMsg(SendType::RefreshSecondTime, BroadcastCallBack(this, &BattleWindow::OnRefreshSecondTime));
   Send::UnregisterMsg(SendType::ADTicketCountChange, BroadcastCallBack(this, &BattleWindow::OnADTicketCountChange));
   Send::UnregisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &BattleWindow::OnRefreshBanner));
-  for (dg::Button* b : {btnPause, btnCollect, btnSpeed, btnChest})
-    if (b) b->RemoveAllListeners();
+  UiFind::ClearClicks({btnPause, btnCollect, btnSpeed, btnChest});
 }
 
 void BattleWindow::RefreshLevel() {

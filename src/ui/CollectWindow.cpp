@@ -33,11 +33,11 @@ void CollectWindow::OnClose() {
 }
 
 void CollectWindow::InitMsg() {
-  if (btnClose) btnClose->AddListener([this] { CloseWindow(); });
+  UiFind::OnClick(btnClose, [this] { CloseWindow(); });
 }
 
 void CollectWindow::ClearMsg() {
-  if (btnClose) btnClose->RemoveAllListeners();
+  UiFind::ClearClicks({btnClose});
 }
 
 void CollectWindow::LayoutEntries() {

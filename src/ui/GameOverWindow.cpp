@@ -20,6 +20,7 @@
 #include "ui/BattleQueries.h"
 #include "ui/NewbiePackWindow.h"
 #include "ui/RateWindow.h"
+#include "ui/ScreenChange.h"
 #include "ui/PlayerProgress.h"
 #include "ui/UiFind.h"
 
@@ -195,19 +196,18 @@ void GameOverWindow::OnClose() {
 void GameOverWindow::InitMsg() {
   firstFailWired_ = IsFirstGameOver();
   if (firstFailWired_ && firstFailBtn) firstFailBtn->AddListener([this] { OnBtnContinueTicketClick(); });
-  if (btnReviveTicket) btnReviveTicket->AddListener([this] { OnBtnContinueTicketClick(); });
-  if (btnReviveAD) btnReviveAD->AddListener([this] { OnBtnContinueADClick(); });
-  if (btnCloseBg) btnCloseBg->AddListener([this] { OnBtnCloseBgClick(); });
-  if (btnMain) btnMain->AddListener([this] { OnBtnMainClick(); });
-  if (btnRestart) btnRestart->AddListener([this] { OnBtnRestartClick(); });
-  if (btnNext) btnNext->AddListener([this] { OnBtnNextClick(); });
+  UiFind::OnClick(btnReviveTicket, [this] { OnBtnContinueTicketClick(); });
+  UiFind::OnClick(btnReviveAD, [this] { OnBtnContinueADClick(); });
+  UiFind::OnClick(btnCloseBg, [this] { OnBtnCloseBgClick(); });
+  UiFind::OnClick(btnMain, [this] { OnBtnMainClick(); });
+  UiFind::OnClick(btnRestart, [this] { OnBtnRestartClick(); });
+  UiFind::OnClick(btnNext, [this] { OnBtnNextClick(); });
 }
 
 void GameOverWindow::ClearMsg() {
   if (firstFailWired_ && firstFailBtn) firstFailBtn->RemoveAllListeners();
   firstFailWired_ = false;
-  for (dg::Button* b : {btnReviveTicket, btnReviveAD, btnCloseBg, btnMain, btnRestart, btnNext})
-    if (b) b->RemoveAllListeners();
+  UiFind::ClearClicks({btnReviveTicket, btnReviveAD, btnCloseBg, btnMain, btnRestart, btnNext});
 }
 
 void GameOverWindow::Revived() {
@@ -258,6 +258,5 @@ void GameOverWindow::OnBtnNextClick() { OnBtnRestartClick(); }
 
 void GameOverWindow::OnBtnMainClick() {
   MyAdManager::Instance().ShowInterstitialAD(nullptr);
-  WindowMgr::Instance().ShowWindowChangeMask(transform(), 1.0f, 1.0f,
-                                             [] { GameStateMgr::Instance().SwitchState(GameState::Main); }, nullptr);
+  ScreenChange::To(transform(), GameState::Main, &inChangeWindow);
 }

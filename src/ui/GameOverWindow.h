@@ -58,6 +58,7 @@ class GameOverWindow : public BaseWindowWrapper<GameOverWindow> {
 
   dg::Sequence winSeqTw;
   bool isOpen = false;
+  bool inChangeWindow = false;  // the way home is under way
   bool isWin = false;
 
   // Called by the princess two seconds after the level ended; ignored while the window is up.

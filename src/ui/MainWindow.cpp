@@ -14,6 +14,7 @@
 #include "services/sign/SignMgr.h"
 #include "ui/CollectWindow.h"
 #include "ui/PlayerProgress.h"
+#include "ui/ScreenChange.h"
 #include "ui/UiFind.h"
 #include "ui/sign/SignWindow.h"
 
@@ -54,9 +55,9 @@ void MainWindow::InitMsg() {
   Send::RegisterMsg(SendType::RefreshBtn, BroadcastCallBack(this, &MainWindow::OnRefreshBtn));
   Send::RegisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &MainWindow::OnRefreshPropCount));
   Send::RegisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &MainWindow::OnRefreshBanner));
-  if (btnSign) btnSign->AddListener([] { SignWindow::Open(); });
-  if (btnCollect) btnCollect->AddListener([] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
-  if (btnPlay) btnPlay->AddListener([this] { OnBtnPlayClick(); });
+  UiFind::OnClick(btnSign, [] { SignWindow::Open(); });
+  UiFind::OnClick(btnCollect, [] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
+  UiFind::OnClick(btnPlay, [this] { OnBtnPlayClick(); });
 }
 
 void MainWindow::ClearMsg() {
@@ -64,8 +65,7 @@ void MainWindow::ClearMsg() {
   Send::UnregisterMsg(SendType::RefreshBtn, BroadcastCallBack(this, &MainWindow::OnRefreshBtn));
   Send::UnregisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &MainWindow::OnRefreshPropCount));
   Send::UnregisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &MainWindow::OnRefreshBanner));
-  for (dg::Button* b : {btnSign, btnCollect, btnPlay})
-    if (b) b->RemoveAllListeners();
+  UiFind::ClearClicks({btnSign, btnCollect, btnPlay});
 }
 
 void MainWindow::RefreshTicket() {
@@ -79,15 +79,9 @@ void MainWindow::RefreshBanner() {
 }
 
 void MainWindow::OnBtnPlayClick() {
-  if (inChangeWindow) return;
-  inChangeWindow = true;
-  WindowMgr::Instance().ShowWindowChangeMask(
-      transform(), 1.0f, 1.0f,
-      [] {
-        if (LevelInfo* info = PlayerProgress::Info()) info->InitAll(false);
-        GameStateMgr::Instance().SwitchState(GameState::Battle);
-      },
-      [this] { inChangeWindow = false; });
+  ScreenChange::To(transform(), GameState::Battle, &inChangeWindow, [] {
+    if (LevelInfo* info = PlayerProgress::Info()) info->InitAll(false);
+  });
 }
 
 void MainWindow::OnADTicketCountChange(const MsgArgs&) {

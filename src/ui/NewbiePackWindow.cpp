@@ -8,11 +8,11 @@
 void NewbiePackWindow::InitCtrl() { firstFailRewardBtn = UiFind::Get<dg::Button>(transform(), "Root/bg/btn_buy"); }
 
 void NewbiePackWindow::InitMsg() {
-  if (firstFailRewardBtn) firstFailRewardBtn->AddListener([this] { OnBtnRewardClick(); });
+  UiFind::OnClick(firstFailRewardBtn, [this] { OnBtnRewardClick(); });
 }
 
 void NewbiePackWindow::ClearMsg() {
-  if (firstFailRewardBtn) firstFailRewardBtn->RemoveAllListeners();
+  UiFind::ClearClicks({firstFailRewardBtn});
 }
 
 void NewbiePackWindow::OnBtnRewardClick() {

@@ -5,6 +5,7 @@
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/GameStateMgr.h"
 #include "progression/level/LevelMgr.h"
+#include "ui/ScreenChange.h"
 #include "ui/UiFind.h"
 
 bool PauseWindow::PauseOnFocusLoss() { return LocalSave::GetBool(PAUSE_ON_FOCUS_LOSS_KEY, true); }
@@ -24,14 +25,13 @@ void PauseWindow::OnClose() {
 }
 
 void PauseWindow::InitMsg() {
-  if (btnContinue) btnContinue->AddListener([this] { CloseWindow(); });
-  if (btnRestart) btnRestart->AddListener([this] { OnBtnRestartClick(); });
-  if (btnHome) btnHome->AddListener([this] { OnBtnHomeClick(); });
+  UiFind::OnClick(btnContinue, [this] { CloseWindow(); });
+  UiFind::OnClick(btnRestart, [this] { OnBtnRestartClick(); });
+  UiFind::OnClick(btnHome, [this] { OnBtnHomeClick(); });
 }
 
 void PauseWindow::ClearMsg() {
-  for (dg::Button* b : {btnContinue, btnRestart, btnHome})
-    if (b) b->RemoveAllListeners();
+  UiFind::ClearClicks({btnContinue, btnRestart, btnHome});
 }
 
 void PauseWindow::OnBtnRestartClick() {
@@ -40,6 +40,5 @@ void PauseWindow::OnBtnRestartClick() {
 }
 
 void PauseWindow::OnBtnHomeClick() {
-  WindowMgr::Instance().ShowWindowChangeMask(transform(), 1.0f, 1.0f,
-                                             [] { GameStateMgr::Instance().SwitchState(GameState::Main); }, nullptr);
+  ScreenChange::To(transform(), GameState::Main, &inChangeWindow);
 }

@@ -21,6 +21,7 @@ class PauseWindow : public BaseWindowWrapper<PauseWindow> {
   dg::Button* btnRestart = nullptr;   // "Root/bg/btn_restart"
   dg::Button* btnHome = nullptr;      // "Root/bg/btn_home"
   dg::Button* btnContinue = nullptr;  // "Root/bg/btn_continue"
+  bool inChangeWindow = false;        // the way home is under way
 
   void InitCtrl() override;
   void OnPreOpen() override;

@@ -27,16 +27,15 @@ void RateWindow::OnPreOpen() { SetStars(5); }
 void RateWindow::InitMsg() {
   for (size_t i = 0; i < starBtns.size(); ++i)
     if (starBtns[i]) starBtns[i]->AddListener([this, i] { SetStars(static_cast<int>(i) + 1); });
-  if (btnRate) btnRate->AddListener([this] { OnBtnRateClick(); });
-  if (btnLater) btnLater->AddListener([this] { OnBtnLaterClick(); });
-  if (btnClose) btnClose->AddListener([this] { OnBtnLaterClick(); });
+  UiFind::OnClick(btnRate, [this] { OnBtnRateClick(); });
+  UiFind::OnClick(btnLater, [this] { OnBtnLaterClick(); });
+  UiFind::OnClick(btnClose, [this] { OnBtnLaterClick(); });
 }
 
 void RateWindow::ClearMsg() {
   for (dg::Button* b : starBtns)
-    if (b) b->RemoveAllListeners();
-  for (dg::Button* b : {btnRate, btnLater, btnClose})
-    if (b) b->RemoveAllListeners();
+    UiFind::ClearClicks({b});
+  UiFind::ClearClicks({btnRate, btnLater, btnClose});
 }
 
 void RateWindow::SetStars(int n) {

@@ -2,12 +2,15 @@
 // that a broken template reads as a list of missing paths, not as a silent dead button.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 
 namespace UiFind {
 
@@ -37,6 +40,16 @@ inline void SetActive(dg::GameObject* go, bool on) {
 }
 inline void SetActive(dg::Transform* t, bool on) {
   if (t) t->gameObject()->SetActive(on);
+}
+
+// A button handler for while the window is open (InitMsg); a missing button is skipped.
+inline void OnClick(dg::Button* button, std::function<void()> handler) {
+  if (button) button->AddListener(std::move(handler));
+}
+// Drops the handlers of these buttons (ClearMsg).
+inline void ClearClicks(std::initializer_list<dg::Button*> buttons) {
+  for (dg::Button* b : buttons)
+    if (b) b->RemoveAllListeners();
 }
 
 }  // namespace UiFind
