@@ -12,6 +12,7 @@
 #include "services/ads/MyAdManager.h"
 #include "ui/BattleWindow.h"
 #include "ui/GameOverWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/NewbiePackWindow.h"
 #include "ui/PauseWindow.h"
 #include "ui/ScreensTest.h"
@@ -67,6 +68,39 @@ TEST_F(ReviveInBattleTest, AWinAdvancesOnceAndNextBuildsTheNextLevel) {
   EXPECT_EQ(CurLevel(), 1);
   EXPECT_EQ(BattleWindow::Instance()->txtLevel->text(), "Level 2");
   EXPECT_FALSE(LevelMgr::IsOver);
+}
+
+TEST_F(ReviveInBattleTest, ANewPlayerClicksThroughAWinALossWithARevivalAndBackHome) {
+  Boot(0);
+  ASSERT_EQ(GameStateMgr::Instance().curState, GameState::Battle);
+  // The first battle is won.
+  LevelMgr::IsOver = true;
+  LevelOverGate::Open(true);
+  StepSeconds(0.4f);
+  ASSERT_TRUE(TapButton(GameOverWindow::Instance()->btnNext));
+  StepSeconds(0.4f);
+  EXPECT_EQ(BattleWindow::Instance()->txtLevel->text(), "Level 2");
+  // The second is lost, and revived with the gift.
+  LevelMgr::IsOver = true;
+  LevelOverGate::Open(false);
+  StepSeconds(0.4f);
+  ASSERT_TRUE(TapButton(NewbiePackWindow::Instance()->firstFailRewardBtn));
+  StepSeconds(0.4f);
+  ASSERT_TRUE(TapButton(GameOverWindow::Instance()->firstFailBtn));
+  StepSeconds(0.4f);
+  EXPECT_FALSE(LevelMgr::IsOver);
+  // Home through the pause window, and Play again.
+  ASSERT_TRUE(TapButton(BattleWindow::Instance()->btnPause));
+  StepSeconds(0.4f);
+  ASSERT_TRUE(TapButton(PauseWindow::Instance()->btnHome));
+  StepSeconds(2.1f);
+  ASSERT_EQ(GameStateMgr::Instance().curState, GameState::Main);
+  ASSERT_TRUE(IsOpen("MainWindow"));
+  EXPECT_EQ(MainWindow::Instance()->txtLevel->text(), "LEVEL 2");
+  ASSERT_TRUE(TapButton(MainWindow::Instance()->btnPlay));
+  StepSeconds(2.1f);
+  EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Battle);
+  EXPECT_TRUE(IsOpen("BattleWindow"));
 }
 
 TEST_F(ReviveInBattleTest, PauseStopsTheChains) {
