@@ -1,6 +1,7 @@
 #include "app/autoplay/AutoplayBot.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "battle/BasketView.h"
@@ -27,6 +28,15 @@
 
 namespace {
 constexpr int kColors = 8;
+
+// How a player plays differently on each try: slots kept in hand for wanted colours, how much
+// freeing a wanted basket counts, and a taste for big baskets.
+struct Style {
+  int reserve;
+  float unblockWeight;
+  float seatBonus;
+};
+constexpr Style kStyles[] = {{1, 2, 0.5f}, {2, 4, 0.5f}, {2, 8, 0}, {2, 0, 0}};
 // Balls this near the head weigh more: they are the ones that bite.
 constexpr int kFrontBalls = 12;
 
@@ -36,17 +46,28 @@ bool TagIs(const dg::GameObject* go, std::string_view word) {
 }
 }  // namespace
 
-bool AutoplayBot::WayIsClear(const BasketView& basket) {
+bool AutoplayBot::WayIsClear(const BasketView& basket, BasketView** blocker) {
+  *blocker = nullptr;
   if (!basket.BoxTr) return false;
   dg::Vector3 origins[3], dir;
   basket.ExitRays(origins, dir);
+  float nearest = 1e9f;
+  bool clear = true;
   for (const dg::Vector3& o : origins) {
     dg::RaycastHit hit;
     if (!dg::Physics::Raycast(o, dir, BattleLayout::kRayLength, basket.BasketLayer, hit, dg::TriggerQuery::Ignore)) continue;
     const dg::GameObject* go = hit.collider ? hit.collider->gameObject() : nullptr;
-    if (TagIs(go, "Box") || TagIs(go, "Park")) return false;
+    if (!TagIs(go, "Box") && !TagIs(go, "Park")) continue;
+    clear = false;
+    // The basket in the way, as the player sees it: the nearest one.
+    dg::Transform* parent = hit.collider->transform()->parent();
+    BasketView* b = parent ? parent->gameObject()->GetComponent<BasketView>() : nullptr;
+    if (b && hit.distance < nearest) {
+      nearest = hit.distance;
+      *blocker = b;
+    }
   }
-  return true;
+  return clear;
 }
 
 void AutoplayBot::Tap(const BasketView& basket) {
@@ -62,6 +83,9 @@ void AutoplayBot::Tap(const BasketView& basket) {
 }
 
 bool AutoplayBot::Think(int64_t frame) {
+  // A player looks a few times a second, not every frame.
+  if (frame % kLookGap != 0) return false;
+  const Style& style = kStyles[static_cast<size_t>(attempt_ - 1) % std::size(kStyles)];
   if (frame - lastTapFrame_ < kTapGap) return false;
   if (BattleMgr::Instance().state != BattleState::Game || LevelMgr::IsOver || !LevelMgr::DragonCanMove) return false;
   CastleView* view = CastleViewMgr::Instance().castleView.get();
@@ -101,28 +125,44 @@ bool AutoplayBot::Think(int64_t frame) {
   for (int c = 0; c < kColors; ++c) need[static_cast<size_t>(c)] -= supply[static_cast<size_t>(c)] * 1.5f;
 
   baskets_.clear();
-  view->ItemGo->GetComponentsInChildren(baskets_);
-  BasketView* best = nullptr;
-  float bestScore = -1e9f;
+  dg::Transform* board = view->ItemGo->transform()->Find("BoxPile");
+  (board ? board->gameObject() : view->ItemGo)->GetComponentsInChildren(baskets_);
+  candidates_.clear();
   for (BasketView* b : baskets_) {
     if (!b->IsEnable || b->HasUse() || !b->BodyGo || !b->BodyGo->activeInHierarchy()) continue;
     const int c = static_cast<int>(b->ColorType);
-    if (c < 0 || c >= kColors || !WayIsClear(*b)) continue;
-    const float seats = static_cast<float>(static_cast<int>(b->ScaleType));
+    if (c < 0 || c >= kColors) continue;
+    BasketView* blocker = nullptr;
+    const bool clear = WayIsClear(*b, &blocker);
+    candidates_.push_back({b, blocker, clear, 0.0f});
+  }
+  // A wanted basket that is stuck makes the basket in its way worth taking.
+  for (const Candidate& k : candidates_) {
+    const float want = need[static_cast<size_t>(static_cast<int>(k.basket->ColorType))];
+    if (k.clear || !k.blocker || want <= 0 || style.unblockWeight <= 0) continue;
+    for (Candidate& other : candidates_)
+      if (other.basket == k.blocker) other.unblocks += want;
+  }
+  const Candidate* best = nullptr;
+  float bestScore = -1e9f;
+  for (const Candidate& k : candidates_) {
+    if (!k.clear) continue;
+    const float want = need[static_cast<size_t>(static_cast<int>(k.basket->ColorType))];
+    const float seats = static_cast<float>(static_cast<int>(k.basket->ScaleType));
     // Colours the road wants first; among them the basket whose bullets the road can use.
-    float score = need[static_cast<size_t>(c)] * 10.0f - std::max(0.0f, seats - need[static_cast<size_t>(c)]);
-    // A later attempt leans the other way on sizes.
-    if (attempt_ % 2 == 0) score += seats * 0.5f;
+    const float score = std::max(want, 0.0f) * 10.0f + k.unblocks * style.unblockWeight -
+                        std::max(0.0f, seats - std::max(want, 0.0f)) + seats * style.seatBonus;
     if (score > bestScore) {
       bestScore = score;
-      best = b;
+      best = &k;
     }
   }
   if (!best) return false;
-  // Keep a slot in hand for a colour the road will want, unless this basket is wanted now.
-  const int reserve = attempt_ >= 3 ? 0 : 1;
-  if (need[static_cast<size_t>(static_cast<int>(best->ColorType))] <= 0 && freeSlots <= reserve) return false;
-  Tap(*best);
+  // Slots kept in hand for colours the road will want: an unwanted basket only goes when
+  // more are free.
+  const float want = need[static_cast<size_t>(static_cast<int>(best->basket->ColorType))];
+  if (want <= 0 && best->unblocks <= 0 && freeSlots <= style.reserve) return false;
+  Tap(*best->basket);
   lastTapFrame_ = frame;
   return true;
 }

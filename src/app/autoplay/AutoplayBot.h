@@ -13,19 +13,29 @@ class AutoplayBot {
  public:
   // Frames between two taps at the least: a quick but human rhythm.
   static constexpr int kTapGap = 15;
+  static constexpr int kLookGap = 5;
 
-  // Attempt 1, 2, ... of a level: later attempts play a slightly different game.
+  // Attempt 1, 2, ... of a level: each of four tries plays in its own style, then they repeat.
   void SetAttempt(int attempt) { attempt_ = attempt; }
   void ResetLevel() { lastTapFrame_ = -1000000; }
   // Looks and, when it sees a good move, taps once; returns whether it tapped.
   bool Think(int64_t frame);
 
  private:
-  // Whether nothing stands in the basket's way out (the player sees the baskets in front).
-  static bool WayIsClear(const BasketView& basket);
+  struct Candidate {
+    BasketView* basket;
+    BasketView* blocker;  // the nearest basket in its way, if any
+    bool clear;
+    float unblocks;  // how much the road wants the baskets it stands in front of
+  };
+
+  // Whether nothing stands in the basket's way out (the player sees the baskets in front),
+  // and which basket blocks it.
+  static bool WayIsClear(const BasketView& basket, BasketView** blocker);
   void Tap(const BasketView& basket);
 
   int attempt_ = 1;
   int64_t lastTapFrame_ = -1000000;
   std::vector<BasketView*> baskets_;
+  std::vector<Candidate> candidates_;
 };

@@ -8,7 +8,7 @@ void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& o) {
   cli.add_flag("--autoplay", o.autoplay, "Let the bot play through taps (with --headless: as fast as possible)");
   cli.add_option("--levels", o.levelsText, "Level indexes A-B for the bot (default: the stored level only)");
   cli.add_option("--speed", o.speed, "Game speed K times real time (0: as fast as possible)")->check(CLI::Range(0.0f, 1000.0f));
-  cli.add_option("--attempts", o.attempts, "Tries of a lost level before the bot moves on (default 3)")->check(CLI::Range(1, 1000));
+  cli.add_option("--attempts", o.attempts, "Tries of a lost level before the bot moves on (default 4)")->check(CLI::Range(1, 1000));
   cli.add_option("--record", o.recordText, "Write the run's taps to FILE, to be played back with --replay");
   cli.add_option("--replay", o.replayText, "Play back the taps of FILE headless and check the outcome")->check(CLI::ExistingFile);
 }

@@ -16,7 +16,7 @@ struct AutoplayOptions {
   bool levelsGiven = false;
   float speed = 0;  // --speed K: K times real time; 0 as fast as possible
   bool speedGiven = false;
-  int attempts = 3;  // tries of a level before the bot moves on
+  int attempts = 4;  // tries of a level before the bot moves on
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;
   // Raw texts as parsed, read by CheckAutoplayOptions.

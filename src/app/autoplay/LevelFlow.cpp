@@ -32,6 +32,7 @@ int64_t Frame() { return dg::Engine::Current().clock().frameCount(); }
 double Now() { return dg::Engine::Current().clock().time(); }
 
 void Print(const std::string& text) {
+  if (!LevelFlow::printLines) return;
   std::printf("%s\n", text.c_str());
   std::fflush(stdout);
 }
@@ -130,17 +131,11 @@ void LevelFlow::OnLevelBuilt(const MsgArgs& args) {
 void LevelFlow::Update() {
   if (finished_) return;
   const int64_t frame = Frame();
-  if (replay_) {
-    auto& input = dg::Engine::Current().Service<dg::InputSystem>();
-    while (nextTap_ < replay_->taps.size() && replay_->taps[nextTap_].frame <= frame)
-      input.Push(replay_->taps[nextTap_++].event);
-  }
   // On the main screen the bot presses Play.
   if (bot_ && presses_.empty() && GameStateMgr::Instance().curState == GameState::Main) {
     MainWindow* home = MainWindow::Instance();
     if (home && home->hasOpen && !home->inChangeWindow) Press([] { return MainWindow::Instance()->btnPlay; });
   }
-  if (PressNext(frame)) return;
   if (pendingOver_) {
     const bool win = *pendingOver_;
     pendingOver_.reset();
@@ -152,7 +147,14 @@ void LevelFlow::Update() {
     OnLevelOver(false);
   }
   if (finished_) return;
-  if (bot_) bot_->Think(frame);
+  // Recorded taps go in where the bot taps, so that they meet the same frame state.
+  if (replay_) {
+    auto& input = dg::Engine::Current().Service<dg::InputSystem>();
+    while (nextTap_ < replay_->taps.size() && replay_->taps[nextTap_].frame <= frame)
+      input.Push(replay_->taps[nextTap_++].event);
+  }
+  // The screens' buttons first; the board only while none is waiting.
+  if (!PressNext(frame) && bot_) bot_->Think(frame);
   if (replay_ && frame >= replay_->endFrame) Finish();
 }
 

@@ -42,6 +42,10 @@ class LevelFlow : public dg::Component {
   bool finished() const { return finished_; }
   const std::vector<std::string>& lines() const { return lines_; }
   int levelsWon() const { return won_; }
+  // Game seconds of every attempt so far.
+  double gameSeconds() const { return gameSeconds_; }
+  // Whether the per-level lines go to stdout (a benchmark keeps them to itself).
+  static inline bool printLines = true;
 
  protected:
   void Update() override;

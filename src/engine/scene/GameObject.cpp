@@ -42,6 +42,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  ++activityVersion_;
   SyncSubtree();
 }
 

@@ -121,6 +121,12 @@ class GameObject : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool destroyRequested_ = false;
+  // Counts every change that can change some object's activeInHierarchy (SetActive, a new
+  // parent), so that a scene pass knows whether its answers still hold.
+  static inline uint64_t activityVersion_ = 0;
+  // The scene's per-pass answer of activeInHierarchy (see Scene::ActiveInPass).
+  uint32_t activePass_ = 0;
+  bool activeInPass_ = false;
   bool dontDestroyOnLoad_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;

@@ -219,18 +219,35 @@ void Scene::DestroyAll() {
   objects_.clear();
 }
 
+bool Scene::ActiveInPass(GameObject* go) {
+  if (go->activePass_ == pass_) return go->activeInPass_;
+  GameObject* parent = go->parentObject();
+  const bool active = go->activeSelf_ && (!parent || ActiveInPass(parent));
+  go->activePass_ = pass_;
+  go->activeInPass_ = active;
+  return active;
+}
+
 template <class Fn>
 void Scene::ForEachComponent(Fn&& fn) {
   frameList_.clear();
+  // Nothing runs while the list is collected, so activity cannot change during the pass.
+  if (++pass_ == 0) ++pass_;
   for (size_t i = 0; i < objects_.size(); ++i) {
     GameObject* go = objects_[i].get();
-    if (go->destroyRequested_ || !go->activeInHierarchy()) continue;
+    if (go->destroyRequested_ || !ActiveInPass(go)) continue;
     for (auto& c : go->components_)
       if (c.get() != go->transform_ && c->enabled_ && !c->destroyRequested_) frameList_.push_back(c.get());
   }
+  const uint64_t collected = GameObject::activityVersion_;
   for (size_t i = 0; i < frameList_.size(); ++i) {
     Component* c = frameList_[i];
-    if (!c->isActiveAndEnabled()) continue;
+    // While no hook has changed any object's activity, the collected answers still hold.
+    const bool live = GameObject::activityVersion_ == collected
+                          ? c->enabled_ && !c->destroyRequested_ && c->gameObject_ && !c->gameObject_->destroyRequested_ &&
+                                c->gameObject_->activeInPass_
+                          : c->isActiveAndEnabled();
+    if (!live) continue;
     fn(c);
   }
 }

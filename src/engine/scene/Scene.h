@@ -64,6 +64,10 @@ class Scene {
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<Component*> frameList_;
+  // activeInHierarchy for one collection pass, each object's answer reused by its children,
+  // so that a pass costs one visit per object however deep the trees are.
+  bool ActiveInPass(GameObject* go);
+  uint32_t pass_ = 0;
   bool hasDeadObjects_ = false;
 };
 

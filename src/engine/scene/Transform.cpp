@@ -111,6 +111,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   std::erase(SiblingList(), this);
   parent_ = parent;
+  ++GameObject::activityVersion_;
   SiblingList().push_back(this);
 
   if (worldPositionStays) {

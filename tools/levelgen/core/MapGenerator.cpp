@@ -193,6 +193,10 @@ class Board {
         return false;
     for (const Footprint& r : reserved_)
       if (Overlaps(f, r, kGap / 2)) return false;
+    // A park's hut and exit area stop every exit ray that meets them, for the whole level; only
+    // the park whose target is being placed is left out (its target stands in that exit area).
+    for (const Park& p : parks_)
+      if (p.target >= 0 && BattleBlocks(f, ParkBlocker(p.data))) return false;
     double supported = 0;
     for (const Footprint& o : fps_) {
       if (std::abs(o.y - f.y) < 1e-6 && Overlaps(f, o, kGap / 2)) return false;
@@ -264,6 +268,20 @@ class Board {
     int free = 0;
     for (size_t i = 0; i < fps_.size(); ++i) free += model_.out[i].empty() && battle_.out[i].empty();
     return free;
+  }
+
+  // The part of a park the battle's exit rays can hit: the hut and, ahead of it, the exit area.
+  static Footprint ParkBlocker(const BaseArrangeData& park) {
+    constexpr double kBack = 0.45, kFront = 1.0, kHalfWidth = 0.45;
+    const double h = park.RotationY * std::numbers::pi / 180;
+    const double mid = (kFront - kBack) / 2;
+    Footprint f;
+    f.cx = park.Pos.x + std::sin(h) * mid;
+    f.cz = park.Pos.z + std::cos(h) * mid;
+    f.heading = park.RotationY;
+    f.halfW = kHalfWidth;
+    f.halfL = (kFront + kBack) / 2;
+    return f;
   }
 
   static bool InCone(const BaseArrangeData& park, const Footprint& f) {
