@@ -66,4 +66,22 @@ TEST_F(BotThroughScreensTest, TheFirstLossIsRevivedWithTheGiftAndTheLevelGoesOn)
   EXPECT_TRUE(flow->lines().empty());
 }
 
+TEST_F(BotThroughScreensTest, ALaterLossIsDeclinedAndRetried) {
+  GameOverWindow::SetIsFirstGameOver(false);
+  auto& next = Record(SendType::NextLevel);
+  LevelFlow* flow = StartBot(0, 0);
+  StepSeconds(3);
+  LevelMgr::IsOver = true;
+  LevelOverGate::Open(false);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(IsOpen("GameOverWindow"));
+  StepSeconds(3);
+  EXPECT_FALSE(IsOpen("GameOverWindow"));
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_FALSE(next[0].Get<bool>(0));
+  EXPECT_EQ(CurLevel(), 0);
+  EXPECT_FALSE(LevelMgr::IsOver);
+  EXPECT_FALSE(flow->finished());
+}
+
 }  // namespace
