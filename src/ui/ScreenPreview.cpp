@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "framework/bus/Send.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/window/WindowMgr.h"
 #include "progression/props/PropType.h"
@@ -22,6 +23,8 @@ bool ScreenPreview::Show(const std::string& what) {
     EnterState(GameState::Main);
   } else if (name == "BattleWindow") {
     EnterState(GameState::Battle);
+    // The near-end warning, as when a head comes close to the princess.
+    if (arg == "warning") Send::SendMsg(SendType::WarningOffset, MsgArgs::Of(true));
   } else if (name == "GameOverWindow") {
     if (arg != "win" && arg != "lose" && arg != "lose-again" && arg != "declined") {
       dg::Log::Error("--show GameOverWindow:win, :lose, :lose-again or :declined");

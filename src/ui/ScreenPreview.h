@@ -1,5 +1,5 @@
 // Opens one screen shortly after start-up, for looking at it (`dragonguard --show NAME[:ARG]`):
-// MainWindow, BattleWindow, GameOverWindow:win|lose|lose-again|declined, ADRewardsWindow:chest|<prop number>,
+// MainWindow, BattleWindow[:warning], GameOverWindow:win|lose|lose-again|declined, ADRewardsWindow:chest|<prop number>,
 // PauseWindow, or any other window by name.
 #pragma once
 

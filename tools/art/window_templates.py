@@ -114,11 +114,11 @@ hud = [
         node("txtNum", rt((0.5, 0), (0.5, 0), (150, 62), (0, -8)), txt("0%", 40, bold=True))]),
     node("warning", rt((0.5, 1), (0.5, 1), (760, 110), (0, -400)), img("pill_dark", kind="Sliced", border=30, color="#E53935E6", raycast=False), children=[
         node("icon", rt((0, 0.5), (0, 0.5), (86, 86), (64, 0)), img("warning", raycast=False)),
-        node("txt", rt((0, 0), (1, 1), (-130, 0), (50, 0)), txt("The dragon is near the princess!", 40, bold=True))], active=False),
+        node("txt", rt((0, 0), (1, 1), (-130, 0), (50, 0)), txt("The dragon is close!", 44, bold=True))], active=False),
     node("BossWarning", rt((0.5, 0.5), (0.5, 0.5), (900, 300), (0, 260)), img("ribbon_purple", kind="Sliced", border=[48, 40, 48, 40], raycast=False), children=[
         node("icon", rt((0.5, 1), (0.5, 1), (170, 170), (0, 40)), img("boss", raycast=False)),
-        node("txt", rt((0, 0), (1, 1), (-120, -60), (0, -20)), txt("BOSS LEVEL", 80, bold=True)),
-        node("sub", rt((0.5, 0), (0.5, 0), (800, 60), (0, 34)), txt("A crowned dragon is coming!", 38, "#FFF3D6"))], active=False),
+        node("txt", rt((0, 0), (1, 1), (-120, -60), (0, 0)), txt("BOSS LEVEL", 80, bold=True)),
+        node("sub", rt((0.5, 0), (0.5, 0), (800, 60), (0, 62)), txt("A crowned dragon is coming!", 38, "#FFF3D6"))], active=False),
     bottom_bg, bottom,
 ]
 window("BattleWindow", {"windowType": "Normal"}, hud)
