@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0
+  librsvg2-bin
   libbullet-dev libtweeny-dev
   clang libclang-rt-14-dev
 )

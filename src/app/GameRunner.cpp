@@ -19,9 +19,13 @@
 #include "framework/persistence/LocalSave.h"
 #include "progression/level/LevelInfo.h"
 #include "framework/persistence/CrashCallBack.h"
+#include "ui/ScreenPreview.h"
 
 #ifndef DG_SOURCE_ASSETS
 #define DG_SOURCE_ASSETS "assets"
+#endif
+#ifndef DG_GENERATED_ASSETS
+#define DG_GENERATED_ASSETS ""
 #endif
 
 namespace {
@@ -36,6 +40,8 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   dg::RegisterEngineComponents();
   auto assets = dg::Paths::ResolveAssetRoot(options.assets, executable, DG_SOURCE_ASSETS);
   dg::AssetDb::SetRoot(assets);
+  // Sprites rasterised by the build; an asset folder that carries its own Atlas wins.
+  dg::AssetDb::SetGeneratedRoot(DG_GENERATED_ASSETS);
   auto dataDir = dg::Paths::ResolveDataDir(options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
@@ -55,6 +61,7 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   // The start scene holds one object: the start-up component.
   auto* go = dg::GameObject::Create("Launch");
   go->AddComponent<Launch>();
+  if (!options.show.empty()) go->AddComponent<ScreenPreview>()->what = options.show;
   // --level enters that battle at once; the taps of --autoplay are the bot's (app/autoplay).
   if (options.level) {
     auto* play = dg::GameObject::Create("AutoPlay");

@@ -18,6 +18,9 @@ Options ParseOptions(int argc, char** argv) {
   auto* assetsOpt = cli.add_option("--assets", assets, "Asset folder (default: the game's assets)")->check(CLI::ExistingDirectory);
   std::string windowSize, screenshot;
   auto* windowOpt = cli.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)");
+  std::string show;
+  auto* showOpt = cli.add_option("--show", show, "Open a screen after start-up: MainWindow, BattleWindow[:warning], GameOverWindow:win|lose|lose-again|declined, "
+                                                 "ADRewardsWindow:chest|1..6, PauseWindow, CollectWindow, RateWindow, NewbiePackWindow…");
   auto* shotOpt = cli.add_option("--screenshot", screenshot, "Render --frames frames (default 60) and save the last one as a PNG");
   AddAutoplayOptions(cli, o.play);
   cli.add_option("--open", o.open,
@@ -51,6 +54,7 @@ Options ParseOptions(int argc, char** argv) {
   if (dataOpt->count()) o.dataDir = dataDir;
   if (assetsOpt->count()) o.assets = assets;
   if (shotOpt->count()) o.screenshot = screenshot;
+  if (showOpt->count()) o.show = show;
   if (levelOpt->count()) o.level = level;
   return o;
 }

@@ -16,8 +16,8 @@ TextCache::~TextCache() {
 
 const TextImage& TextCache::Get(uint64_t sourceId, uint32_t version, std::string_view text, const TextLayout& layout) {
   Entry& e = entries_[sourceId];
-  bool same = e.version == version && e.layout.pixelSize == layout.pixelSize && e.layout.wrapWidth == layout.wrapWidth &&
-              e.layout.align == layout.align;
+  bool same = e.version == version && e.layout.pixelSize == layout.pixelSize && e.layout.bold == layout.bold &&
+              e.layout.wrapWidth == layout.wrapWidth && e.layout.align == layout.align;
   e.lastFrame = frame_;
   if (!same) {
     e.version = version;
@@ -39,7 +39,7 @@ void TextCache::Render(Entry& e, std::string_view text) {
   ++renders_;
   if (e.image.texture) glDeleteTextures(1, &e.image.texture);
   e.image = {};
-  TTF_Font* font = fonts_.Get(e.layout.pixelSize);
+  TTF_Font* font = fonts_.Get(e.layout.pixelSize, e.layout.bold);
   if (!font || text.empty()) return;
   TTF_SetFontWrappedAlign(font, e.layout.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                 : e.layout.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT

@@ -22,6 +22,7 @@ struct TextImage {
 // How to lay one label out.
 struct TextLayout {
   int pixelSize = 16;
+  bool bold = false;
   int wrapWidth = 0;  // pixels; 0 = one line per "\n"
   int align = 1;      // 0 left, 1 centre, 2 right
 };

@@ -128,6 +128,10 @@ void UiRenderer::AddQuad(const UiRecord& r, const TextureTable& textures) {
     uv[0] = Mathf::LerpUnclamped(u0, u1, s);
     uv[1] = Mathf::LerpUnclamped(v1, v0, t);
   };
+  if (r.sliced) {
+    AddSliced(r, u0, v0, u1, v1);
+    return;
+  }
   float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
   float f = r.fillAmount;
   if (r.fill == UiFill::Horizontal) {
@@ -165,12 +169,45 @@ void UiRenderer::AddQuad(const UiRecord& r, const TextureTable& textures) {
   Vertex(p[3], uv[6], uv[7], c);
 }
 
+void UiRenderer::AddSliced(const UiRecord& r, float u0, float v0, float u1, float v1) {
+  const Vector3* q = r.corners;
+  const Color& c = r.color;
+  float w = (q[3] - q[0]).magnitude(), h = (q[1] - q[0]).magnitude();
+  if (w <= 0 || h <= 0 || r.srcWidth <= 0 || r.srcHeight <= 0) return;
+  const float pxPerUnit = r.pixelsPerUnit;
+  const float left = r.borderLeft, right = r.borderRight, bottom = r.borderBottom, top = r.borderTop;
+  // Borders shrink together when the rectangle is smaller than both of them.
+  float kx = std::min(1.0f, w / std::max(1e-3f, (left + right) * pxPerUnit));
+  float ky = std::min(1.0f, h / std::max(1e-3f, (bottom + top) * pxPerUnit));
+  float xs[4] = {0, left * pxPerUnit * kx / w, 1 - right * pxPerUnit * kx / w, 1};
+  float ys[4] = {0, bottom * pxPerUnit * ky / h, 1 - top * pxPerUnit * ky / h, 1};
+  float sw = static_cast<float>(r.srcWidth), sh = static_cast<float>(r.srcHeight);
+  float us[4] = {u0, u0 + (u1 - u0) * left / sw, u1 - (u1 - u0) * right / sw, u1};
+  // Texture rows run from the top: the bottom of the picture is v1.
+  float vs[4] = {v1, v1 - (v1 - v0) * bottom / sh, v0 + (v1 - v0) * top / sh, v0};
+  auto point = [&](float s, float t) { return Lerp3(Lerp3(q[0], q[3], s), Lerp3(q[1], q[2], s), t); };
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      Vector3 p0 = point(xs[i], ys[j]), p1 = point(xs[i], ys[j + 1]), p2 = point(xs[i + 1], ys[j + 1]),
+              p3 = point(xs[i + 1], ys[j]);
+      Vertex(p0, us[i], vs[j], c);
+      Vertex(p1, us[i], vs[j + 1], c);
+      Vertex(p2, us[i + 1], vs[j + 1], c);
+      Vertex(p0, us[i], vs[j], c);
+      Vertex(p2, us[i + 1], vs[j + 1], c);
+      Vertex(p3, us[i + 1], vs[j], c);
+    }
+  }
+}
+
 void UiRenderer::AddText(const UiRecord& r) {
   const Rect& box = r.box;
   TextLayout layout;
   layout.pixelSize = r.pixelSize;
   layout.wrapWidth = r.wrapWidth;
   layout.align = r.column;
+  layout.bold = r.bold;
   const TextImage& img = texts_.Get(r.sourceId, r.version, r.text, layout);
   if (!img.texture) return;
   float w = static_cast<float>(img.width), h = static_cast<float>(img.height);

@@ -44,6 +44,8 @@ class UiRenderer {
     GLsizei count;
   };
   void AddQuad(const UiRecord& r, const TextureTable& textures);
+  // Nine pieces: fixed corners and edges, stretched middle.
+  void AddSliced(const UiRecord& r, float u0, float v0, float u1, float v1);
   void AddText(const UiRecord& r);
   // Starts a new batch unless the last one draws the same way.
   void UseBatch(GLuint texture, int mode, const float* circle, const UiRecord& r);

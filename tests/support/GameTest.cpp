@@ -4,6 +4,8 @@
 #include "framework/launch/Launch.h"
 #include "framework/window/WindowComponents.h"
 
+#include "engine/assets/AssetDb.h"
+
 namespace dgtest {
 
 void ResetWorld() {
@@ -11,6 +13,7 @@ void ResetWorld() {
   dg::Engine::Shutdown();
   SingletonRegistry::ResetAll();
   ResetEngine();
+  dg::AssetDb::SetGeneratedRoot(DG_GENERATED_ASSETS);
   // As the start-up does: every window type, so that tests can open any template.
   RegisterWindowComponents();
 }

@@ -14,10 +14,19 @@
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/GameStateMgr.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/window/WindowMgr.h"
 #include "progression/level/LevelMgr.h"
+#include "ui/GameOverWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/NewbiePackWindow.h"
+#include "ui/RateWindow.h"
 
 namespace {
 constexpr const char* kLevelKey = "ROOM_CUR_LEVEL";
+// Frames the bot waits before pressing a screen's button, as a player reads the screen first.
+constexpr int kPressGap = 30;
 
 int64_t Frame() { return dg::Engine::Current().clock().frameCount(); }
 double Now() { return dg::Engine::Current().clock().time(); }
@@ -75,8 +84,20 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
     if (flow->options_.record) flow->record_.taps.push_back({Frame(), e});
   });
   LevelOverGate::SetReceiver([self](bool win) {
+    // The first loss is revived with the gift ticket: the level goes on, so it is no end.
+    const bool revived = !win && GameOverWindow::IsFirstGameOver();
+    if (GameOverWindow* over = GameOverWindow::Instance()) over->OpenWindow(win);
+    LevelFlow* flow = self.Get();
+    if (!flow) return;
+    if (revived) {
+      if (flow->bot_) {
+        flow->Press([] { return NewbiePackWindow::Instance()->firstFailRewardBtn; });
+        flow->Press([] { return GameOverWindow::Instance()->firstFailBtn; });
+      }
+      return;
+    }
     // Acted on in the next update, outside the routine that reported it.
-    if (LevelFlow* flow = self.Get()) flow->pendingOver_ = win;
+    flow->pendingOver_ = win;
   });
   Send::RegisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(f, &LevelFlow::OnLevelBuilt));
   return f;
@@ -110,15 +131,19 @@ void LevelFlow::OnLevelBuilt(const MsgArgs& args) {
 void LevelFlow::Update() {
   if (finished_) return;
   const int64_t frame = Frame();
-  // Without a main screen to press Play on, a run that plays itself goes into the battle.
-  if (options_.drivesItself() && GameStateMgr::Instance().curState == GameState::Main)
-    GameStateMgr::Instance().SwitchState(GameState::Battle);
+  // On the main screen the bot presses Play.
+  if (bot_ && presses_.empty() && GameStateMgr::Instance().curState == GameState::Main) {
+    MainWindow* home = MainWindow::Instance();
+    if (home && home->hasOpen && !home->inChangeWindow) Press([] { return MainWindow::Instance()->btnPlay; });
+  }
   if (pendingOver_) {
     const bool win = *pendingOver_;
     pendingOver_.reset();
     OnLevelOver(win);
   } else if (run_.built && !LevelMgr::IsOver && Now() - run_.startTime > kLevelTimeout) {
     dg::Log::Warning("Level " + std::to_string(run_.level) + " timed out");
+    LevelMgr::IsOver = true;
+    if (GameOverWindow* over = GameOverWindow::Instance()) over->OpenWindow(false);
     OnLevelOver(false);
   }
   if (finished_) return;
@@ -128,7 +153,8 @@ void LevelFlow::Update() {
     while (nextTap_ < replay_->taps.size() && replay_->taps[nextTap_].frame <= frame)
       input.Push(replay_->taps[nextTap_++].event);
   }
-  if (bot_) bot_->Think(frame);
+  // The screens' buttons first; the board only while none is waiting.
+  if (!PressNext(frame) && bot_) bot_->Think(frame);
   if (replay_ && frame >= replay_->endFrame) Finish();
 }
 
@@ -164,31 +190,55 @@ void LevelFlow::OnLevelOver(bool win) {
 }
 
 void LevelFlow::Continue(bool win) {
+  // The game-over window is up; a player presses its buttons, the bot does it here. A won
+  // window has already advanced the stored level; next and retry build the level at it.
   auto& lm = LevelMgr::Instance();
   const bool ranged = options_.levelsGiven;
   if (!win && (!ranged || run_.attempt < options_.attempts)) {
     ++run_.attempt;
-    BuildLevel(run_.level);
-    return;
+  } else {
+    run_.attempt = 1;
+    if (!win && lm.levelInfo && bot_) lm.levelInfo->SetCurLevel(run_.level + 1);
+    const int next = lm.levelInfo ? lm.levelInfo->CurLevel() : run_.level + 1;
+    if (ranged && next > options_.levelTo) {
+      Finish();
+      return;
+    }
   }
-  run_.attempt = 1;
+  if (!bot_) return;
   if (win) {
-    Send::SendMsg(SendType::NextLevel, MsgArgs::Of(true));
-  } else if (lm.levelInfo) {
-    lm.levelInfo->SetCurLevel(run_.level + 1);
+    // The rating question comes up over the second win; the bot answers "later".
+    if (WindowMgr::Instance().IsOpen(std::string(RateWindow::kTypeName))) Press([] { return RateWindow::Instance()->btnLater; });
+    Press([] { return GameOverWindow::Instance()->btnNext; });
+  } else {
+    Press([] { return GameOverWindow::Instance()->btnCloseBg; });
+    Press([] { return GameOverWindow::Instance()->btnRestart; });
   }
-  const int next = lm.levelInfo ? lm.levelInfo->CurLevel() : run_.level + 1;
-  if (ranged && next > options_.levelTo) {
-    Finish();
-    return;
-  }
-  BuildLevel(next);
 }
 
-void LevelFlow::BuildLevel(int level) {
-  (void)level;
-  // The current index is built anew: the same level after a loss, the next after a win.
-  Send::SendMsg(SendType::NextLevel, MsgArgs::Of(false));
+void LevelFlow::Press(std::function<dg::Button*()> button) {
+  if (presses_.empty()) nextPressFrame_ = Frame() + kPressGap;
+  presses_.push_back(std::move(button));
+}
+
+bool LevelFlow::PressNext(int64_t frame) {
+  if (presses_.empty()) return false;
+  if (frame < nextPressFrame_) return true;
+  dg::Button* b = presses_.front()();
+  auto& engine = dg::Engine::Current();
+  auto& ui = engine.Service<dg::UiSystem>();
+  auto* rt = b && b->gameObject()->activeInHierarchy() ? b->GetComponent<dg::RectTransform>() : nullptr;
+  if (!rt) return true;
+  ui.Refresh();
+  const dg::Vector2 at = rt->worldRect().center();
+  // Only once it is on screen and nothing covers it (opening animations, masks).
+  if (ui.ButtonAt(at) != b || rt->worldRect().width < 1) return true;
+  auto& input = engine.Service<dg::InputSystem>();
+  input.Push(dg::PointerEvent{dg::PointerPhase::Down, 0, at});
+  input.Push(dg::PointerEvent{dg::PointerPhase::Up, 0, at});
+  presses_.pop_front();
+  nextPressFrame_ = frame + kPressGap;
+  return !presses_.empty();
 }
 
 void LevelFlow::Finish() {

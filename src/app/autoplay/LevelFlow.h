@@ -1,9 +1,12 @@
-// Carries a run from level to level until the game-over window exists: a won level advances
-// the stored level and the next one is built, a lost one is tried again (the bot moves on after
-// its attempts). Prints one line per level, drives the bot, records and replays the taps.
+// Carries a run from level to level through the game-over window: the bot presses its buttons
+// as a player would (next after a win, decline and retry after a loss, moving on after its
+// attempts; the first loss takes the gift and revives). Prints one line per level, drives the
+// bot, records and replays the taps.
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +18,9 @@
 
 class AutoplayBot;
 class MsgArgs;
+namespace dg {
+class Button;
+}
 
 class LevelFlow : public dg::Component {
   DG_COMPONENT(LevelFlow)
@@ -59,7 +65,10 @@ class LevelFlow : public dg::Component {
   void OnLevelBuilt(const MsgArgs& args);
   void OnLevelOver(bool win);
   void Continue(bool win);
-  void BuildLevel(int level);
+  // Queues the bot's presses on the screens (buttons looked up when their turn comes).
+  void Press(std::function<dg::Button*()> button);
+  // Presses the first queued button once it can be hit; true while presses are pending.
+  bool PressNext(int64_t frame);
   void Finish();
   void WriteRecord();
   std::string Line(bool won) const;
@@ -72,6 +81,8 @@ class LevelFlow : public dg::Component {
   int taps_ = 0;
   LevelRun run_;
   std::optional<bool> pendingOver_;
+  std::deque<std::function<dg::Button*()>> presses_;
+  int64_t nextPressFrame_ = 0;
   std::vector<std::string> lines_;
   int won_ = 0, lost_ = 0, attemptsTotal_ = 0, hardestLevel_ = -1, hardestAttempts_ = 0;
   double gameSeconds_ = 0;

@@ -35,6 +35,16 @@ void Image::AppendRecords(const UiDrawItem& item, UiRenderList& list) const {
     r.fillOrigin = fillOrigin_;
     r.fillAmount = fillAmount_;
   }
+  if (type_ == Type::Sliced && sprite_ && sprite_->width > 0) {
+    const Rect local = rt->rect();
+    const float height = (r.corners[1] - r.corners[0]).magnitude();
+    if (local.height > 0) {
+      r.sliced = true;
+      r.borderLeft = border_.left, r.borderBottom = border_.bottom;
+      r.borderRight = border_.right, r.borderTop = border_.top;
+      r.pixelsPerUnit = height / local.height;
+    }
+  }
   if (material_.shader == "CircleHole") {
     r.circleHole = true;
     r.holeRadius = material_.GetFloat("_Slider");
@@ -50,7 +60,21 @@ void Image::SetNativeSize() {
 void Image::ReadProperties(const nlohmann::json& j) {
   Graphic::ReadProperties(j);
   if (auto it = j.find("sprite"); it != j.end()) sprite_ = SpriteRef::Resolve(it->get<std::string>());
-  if (auto it = j.find("type"); it != j.end()) type_ = it->get<std::string>() == "Filled" ? Type::Filled : Type::Simple;
+  if (auto it = j.find("type"); it != j.end()) {
+    auto t = it->get<std::string>();
+    type_ = t == "Filled" ? Type::Filled : t == "Sliced" ? Type::Sliced : Type::Simple;
+    if (t != "Filled" && t != "Sliced" && t != "Simple") Log::Error("Image: unknown type \"" + t + "\"");
+  }
+  if (auto it = j.find("border"); it != j.end()) {
+    if (it->is_number()) {
+      float b = it->get<float>();
+      border_ = {b, b, b, b};
+    } else if (it->is_array() && it->size() == 4) {
+      border_ = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+    } else {
+      Log::Error("Image: border is a number or [left, bottom, right, top]");
+    }
+  }
   if (auto it = j.find("fillMethod"); it != j.end()) {
     auto m = it->get<std::string>();
     if (m == "Horizontal") fillMethod_ = FillMethod::Horizontal;

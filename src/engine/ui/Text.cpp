@@ -60,6 +60,12 @@ void Text::SetVerticalOverflow(VerticalWrapMode m) {
   ++version_;
 }
 
+void Text::SetBold(bool b) {
+  if (b == bold_) return;
+  bold_ = b;
+  ++version_;
+}
+
 void Text::OnEnable() {
   auto& ui = Engine::Current().Service<UiSystem>();
   ui.AddText(this);
@@ -80,6 +86,11 @@ void Text::ReadProperties(const nlohmann::json& j) {
         found = true;
       }
     if (!found) Log::Error("Text: unknown alignment \"" + name + "\"");
+  }
+  if (auto it = j.find("fontStyle"); it != j.end()) {
+    auto style = it->get<std::string>();
+    if (style != "Bold" && style != "Normal") Log::Error("Text: unknown font style \"" + style + "\"");
+    SetBold(style == "Bold");
   }
   if (auto it = j.find("horizontalOverflow"); it != j.end())
     SetHorizontalOverflow(it->get<std::string>() == "Overflow" ? HorizontalWrapMode::Overflow : HorizontalWrapMode::Wrap);
@@ -106,6 +117,7 @@ void Text::AppendRecords(const UiDrawItem& item, UiRenderList& list) const {
   r.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * pxPerUnit)));
   r.wrapWidth = horizontalOverflow_ == HorizontalWrapMode::Wrap ? std::max(1, static_cast<int>(r.box.width)) : 0;
   r.truncate = verticalOverflow_ == VerticalWrapMode::Truncate;
+  r.bold = bold_;
   r.sourceId = instanceId();
   r.version = version_;
   r.text = text_;

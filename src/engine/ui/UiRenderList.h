@@ -33,6 +33,10 @@ struct UiRecord {
   float fillAmount = 1;
   bool circleHole = false;  // transparent inside a circle around the centre
   float holeRadius = 0;     // pixels
+  // Nine pieces: fixed corners and edges (in the image's pixels), stretched middle.
+  bool sliced = false;
+  float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+  float pixelsPerUnit = 1;  // screen pixels per layout unit of the rectangle
 
   // Text
   uint64_t sourceId = 0;  // names the label so its image is kept between frames
@@ -44,6 +48,7 @@ struct UiRecord {
   int column = 1;         // 0 left, 1 centre, 2 right
   int row = 1;            // 0 top, 1 middle, 2 bottom
   bool truncate = false;  // cut at the box instead of overflowing it
+  bool bold = false;
 };
 
 class UiRenderList : public EngineService {

@@ -20,6 +20,8 @@
 #include "framework/window/WindowMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/level/LevelMgr.h"
+#include "ui/ScreenHooks.h"
+#include "ui/ScreenKeys.h"
 #include "services/ads/MyAdManager.h"
 #include "services/currency/CurrencyMgr.h"
 #include "services/sign/SignMgr.h"
@@ -37,6 +39,7 @@ void Launch::Awake() {
   if (!GetComponent<CoDelegator>()) gameObject()->AddComponent<CoDelegator>();
   if (!GetComponent<SoundMgr>()) gameObject()->AddComponent<SoundMgr>();
   dg::GameObject::DontDestroyOnLoad(gameObject());
+  ScreenHooks::Install();
 }
 
 void Launch::Start() { InitClient(); }
@@ -86,5 +89,8 @@ void Launch::Update() {
 void Launch::OnApplicationQuit() { LocalSave::SaveAll(); }
 
 void Launch::OnApplicationFocus(bool focus) {
-  if (!focus) LocalSave::SaveAll();
+  if (!focus) {
+    LocalSave::SaveAll();
+    ScreenKeys::OnFocusLost();
+  }
 }

@@ -17,6 +17,9 @@ void MaskItemView::SetData(dg::Transform* winTr, const dg::Color& color, float f
   go->transform()->SetParent(winTr->parent(), false);
   go->transform()->SetAsLastSibling();
   go->transform()->SetSiblingIndex(winTr->GetSiblingIndex());
+  // A reused mask may already stand before the window, and moving it shifted the window down
+  // by one; putting the window right after the mask keeps it in front either way.
+  winTr->SetSiblingIndex(go->transform()->GetSiblingIndex() + 1);
   State = UIMaskState::Use;
   go->SetActive(true);
   fadeTw.Kill();

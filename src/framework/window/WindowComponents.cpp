@@ -6,6 +6,7 @@
 #include "framework/window/TbMsgTipWindow.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowInfo.h"
+#include "ui/ScreenComponents.h"
 #include "services/sdk/LocalRewardAdWindow.h"
 #include "ui/sign/SignWindow.h"
 
@@ -15,6 +16,7 @@ void RegisterWindowComponents() {
   dg::ComponentRegistry::Register<UIRootTwoD>();
   dg::ComponentRegistry::Register<TbMsgTipWindow>();
   dg::ComponentRegistry::Register<LoadingWindow>();
+  RegisterScreenComponents();
   dg::ComponentRegistry::Register<LocalRewardAdWindow>();
   dg::ComponentRegistry::Register<SignWindow>();
 }

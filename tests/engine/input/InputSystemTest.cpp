@@ -72,6 +72,32 @@ TEST_F(InputSystemTest, TapIsPressAndReleaseOnTheSameButton) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InputSystemTest, APressedButtonSitsLowerAndDarkerUntilReleased) {
+  int clicks = 0;
+  Button* b = MakeButton(clicks);
+  auto* img = b->GetComponent<Image>();
+  img->SetColor({0.5f, 1.0f, 0.25f, 1});
+  const Vector3 rest = b->transform()->localPosition();
+  Send(PointerPhase::Down, kCentre);
+  Step();
+  EXPECT_TRUE(b->pressed());
+  EXPECT_FLOAT_EQ(b->transform()->localPosition().y, rest.y - 4);
+  EXPECT_LT(img->color().g, 1.0f);
+  Send(PointerPhase::Up, kCentre);
+  Step();
+  EXPECT_FALSE(b->pressed());
+  EXPECT_EQ(b->transform()->localPosition(), rest);
+  EXPECT_FLOAT_EQ(img->color().g, 1.0f);
+  EXPECT_EQ(clicks, 1);
+  // A button that cannot be pressed keeps its look.
+  b->SetInteractable(false);
+  Send(PointerPhase::Down, kCentre);
+  Step();
+  EXPECT_FALSE(b->pressed());
+  Send(PointerPhase::Up, kCentre);
+  Step();
+}
+
 TEST_F(InputSystemTest, EventsWaitForTheInputPhase) {
   int clicks = 0;
   MakeButton(clicks);
