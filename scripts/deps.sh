@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0
   libbullet-dev libtweeny-dev
+  clang libclang-rt-14-dev
 )
 
 # What the CMakeLists.txt files ask for (pkg_check_modules / pkg_search_module, find_package,

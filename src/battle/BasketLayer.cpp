@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "framework/pool/ObjectPool.h"
+#include "levelmodel/model/BusInfo.h"
 #include "progression/level/LevelMgr.h"
 
 BasketLayer::BasketLayer(dg::GameObject* layerObject, BasketPile* pile, dg::Transform* parent)
@@ -38,6 +39,24 @@ BasketView* BasketLayer::TakeBasket(ColorType color, dg::Transform* parent) {
   if (!view) view = go->AddComponent<BasketView>();
   view->Init();
   return view;
+}
+
+BasketArrangeData BasketLayer::RecordForCar(const Varnel::BusInfo& car, float rotationY) {
+  BasketArrangeData record;
+  record.Pos = {0, 0, 0};
+  record.Scale = {1, 1, 1};
+  record.RotationY = rotationY;
+  record.ScaleType = BasketParkView::GetScaleWithCarSize(car.Size);
+  // The model's colours and the battle's are the same numbers.
+  record.ColorType = static_cast<ColorType>(static_cast<int>(car.color));
+  return record;
+}
+
+void BasketLayer::PlaceHolder(dg::Transform* holder, const BaseArrangeData& data, dg::Transform* board) {
+  holder->SetLocalPosition(data.Pos);
+  holder->SetLocalEulerAngles({0, data.RotationY, 0});
+  // The count reads the same way whichever way its owner faces.
+  if (board) board->SetEulerAngles(BattleLayout::kBoardFacingEuler);
 }
 
 void BasketLayer::SetBasketView(const BasketArrangeData& data, Varnel::BusInfo* car) {

@@ -47,4 +47,8 @@ class BasketLayer {
 
   // A basket of the colour's template from the pool, under `parent`, ready for SetData.
   static BasketView* TakeBasket(ColorType color, dg::Transform* parent);
+  // The placement record of a park or conveyor basket, made on the spot from its car.
+  static BasketArrangeData RecordForCar(const Varnel::BusInfo& car, float rotationY);
+  // Places a park or the conveyor by its record; its count board faces the camera.
+  static void PlaceHolder(dg::Transform* holder, const BaseArrangeData& data, dg::Transform* board);
 };

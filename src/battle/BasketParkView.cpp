@@ -27,10 +27,7 @@ void BasketParkView::SetData(BasketLayer* layer, const BaseArrangeData& data, Va
   basketLayer = layer;
   PasketData = data;
   basketParkInfo = queue;
-  transform()->SetLocalPosition(data.Pos);
-  transform()->SetLocalEulerAngles({0, data.RotationY, 0});
-  // The count reads the same way whichever way the park faces.
-  if (boardTr) boardTr->SetEulerAngles(BattleLayout::kBoardFacingEuler);
+  BasketLayer::PlaceHolder(transform(), data, boardTr);
   basketCount = queue ? queue->GetCarCount() : 0;
   outCount = 0;
   RefreshBasketCount();
@@ -62,12 +59,7 @@ void BasketParkView::OutBasket() {
   if (!basketParkInfo) return;
   Varnel::BusInfo* car = basketParkInfo->GetCarInfo(outCount);
   if (!car) return;
-  BasketArrangeData record;
-  record.Pos = {0, 0, 0};
-  record.Scale = {1, 1, 1};
-  record.RotationY = 0;
-  record.ScaleType = GetScaleWithCarSize(car->Size);
-  record.ColorType = static_cast<ColorType>(static_cast<int>(car->color));
+  const BasketArrangeData record = BasketLayer::RecordForCar(*car, 0);
   BasketView* b = BasketLayer::TakeBasket(record.ColorType, basketStart);
   if (!b) return;
   b->SetDateOutPark(basketLayer, record, car, basketEnd->position());

@@ -6,6 +6,7 @@
 #include "battle/BasketLayer.h"
 #include "battle/BasketView.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "framework/util/ToolMgr.h"
 #include "progression/data/LevelData.h"
 #include "progression/level/LevelMgr.h"
@@ -28,6 +29,13 @@ void BasketPile::Init() {
   if (!LayerParent) LayerParent = transform();
   auto* go = dg::GameObject::Create("BasketLayer");
   basketLayer = std::make_unique<BasketLayer>(go, this, LayerParent);
+  // The tutorial hand taps the air above its basket, over and over.
+  if (dg::Transform* finger = handGuide ? handGuide->Find("finger") : nullptr) {
+    const dg::Vector3 rest = finger->localPosition();
+    dg::Tweens::LocalMove(finger, rest + dg::Vector3{0, -0.35f, 0.1f}, 0.45f)
+        .SetEase(dg::Ease::InOutSine)
+        .SetLoops(-1, dg::LoopType::Yoyo);
+  }
 }
 
 void BasketPile::SetBasketPile(const LevelData& levelData) {

@@ -41,9 +41,7 @@ void BasketTransportView::SetData(BasketLayer* layer, const BaseArrangeData& dat
   basketLayer = layer;
   TransportData = data;
   basketTransportInfo = queue;
-  transform()->SetLocalPosition(data.Pos);
-  transform()->SetLocalEulerAngles({0, data.RotationY, 0});
-  if (boardTr) boardTr->SetEulerAngles(BattleLayout::kBoardFacingEuler);
+  BasketLayer::PlaceHolder(transform(), data, boardTr);
   basketCount = queue ? queue->GetCarCount() : 0;
   outCount = 0;
   RefreshBasketCount();
@@ -104,12 +102,7 @@ BasketView* BasketTransportView::GetNextBasket() {
   if (outCount < basketCount && basketTransportInfo) {
     Varnel::BusInfo* car = basketTransportInfo->GetCarInfo(outCount);
     if (!car) return nullptr;
-    BasketArrangeData record;
-    record.Pos = {0, 0, 0};
-    record.Scale = {1, 1, 1};
-    record.RotationY = TransportData.RotationY;
-    record.ScaleType = GetScaleWithCarSize(car->Size);
-    record.ColorType = static_cast<ColorType>(static_cast<int>(car->color));
+    const BasketArrangeData record = BasketLayer::RecordForCar(*car, TransportData.RotationY);
     BasketView* b = BasketLayer::TakeBasket(record.ColorType, basketStart);
     if (!b) return nullptr;
     b->SetData(basketLayer, record, car);

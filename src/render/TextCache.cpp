@@ -1,3 +1,4 @@
+// Rendering labels into textures with SDL2_ttf, cached per owner.
 #include "render/TextCache.h"
 
 #include <SDL.h>
@@ -26,6 +27,14 @@ const TextImage& TextCache::Get(uint64_t sourceId, uint32_t version, std::string
   return e.image;
 }
 
+std::string_view TextCache::RenderedPart(std::string_view text) {
+  if (text.size() <= kMaxRenderedBytes) return text;
+  size_t end = kMaxRenderedBytes;
+  // Back over continuation bytes (10xxxxxx) to the start of the cut sequence.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 void TextCache::Render(Entry& e, std::string_view text) {
   ++renders_;
   if (e.image.texture) glDeleteTextures(1, &e.image.texture);
@@ -35,8 +44,10 @@ void TextCache::Render(Entry& e, std::string_view text) {
   TTF_SetFontWrappedAlign(font, e.layout.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                 : e.layout.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                       : TTF_WRAPPED_ALIGN_CENTER);
+  const std::string_view part = RenderedPart(text);
   // White glyphs: the draw tints them with the text's colour.
-  scratch_.assign(text);
+  scratch_.assign(part);
+  if (part.size() != text.size()) scratch_ += "\u2026";
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255},
                                                    static_cast<Uint32>(std::max(0, e.layout.wrapWidth)));
   if (!s) return;

@@ -28,6 +28,13 @@ struct TextLayout {
 
 class TextCache {
  public:
+  // The most bytes of one text that are rendered; a longer text shows its start followed by
+  // an ellipsis. Wrapping a text of a million characters would take the frame for minutes.
+  static constexpr size_t kMaxRenderedBytes = 4096;
+  // The part of `text` that is rendered: all of it, or its first bytes up to the limit, cut
+  // before a UTF-8 sequence rather than inside one.
+  static std::string_view RenderedPart(std::string_view text);
+
   explicit TextCache(FontLibrary& fonts) : fonts_(fonts) {}
   ~TextCache();
   TextCache(const TextCache&) = delete;

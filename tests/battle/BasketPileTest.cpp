@@ -51,11 +51,13 @@ struct BumpCase {
 
 TEST_F(BattleTest, TheBumpMovesUpToTheObstacleInAtMostAFrameOfPointOneFiveSeconds) {
   Boot(0);
-  // A Small basket's collider is 0.7 deep: the obstacle's near face is `gap` ahead of the centre.
-  const BumpCase cases[] = {{3.0f, 2.65f, 0.15f}, {1.0f, 0.65f, 0.65f / 12.0f}};
+  // With a collider 1.0 deep, an obstacle 3.0 away gives 2.5 in 0.15 s (not 0.208), one 1.0
+  // away 0.5 in about 0.042 s. The obstacle's near face is `gap` ahead of the basket's centre.
+  const BumpCase cases[] = {{3.0f, 2.5f, 0.15f}, {1.0f, 0.5f, 0.5f / 12.0f}};
   for (const BumpCase& c : cases) {
     LoadMap(MapOf({Basket(0, -9), Basket(0, -9 + c.gap + 0.35f)}));
     BasketView* b = baskets()[0];
+    b->basketCol->SetSize({0.7f, 1.2f, 1.0f});
     ASSERT_FALSE(b->CheckMoveOut()) << c.gap;
     float farthest = 0;
     float at = -1;

@@ -51,6 +51,24 @@ TEST_F(BattleTest, TheBackgroundOfTheLevelIsShown) {
   EXPECT_EQ(view().MapGo->name(), "bg_2(Clone)");
 }
 
+TEST_F(BattleTest, TheMenuSceneShowsTheDragonHeadOfTheLevelsKind) {
+  for (auto [level, boss] : {std::pair{3, false}, std::pair{4, true}}) {
+    dgtest::ResetWorld();
+    LocalSave::SetInt("ROOM_CUR_LEVEL", level);
+    dg::GameObject::Create("Launch")->AddComponent<Launch>();
+    Step(2);  // a returning player starts on the main screen
+    ASSERT_NE(view().mainG0, nullptr);
+    EXPECT_TRUE(view().mainG0->activeSelf());
+    ASSERT_EQ(view().dragonHeadList.size(), 2u);
+    EXPECT_EQ(view().dragonHeadList[0]->gameObject()->activeSelf(), !boss) << level;
+    EXPECT_EQ(view().dragonHeadList[1]->gameObject()->activeSelf(), boss) << level;
+    GameStateMgr::Instance().SwitchState(GameState::Battle);
+    Step();
+    EXPECT_FALSE(view().mainG0->activeSelf());
+    EXPECT_TRUE(view().ItemGo->activeSelf());
+  }
+}
+
 TEST(CastleViewRules, BossLevelsMoveFaster) {
   EXPECT_FLOAT_EQ(CastleView::BossSpeedFactor(false, 9), 1.0f);
   EXPECT_FLOAT_EQ(CastleView::BossSpeedFactor(true, 9), 1.5f);

@@ -2,6 +2,10 @@
 // between levels and the analytics it reports.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetDb.h"
 #include "engine/core/Engine.h"
 #include "framework/bus/Send.h"
@@ -78,6 +82,33 @@ TEST_F(LevelDataTest, UnreadableCacheIsLoggedRegeneratedAndOverwritten) {
   auto parsed = LevelData::FromJsonText(LocalSave::GetString(CacheKey(), ""), "cache");
   ASSERT_TRUE(parsed);
   EXPECT_EQ(parsed->BasketColorTypeList, data->BasketColorTypeList);
+}
+
+TEST_F(LevelDataTest, CachedDataOfTheWrongKindIsRefusedWithItsPath) {
+  mgr.GenerateLevelData(0);
+  const auto good = nlohmann::json::parse(LocalSave::GetString(CacheKey(), ""));
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::json&)> spoil;
+    const char* path;
+  } cases[] = {
+      {"negative ball count", [](nlohmann::json& j) { j["AllBallCount"] = -1; }, "AllBallCount must not be negative"},
+      {"null ball count", [](nlohmann::json& j) { j["AllBallCount"] = nullptr; }, "AllBallCount is missing"},
+      {"scalar colour list", [](nlohmann::json& j) { j["BasketColorTypeList"] = 3; },
+       "BasketColorTypeList must be a list of colours"},
+      {"bad colour", [](nlohmann::json& j) { j["BasketColorTypeList"][0] = 8; },
+       "BasketColorTypeList[0] must be a colour"},
+      {"bad basket size", [](nlohmann::json& j) { j["LayerTypeData"]["BasketTypeList"][0]["ScaleType"] = 1.5; },
+       "LayerTypeData.BasketTypeList[0].ScaleType must be a whole number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    nlohmann::json j = good;
+    c.spoil(j);
+    log.Clear();
+    EXPECT_FALSE(LevelData::FromJsonText(j.dump(), "cache"));
+    EXPECT_TRUE(log.Contains(dg::LogLevel::Error, c.path));
+  }
 }
 
 TEST_F(LevelDataTest, CollectionIconFollowsTheLevel) {

@@ -13,6 +13,7 @@
 #include "engine/assets/AssetDb.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "BoundedLogCapture.h"
 #include "levelmodel/LevelMgr.h"
 #include "levelmodel/config/CarColorRange.h"
 #include "levelmodel/config/LevelConfig.h"
@@ -61,8 +62,20 @@ std::string CycleText(const std::vector<int>& cycle) {
 LevelChecker::LevelChecker(std::filesystem::path assets, int mapCount, int chainCap)
     : assets_(std::move(assets)), mapCount_(mapCount), chainCap_(chainCap) {}
 
+void LevelChecker::Add(std::string where, std::string what) {
+  if (++faultsPerFile_[where] > kMaxFaultsPerFile) return;
+  faults_.push_back({std::move(where), std::move(what)});
+}
+
+void LevelChecker::AddLeftOut() {
+  for (const auto& [where, count] : faultsPerFile_)
+    if (count > kMaxFaultsPerFile)
+      faults_.push_back({where, fmt::format("... and {} more faults not listed", count - kMaxFaultsPerFile)});
+}
+
 bool LevelChecker::Run() {
   faults_.clear();
+  faultsPerFile_.clear();
   notes_.clear();
   dg::AssetDb::SetRoot(assets_);
   // An asset folder without the battle's prefabs (a bare set of maps) is checked against the
@@ -90,10 +103,10 @@ bool LevelChecker::Run() {
       continue;
     }
     if (!CheckShape(name, doc)) continue;
-    dg::LogCapture quiet;
+    BoundedLogCapture why(1);
     auto map = LayerTypeData::FromJsonText(*text, name);
     if (!map) {
-      Add(name, "is not a level map");
+      Add(name, why.errors().empty() ? std::string("is not a level map") : why.errors().front());
       continue;
     }
     CheckGeometry(name, *map);
@@ -107,6 +120,7 @@ bool LevelChecker::Run() {
       if (faults_.size() == before) CheckPlay(name, id, *map);
     }
   }
+  AddLeftOut();
   return faults_.empty();
 }
 
@@ -406,12 +420,12 @@ void LevelChecker::CheckStocks(const std::string& name, int mapId, const LayerTy
 
 void LevelChecker::CheckWithModel(const std::string& name, int mapId, const LayerTypeData& map) {
   dg::Engine::Reset();  // a fresh, empty store: the colours are drawn as on a new install
-  dg::LogCapture capture;
+  BoundedLogCapture capture(kMaxModelErrors);
   Varnel::LevelMgr* model = Varnel::LevelMgr::Instance();
   model->Init();
   auto level = model->LoadLevel(map, mapId, false);
-  for (const auto& entry : capture.entries())
-    if (entry.level == dg::LogLevel::Error) Add(name, "level model: " + entry.text);
+  for (const auto& text : capture.errors()) Add(name, "level model: " + text);
+  if (capture.dropped() > 0) Add(name, fmt::format("level model: ... and {} more errors", capture.dropped()));
   for (const Varnel::BusInfo* car : level->normalCarInfoList)
     if (car->Path <= 0) Add(name, fmt::format("car {} has blocking depth {}: the pile is too deep", car->UUID, car->Path));
   if (level->allPersonAmount2 <= 0) Add(name, "the level model makes no balls");

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ class LevelChecker {
     std::string what;
   };
 
+  // Most faults listed for one file; the rest are counted in one closing line, so a huge map
+  // cannot fill the report (or the memory) with one line per basket.
+  static constexpr size_t kMaxFaultsPerFile = 100;
   // Most live balls the chains may hold while a level is played through greedily.
   static constexpr int kDefaultChainCap = 60;
 
@@ -37,7 +41,12 @@ class LevelChecker {
   const std::vector<Fault>& notes() const { return notes_; }
 
  private:
-  void Add(std::string where, std::string what) { faults_.push_back({std::move(where), std::move(what)}); }
+  // Most level-model errors kept per map.
+  static constexpr size_t kMaxModelErrors = 20;
+
+  void Add(std::string where, std::string what);
+  // Closes the report: the count of faults left out per file.
+  void AddLeftOut();
 
   bool LoadDocuments();
   void CheckDocuments();
@@ -59,6 +68,7 @@ class LevelChecker {
   nlohmann::json levelConfig_;
   nlohmann::json theme0_;
   std::vector<Fault> faults_;
+  std::map<std::string, size_t> faultsPerFile_;
   std::vector<Fault> notes_;
   std::optional<levelgen::BattleShapes> shapes_;
 };

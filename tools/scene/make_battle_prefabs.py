@@ -300,11 +300,18 @@ def board():
 
 
 def hand():
-    return node("Hand", active=True, children=[node("finger", pos=(0.25, 1.6, -0.55), euler=[40, -20, 0], children=[
-        part("palm", "RoundedBox", [0.45, 0.5, 0.22], "#FFFFFF", (0, 0, 0), radius=0.1),
-        part("index", "RoundedBox", [0.14, 0.5, 0.14], "#FFFFFF", (-0.12, -0.45, 0), radius=0.06),
-        part("outline", "RoundedBox", [0.52, 0.58, 0.18], "#1E1E28", (0, 0, 0.05), radius=0.1),
-    ])])
+    # A white pointing hand with a dark outline, leaning in from the front right.
+    white, ink = "#FFFFFF", "#1E1E28"
+    glove = [
+        part("palm", "RoundedBox", [0.5, 0.5, 0.26], white, (0, 0.45, 0), radius=0.12),
+        part("finger", "RoundedBox", [0.17, 0.6, 0.17], white, (-0.12, -0.05, 0), radius=0.08),
+        part("thumb", "RoundedBox", [0.15, 0.32, 0.15], white, (0.27, 0.35, -0.02), euler=[0, 0, -35], radius=0.07),
+        part("cuff", "RoundedBox", [0.56, 0.18, 0.3], "#43A047", (0, 0.78, 0), radius=0.06),
+        part("palmInk", "RoundedBox", [0.58, 0.58, 0.2], ink, (0, 0.45, 0.05), radius=0.13),
+        part("fingerInk", "RoundedBox", [0.25, 0.66, 0.12], ink, (-0.12, -0.05, 0.05), radius=0.1),
+    ]
+    return node("Hand", active=True, children=[
+        node("finger", pos=(0.3, 1.45, -0.5), euler=[35, 0, -20], scale=[1.3, 1.3, 1.3], children=glove)])
 
 
 def map_prefab():

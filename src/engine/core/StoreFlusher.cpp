@@ -1,3 +1,4 @@
+// The end-of-frame store flush.
 #include "engine/core/StoreFlusher.h"
 
 namespace dg {
@@ -7,7 +8,12 @@ StoreFlusher::StoreFlusher(Engine& engine) : engine_(engine) { engine_.AddFrameS
 StoreFlusher::~StoreFlusher() { engine_.RemoveFrameSystem(this); }
 
 void StoreFlusher::OnFrame(FramePhase) {
-  if (engine_.store().dirty()) engine_.store().Flush();
+  Store& store = engine_.store();
+  // A read-only store keeps its changes in memory; that was said when it was opened.
+  if (!store.dirty() || (store.backend() && !store.backend()->writable())) return;
+  const double now = engine_.clock().unscaledTime();
+  if (now < retryAt_) return;
+  retryAt_ = store.Flush(false) ? 0 : now + kRetryAfterSeconds;
 }
 
 }  // namespace dg

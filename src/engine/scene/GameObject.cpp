@@ -1,3 +1,4 @@
+// Scene objects: activity, parents, components.
 #include "engine/scene/GameObject.h"
 
 #include "engine/log/Log.h"
@@ -33,11 +34,27 @@ void GameObject::DontDestroyOnLoad(GameObject* go) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  if (activeMemoEpoch_ == hierarchyEpoch_) return activeMemo_;
-  const GameObject* parent = parentObject();
-  activeMemo_ = activeSelf_ && (!parent || parent->activeInHierarchy());
-  activeMemoEpoch_ = hierarchyEpoch_;
-  return activeMemo_;
+  const uint64_t now = hierarchyVersion_;
+  if (activeCacheVersion_ == now) return activeCache_;
+  // Up to the nearest ancestor whose answer is known (or the root), then down again filling
+  // in every object on the way.
+  static thread_local std::vector<const GameObject*> chain;
+  const size_t base = chain.size();
+  bool active = true;
+  for (const GameObject* g = this; g; g = g->parentObject()) {
+    if (g->activeCacheVersion_ == now) {
+      active = g->activeCache_;
+      break;
+    }
+    chain.push_back(g);
+  }
+  for (size_t i = chain.size(); i-- > base;) {
+    active = active && chain[i]->activeSelf_;
+    chain[i]->activeCache_ = active;
+    chain[i]->activeCacheVersion_ = now;
+  }
+  chain.resize(base);
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
@@ -53,8 +70,29 @@ GameObject* GameObject::parentObject() const {
 
 void GameObject::SyncSubtree() {
   // Index loops: hooks may add components or children while we walk.
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->SyncActivation();
-  for (size_t i = 0; i < transform_->children_.size(); ++i) transform_->children_[i]->gameObject()->SyncSubtree();
+  auto syncComponents = [](GameObject* go) {
+    for (size_t i = 0; i < go->components_.size(); ++i) go->components_[i]->SyncActivation();
+  };
+  syncComponents(this);
+  if (transform_->children_.empty()) return;
+  // Depth first in sibling order, as a recursive walk would go. A hook that activates
+  // something walks with its own stack.
+  struct Step {
+    GameObject* go;
+    size_t next;
+  };
+  std::vector<Step> stack{{this, 0}};
+  while (!stack.empty()) {
+    Step& top = stack.back();
+    const auto& children = top.go->transform_->children_;
+    if (top.next >= children.size()) {
+      stack.pop_back();
+      continue;
+    }
+    GameObject* child = children[top.next++]->gameObject();
+    syncComponents(child);
+    stack.push_back({child, 0});
+  }
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {

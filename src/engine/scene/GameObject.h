@@ -45,7 +45,7 @@ class GameObject : public Object {
   // (the frame's component list) do not climb every chain of ancestors each time.
   bool activeInHierarchy() const;
   // Called when an active flag or a parent changes anywhere: remembered activity is stale.
-  static void HierarchyChanged() { ++hierarchyEpoch_; }
+  static void HierarchyChanged() { ++hierarchyVersion_; }
   void SetActive(bool active);
 
   Transform* transform() const { return transform_; }
@@ -117,17 +117,20 @@ class GameObject : public Object {
 
   void Attach(std::unique_ptr<Component> c);
   void ReplaceTransform(std::unique_ptr<Component> t);
-  // Brings every component of this subtree in line with its activity.
+  // Brings every component of this subtree in line with its activity; walks with its own
+  // stack, so a deep tree cannot exhaust the thread's.
   void SyncSubtree();
+  // activeInHierarchy, remembered until the hierarchy next changes, so that asking for every
+  // object of a deep tree costs its size, not its size times its depth.
+  inline static uint64_t hierarchyVersion_ = 1;
+  mutable uint64_t activeCacheVersion_ = 0;
+  mutable bool activeCache_ = false;
 
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
-  mutable bool activeMemo_ = false;
-  mutable uint64_t activeMemoEpoch_ = 0;
-  static inline uint64_t hierarchyEpoch_ = 1;
   bool destroyRequested_ = false;
   bool dontDestroyOnLoad_ = false;
   Transform* transform_ = nullptr;

@@ -104,6 +104,7 @@ GameObject* Scene::Instantiate(const GameObject* original, Transform* parent) {
   for (GameObject* go : made)
     for (size_t i = 1; i < go->components_.size(); ++i) go->components_[i]->OnCloned(map);
   copy->activeSelf_ = original->activeSelf_;
+  GameObject::HierarchyChanged();
   copy->SyncSubtree();
   return copy;
 }
@@ -155,6 +156,7 @@ void Scene::DestroyNow(GameObject* go) {
   if (t->parent_) {
     std::erase(t->parent_->children_, t);
     t->parent_ = nullptr;
+    GameObject::HierarchyChanged();
   } else {
     RemoveRoot(t);
   }

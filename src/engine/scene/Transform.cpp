@@ -100,7 +100,6 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
-  GameObject::HierarchyChanged();
   if (parent && parent->IsChildOf(this)) {
     Log::Error("SetParent: a transform cannot become a child of itself or of its own descendant: " +
                gameObject()->name());
@@ -113,6 +112,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   std::erase(SiblingList(), this);
   parent_ = parent;
   SiblingList().push_back(this);
+  GameObject::HierarchyChanged();
 
   if (worldPositionStays) {
     if (parent_) {

@@ -2,6 +2,7 @@
 #include "progression/level/LevelMgr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -114,14 +115,19 @@ int LevelMgr::ChangeLevel(int lv) {
 
 int LevelMgr::GetKthNonParkId(int k) const {
   if (k < 1) return 0;
-  int found = 0;
-  for (int id = 1;; ++id) {
-    if (std::find(parkLevelList.begin(), parkLevelList.end(), id) != parkLevelList.end()) continue;
-    if (++found == k) return id;
+  // Counted directly: each park id at or below the candidate pushes it one further
+  // (parkLevelList is ascending). Saturates rather than overflowing near the largest int.
+  long long id = k;
+  for (int park : parkLevelList) {
+    if (park > id) break;
+    ++id;
   }
+  return static_cast<int>(std::min<long long>(id, std::numeric_limits<int>::max()));
 }
 
 int LevelMgr::GetLevel(int level) const {
+  // Indexes outside the kept range are not levels; they play as the first or the last one.
+  level = std::clamp(level, 0, BaseInfo::kMaxLevel);
   const int a = level - 10;
   const int parks = static_cast<int>(parkLevelList.size());
   if (a >= 0 && a % 3 == 0) return parkLevelList[(a / 3) % parks];

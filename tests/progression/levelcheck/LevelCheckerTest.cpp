@@ -172,4 +172,28 @@ TEST_F(LevelCheckerTest, PlayThroughJamsWhenTheChainsStayShort) {
       << lines[0];
 }
 
+TEST_F(LevelCheckerTest, HugeMapsAreRefusedAndCrowdedOnesGiveABoundedReport) {
+  Fixture f;
+  f.maps[0]["BasketTypeList"] = Json::array();
+  for (int i = 0; i < 4000; ++i) f.maps[0]["BasketTypeList"].push_back(Basket(0, 0, -5, 0, 4));
+  // Crowded but within the limit: every basket overlaps every other.
+  f.maps[1]["BasketTypeList"] = Json::array();
+  for (size_t i = 0; i < LayerTypeData::kMaxBaskets; ++i)
+    f.maps[1]["BasketTypeList"].push_back(Basket(0.01 * static_cast<double>(i % 40), 0, -6, 90.0 * (i % 4), 6));
+  const auto lines = Check(f);
+  size_t map0 = 0, map1 = 0;
+  bool refused = false, leftOut = false;
+  for (const auto& line : lines) {
+    map0 += line.starts_with("LevelMap_0:");
+    map1 += line.starts_with("LevelMap_1:");
+    refused = refused || line.find("LevelMap_0: Level map LevelMap_0 holds 4000 baskets and 0 parks; the game plays at "
+                                   "most 1000 baskets") != std::string::npos;
+    leftOut = leftOut || (line.starts_with("LevelMap_1: ... and ") && line.ends_with(" more faults not listed"));
+  }
+  EXPECT_TRUE(refused) << ::testing::PrintToString(lines);
+  EXPECT_EQ(map0, 1u);
+  EXPECT_TRUE(leftOut);
+  EXPECT_LE(map1, LevelChecker::kMaxFaultsPerFile + 1);
+}
+
 }  // namespace

@@ -89,4 +89,19 @@ TEST_F(MapGeneratorTest, ManifestTellsHandEditsFromOwnOutput) {
   for (const Case& c : cases) EXPECT_EQ(m.EditedByHand(c.name, c.current), c.edited) << c.name;
 }
 
+TEST_F(MapGeneratorTest, APlanWithNothingOnTheGroundFailsWithAReason) {
+  struct Case {
+    int from, baskets;
+    double stack;
+  } cases[] = {{30, 0, 1.0}, {30, 20, 0.99}, {12, 1, 1.0}};
+  for (const Case& c : cases) {
+    MapPlan plan = PlanFor(c.from);
+    if (c.baskets) plan.baskets = c.baskets;
+    plan.stackShare = c.stack;
+    std::string why;
+    EXPECT_FALSE(GenerateMap(plan, &why)) << c.from;
+    EXPECT_NE(why.find("no basket would stand on the ground"), std::string::npos) << why;
+  }
+}
+
 }  // namespace

@@ -37,11 +37,16 @@ class Board {
   Board(const MapPlan& plan, Rng& rng) : plan_(plan), rng_(rng) {}
 
   bool Build(std::string* why) {
+    if (plan_.baskets < 1 || plan_.baskets > static_cast<int>(LayerTypeData::kMaxBaskets))
+      return Fail(why, "a map holds 1 to " + std::to_string(LayerTypeData::kMaxBaskets) + " baskets");
+    if (!(plan_.stackShare >= 0 && plan_.stackShare <= 1)) return Fail(why, "the stacked share must lie in 0..1");
+    const int stacked = static_cast<int>(std::lround(plan_.baskets * plan_.stackShare));
+    const int ground = plan_.baskets - stacked;
+    // Stacked baskets lie on others: without one on the ground there is nothing to lie on.
+    if (ground < 1) return Fail(why, "no basket would stand on the ground; lower the stacked share");
     if (plan_.conveyor) PlaceConveyor();
     for (int j = 0; j < plan_.parks; ++j)
       if (!PlacePark()) return Fail(why, "no room for park " + std::to_string(j));
-    const int stacked = static_cast<int>(std::lround(plan_.baskets * plan_.stackShare));
-    const int ground = plan_.baskets - stacked;
     while (static_cast<int>(baskets_.size()) < ground)
       if (!PlaceGround()) return Fail(why, "ground full at " + std::to_string(baskets_.size()) + " baskets");
     for (int placed = 0; placed < stacked; ++placed)
@@ -188,6 +193,7 @@ class Board {
   }
 
   bool PlaceStacked() {
+    if (fps_.empty()) return false;
     for (int tries = 0; tries < kPlacementTries; ++tries) {
       const int s = rng_.Below(static_cast<int>(fps_.size()));
       const Footprint& support = fps_[s];
