@@ -1,6 +1,6 @@
 // The autoplay bot playing whole levels headless on fixed 1/60 s frames: game seconds per wall
 // second on a small map (level 0, map 0) and on the largest (level 80, map 69), and the
-// resident memory after the first and the last of 100 consecutive levels.
+// resident memory after the first, the 100th and the 200th of consecutive levels.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/GameRunner.h"
 #include "app/Options.h"
@@ -22,6 +23,7 @@ struct RunResult {
   double gameSeconds = 0, wallSeconds = 0;
   int won = 0, levels = 0;
   double rssFirstMb = 0, rssLastMb = 0;
+  std::vector<double> rssByLevel;  // after each level's line
 };
 
 double ResidentMb() {
@@ -61,8 +63,9 @@ RunResult Play(int from, int to) {
     engine.Step(GameRunner::kFixedDelta);
     if (flow->lines().size() != seen) {
       seen = flow->lines().size();
-      if (seen == 1) r.rssFirstMb = ResidentMb();
-      r.rssLastMb = ResidentMb();
+      r.rssByLevel.push_back(ResidentMb());
+      if (seen == 1) r.rssFirstMb = r.rssByLevel.back();
+      r.rssLastMb = r.rssByLevel.back();
     }
   }
   r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -88,12 +91,15 @@ void Level(benchmark::State& state) {
   state.counters["won"] = last.won;
 }
 
+// Levels 0 to 99, then 100 to 199 (the same maps again): the pools grow with the largest level
+// met, so the memory after level 99 and after level 199 must be the same.
 void HundredLevels(benchmark::State& state) {
   RunResult r;
-  for (auto _ : state) r = Play(0, 99);
+  for (auto _ : state) r = Play(0, 199);
   state.counters["realtime_factor"] = r.wallSeconds > 0 ? r.gameSeconds / r.wallSeconds : 0;
   state.counters["won"] = r.won;
   state.counters["rss_first_MB"] = r.rssFirstMb;
+  if (r.rssByLevel.size() >= 100) state.counters["rss_level99_MB"] = r.rssByLevel[99];
   state.counters["rss_last_MB"] = r.rssLastMb;
 }
 

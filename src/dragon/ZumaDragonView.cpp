@@ -1,6 +1,7 @@
 #include "dragon/ZumaDragonView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "dragon/BoomPsProxy.h"
 #include "dragon/DragonRandom.h"
@@ -8,6 +9,7 @@
 #include "dragon/ZumaBallCtrl.h"
 #include "dragon/ZumaBallView.h"
 #include "engine/anim/AnimEventProxy.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -74,6 +76,7 @@ void ZumaDragonView::RefreshZumaDragonHeadAndTail() {
   zumaHead->propType = PropType::None;
   zumaHead->IsMove = true;
   headAnim_ = head ? head->GetComponentInChildren<dg::AnimEventProxy>(true) : nullptr;
+  jaw_ = head ? head->transform()->Find("model/jaw") : nullptr;
   if (dg::AnimEventProxy* anim = headAnim_.Get()) {
     anim->Rebind();
     anim->SetCallback([this](int value) { AnimEvent(value); });
@@ -188,6 +191,22 @@ void ZumaDragonView::MoveDragon(float timeMul) {
   }
 }
 
+void ZumaDragonView::OpenJaw() {
+  dg::Transform* jaw = jaw_.Get();
+  dg::AnimEventProxy* anim = headAnim_.Get();
+  dg::Animator* animator = anim ? anim->animator() : nullptr;
+  if (!jaw || !animator) return;
+  // The jaw opens towards the bite (the clip's event at half way) and snaps shut on it.
+  float open = 0;
+  if (animator->IsInState("Bite")) {
+    const float t = animator->normalizedTime() - std::floor(animator->normalizedTime());
+    if (t > 0.2f && t <= 0.5f) open = (t - 0.2f) / 0.3f;
+    else if (t > 0.5f && t < 0.6f) open = 1 - (t - 0.5f) / 0.1f;
+  }
+  static constexpr float kOpenDegrees = 32;
+  jaw->SetLocalEulerAngles({-kOpenDegrees * open, 0, 0});
+}
+
 void ZumaDragonView::UpdateBodyParts() {
   const float dt = dg::Time::deltaTime();
   // From the tail side forward; the list only grows at its end meanwhile.
@@ -195,6 +214,7 @@ void ZumaDragonView::UpdateBodyParts() {
     if (i < static_cast<int>(inUseZumaBalls.size())) inUseZumaBalls[static_cast<size_t>(i)]->OnUpdate(dt);
   }
   if (zumaHead) zumaHead->OnUpdate(dt);
+  OpenJaw();
 }
 
 void ZumaDragonView::RemoveZumaBall(ZumaBallView* ball) {
@@ -328,4 +348,5 @@ void ZumaDragonView::Recycle() {
   zumaTail.reset();
   if (dg::AnimEventProxy* anim = headAnim_.Get()) anim->SetCallback(nullptr);
   headAnim_.Reset();
+  jaw_.Reset();
 }

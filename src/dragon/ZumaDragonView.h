@@ -88,11 +88,14 @@ class ZumaDragonView {
  private:
   void Finish();
   void SetHeadIdle(bool idle);
+  // Follows the head's bite clip with the jaw.
+  void OpenJaw();
 
   dg::Weak<dg::GameObject> itemGO_;
   dg::Weak<dg::Transform> roadTr_;
   dg::Weak<dg::SplineMarker> protalSplineF;
   dg::Weak<dg::AnimEventProxy> headAnim_;
+  dg::Weak<dg::Transform> jaw_;
   dg::Tween resetTw_;
   std::vector<ColorType> sortColors_;  // reused by the Sort shuffle
   std::vector<ZumaBallView*> sortBalls_;

@@ -13,6 +13,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
+#include "levelmodel/LevelMgr.h"
+#include "progression/data/RefLevelMap.h"
 
 namespace {
 
@@ -295,6 +297,41 @@ TEST_F(ControllerTest, CheckBodyEndsOnADragonThatCanGetNoBall) {
   d.CheckBody();
   EXPECT_TRUE(d.inUseZumaBalls.empty());
   EXPECT_TRUE(d.IsOver);
+}
+
+}  // namespace
+
+namespace {
+
+using dgtest::ChainTest;
+
+// A double-dragon level: the model spreads each group over both dragons; once dragon 1 has
+// finished, every later passenger goes to dragon 0.
+TEST_F(ChainTest, PassengersOfAFinishedDragonGoToTheOther) {
+  auto& lm = LevelMgr::Instance();
+  auto map = RefLevelMap::Instance().LoaderLevel(5);
+  ASSERT_TRUE(map);
+  lm.levelInfoSR = Varnel::LevelMgr::Instance()->LoadLevel(*map, 5, true);
+  Build("Normal_2");
+  ASSERT_EQ(ctrl->dragonViews.size(), 2u);
+  ASSERT_TRUE(StepUntil([&] { return !dragon(0).inUseZumaBalls.empty() && !dragon(1).inUseZumaBalls.empty(); }, 5));
+  // Dragon 1 runs out.
+  LevelMgr::InUseAtkRangeProp = true;
+  while (!dragon(1).inUseZumaBalls.empty()) {
+    ZumaBallView* b = dragon(1).inUseZumaBalls.front();
+    b->SetTurret();
+    b->Hit();
+  }
+  LevelMgr::InUseAtkRangeProp = false;
+  EXPECT_TRUE(dragon(1).IsOver);
+  EXPECT_FALSE(LevelMgr::IsOver);
+  EXPECT_EQ(ctrl->successCount, 1);
+  const size_t before = dragon(0).inUseZumaBalls.size();
+  // Outlives the chain, which only forgets it at tear-down.
+  static Varnel::PersonInfo extra;
+  ctrl->SetBodyAndColor(extra, false);
+  EXPECT_EQ(dragon(0).inUseZumaBalls.size(), before + 1);
+  EXPECT_TRUE(dragon(1).inUseZumaBalls.empty());
 }
 
 }  // namespace

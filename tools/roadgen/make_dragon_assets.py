@@ -127,6 +127,13 @@ ROADS = {
     "Easy_6": [(-1.5, 2.0), (2.6, 2.2), (4.0, 4.8), (1.8, 6.8), (-2.6, 6.6), (-4.0, 4.4), (-3.4, 2.6),
                (-4.0, 9.0), (-1.8, 10.8), (2.0, 9.6), (4.0, 11.4), (3.0, 14.0), (-0.6, 14.4), (-3.8, 14.6)],
 }
+# Roads of the double-dragon levels: two chains side by side, meeting at the princess.
+DOUBLE_ROADS = {
+    "Normal_2": [[(-0.6, 2.1), (-4.0, 2.4), (-4.1, 4.4), (-0.8, 4.8), (-0.7, 7.0), (-4.0, 7.4), (-4.1, 9.6), (-0.8, 10.0), (-0.8, 12.4), (-4.0, 12.8), (-3.6, 14.6)],
+                 [(0.6, 2.1), (4.0, 2.4), (4.1, 4.4), (0.8, 4.8), (0.7, 7.0), (4.0, 7.4), (4.1, 9.6), (0.8, 10.0), (0.8, 12.4), (4.0, 12.8), (3.6, 14.6)]],
+    "Normal_5": [[(-0.6, 2.0), (-4.0, 3.2), (-0.8, 5.0), (-4.0, 6.8), (-0.8, 8.6), (-4.0, 10.4), (-0.9, 12.4), (-3.4, 14.6)],
+                 [(0.6, 2.0), (4.0, 3.2), (0.8, 5.0), (4.0, 6.8), (0.8, 8.6), (4.0, 10.4), (0.9, 12.4), (3.4, 14.6)]],
+}
 PORTAL_FROM_END = 6.0      # the fast entry section before the portal
 STOPS = (15.0, 9.0, 2.0)   # the princess's stops, distances from the path's start
 ROAD_WIDTH = 1.15
@@ -139,7 +146,8 @@ def fit_z(z):
     return Z_NEAR + (z - 2.0) * (Z_FAR - Z_NEAR) / (14.6 - 2.0)
 
 
-def road(name, pts2):
+def dragon_path(index, pts2):
+    """One dragon of a road: its curve with the princess's stops, its road of stones, its cave."""
     pts = [(x, BALL_Y, round(fit_z(z), 3)) for x, z in pts2]
     out, cum = sample(pts)
     length = cum[-1]
@@ -158,26 +166,38 @@ def road(name, pts2):
     i = 0
     while d <= length:
         (x, _, z), _ = point_at(out, cum, d)
-        tiles.append(mesh("t%d" % i, "Cylinder", (ROAD_WIDTH, 0.04, ROAD_WIDTH), "#D8C59A", (x, 0.03, z), segments=18))
-        kerb.append(mesh("k%d" % i, "Cylinder", (ROAD_WIDTH + 0.28, 0.02, ROAD_WIDTH + 0.28), "#A48C64", (x, 0.01, z),
-                         segments=18))
+        tiles.append(mesh("t%d_%d" % (index, i), "Cylinder", (ROAD_WIDTH, 0.04, ROAD_WIDTH), "#D8C59A",
+                          (x, 0.03, z), segments=18))
+        kerb.append(mesh("k%d_%d" % (index, i), "Cylinder", (ROAD_WIDTH + 0.28, 0.02, ROAD_WIDTH + 0.28), "#A48C64",
+                         (x, 0.01, z), segments=18))
         d += step
         i += 1
     (ex, _, ez), eyaw = point_at(out, cum, length)
-    cave = node("Cave", (ex, 0, ez), (0, round(eyaw, 2), 0), children=[
+    cave = node("Cave" if index == 0 else "Cave%d" % index, (ex, 0, ez), (0, round(eyaw, 2), 0), children=[
         mesh("rock", "RoundedBox", (2.2, 1.6, 1.2), "#6B5E55", (0, 0.8, 0.5), radius=0.35),
         mesh("rockTop", "RoundedBox", (1.6, 0.7, 1.0), "#7D6F64", (0.2, 1.75, 0.6), radius=0.3),
         mesh("mouth", "RoundedBox", (1.2, 1.0, 0.2), "#1B1512", (0, 0.55, -0.06), radius=0.3, unlit=True)])
     portal = node("Portal", components=[{"type": "SplineMarker", "properties": {"startFraction": round(portal_f, 5)}}])
-    dragon = node("dragon_0", children=[spline, node("Road"), portal])
-    zs = [p[2] for p in pts]
+    dragon = node("dragon_%d" % index, children=[spline, node("Road"), portal])
+    return dragon, kerb + tiles, cave, length, pts
+
+
+def road(name, paths):
+    """A road with one dragon per path; the princess stands on the first."""
+    dragons, stones, caves, lengths, zs = [], [], [], [], []
+    for index, pts2 in enumerate(paths):
+        dragon, road_stones, cave, length, pts = dragon_path(index, pts2)
+        dragons.append(dragon)
+        stones += road_stones
+        caves.append(cave)
+        lengths.append(length)
+        zs += [p[2] for p in pts]
     area_far = 9.65
     shoot = node("ShootArea", components=[{"type": "BoxCollider", "properties": {
         "center": [0, 0.5, (1.4 + area_far) / 2], "size": [10.5, 1.6, area_far - 1.4], "isTrigger": True}}])
-    rec = node(name, children=[node("Dragon", children=[dragon]), node("RoadMesh", children=kerb + tiles), cave,
-                               shoot])
+    rec = node(name, children=[node("Dragon", children=dragons), node("RoadMesh", children=stones)] + caves + [shoot])
     write("Map/Road/" + name, rec)
-    return length, min(zs), max(zs)
+    return lengths, min(zs), max(zs)
 
 
 # ---- the dragon -----------------------------------------------------------------------------
@@ -302,9 +322,9 @@ def break_fx(color):
 
 
 def main():
-    for name, pts in ROADS.items():
-        length, zmin, zmax = road(name, pts)
-        print("%s: length %.1f, z %.1f..%.1f" % (name, length, zmin, zmax))
+    for name, paths in list((n, [p]) for n, p in ROADS.items()) + list(DOUBLE_ROADS.items()):
+        lengths, zmin, zmax = road(name, paths)
+        print("%s: length %s, z %.1f..%.1f" % (name, " + ".join("%.1f" % l for l in lengths), zmin, zmax))
     skin, belly = "#2A8C82", "#9ED9B8"
     write("Model/Dragon/dragonHead", head("dragonHead", skin, belly, "#1B1B1B", 1.0, False))
     write("Model/Dragon/BossHead", head("BossHead", "#3A3A4A", "#C0504D", "#E8242C", 1.35, True))

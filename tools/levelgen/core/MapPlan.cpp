@@ -14,7 +14,7 @@ constexpr int kMaps = LevelMgr::kMapCount;
 constexpr uint64_t kSeedBase = 52000;
 // Maps whose layout from the base seed could not be cleared by a fair player (the autoplay
 // bot, in all its playing styles) take another seed; their plan is unchanged.
-constexpr std::pair<int, uint64_t> kSeedOverrides[] = {{65, 75065}};
+constexpr std::pair<int, uint64_t> kSeedOverrides[] = {{50, 75050}, {65, 75065}};
 
 bool IsParkMap(int mapId) {
   const auto& parks = LevelMgr::Instance().parkLevelList;
