@@ -193,7 +193,7 @@ TEST_F(GameProcessTest, KillNineAfterASignInClaimKeepsItsCoinsAndTicket) {
   ASSERT_EQ(StoredInt("AD_Ticket_Count"), std::nullopt);
 
   // The sign-in window opens at start; two seconds in, the player taps its claim button
-  // (x 60..260, y 127.5..202.5 on this screen).
+  // (x 60..260, y 127.5..202.5 from the bottom of this screen).
   const auto replay = dir.path() / "claim.replay";
   std::ofstream(replay) << TapReplay(version, 120, 160, 165);
   GameProcess game(data(), {"--open", "SignWindow", "--replay", replay.string()}, "C");
