@@ -13,6 +13,8 @@ namespace dg::render {
 
 namespace {
 constexpr int kFloatsPerVertex = 8;
+// The fragment shader's uMode bits: a transparent circle, shades of grey.
+constexpr int kModeCircle = 1, kModeGrey = 2;
 
 const char* kUiVs = R"(
 layout(location = 0) in vec2 aPos;
@@ -37,7 +39,8 @@ uniform vec3 uCircle;
 layout(location = 0) out vec4 fragColor;
 void main() {
   vec4 c = texture(uTex, vUv) * vColor;
-  if (uMode == 1) {
+  if (uMode >= 2) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
+  if (uMode == 1 || uMode == 3) {
     // Transparent inside the circle, with a one-pixel soft edge.
     float d = distance(gl_FragCoord.xy, uCircle.xy);
     c.a *= clamp(d - uCircle.z + 0.5, 0.0, 1.0);
@@ -89,12 +92,12 @@ void UiRenderer::Triangle(const Vector3* p, const float* uv, const Color& c) {
 void UiRenderer::UseBatch(GLuint texture, int mode, const float* circle, const UiRecord& item) {
   if (!batches_.empty()) {
     Batch& b = batches_.back();
-    bool sameCircle = mode == 0 || (b.circle[0] == circle[0] && b.circle[1] == circle[1] && b.circle[2] == circle[2]);
+    bool sameCircle = (mode & kModeCircle) == 0 || (b.circle[0] == circle[0] && b.circle[1] == circle[1] && b.circle[2] == circle[2]);
     if (b.texture == texture && b.mode == mode && sameCircle && b.clipped == item.clipped && (!item.clipped || b.clip == item.clip))
       return;
   }
   Batch b{texture, mode, {0, 0, 0}, item.clipped, item.clip, static_cast<GLint>(vertices_.size() / kFloatsPerVertex), 0};
-  if (mode == 1) std::copy(circle, circle + 3, b.circle);
+  if (mode & kModeCircle) std::copy(circle, circle + 3, b.circle);
   batches_.push_back(b);
 }
 
@@ -113,10 +116,10 @@ void UiRenderer::AddQuad(const UiRecord& r, const TextureTable& textures) {
       v1 = v0 + static_cast<float>(r.srcHeight) / static_cast<float>(t.height);
     }
   }
-  int mode = 0;
+  int mode = r.greyscale ? kModeGrey : 0;
   float circle[3] = {0, 0, 0};
   if (r.circleHole) {
-    mode = 1;
+    mode |= kModeCircle;
     Vector3 centre = (q[0] + q[2]) * 0.5f;
     circle[0] = centre.x, circle[1] = centre.y, circle[2] = r.holeRadius;
   }
@@ -226,7 +229,7 @@ void UiRenderer::AddText(const UiRecord& r) {
   x = std::round(x);
   y = std::round(y);
   float none[3] = {0, 0, 0};
-  UseBatch(img.texture, 0, none, r);
+  UseBatch(img.texture, r.greyscale ? kModeGrey : 0, none, r);
   const Color& c = r.color;
   Vector3 p0{x, y, 0}, p1{x, y + h, 0}, p2{x + w, y + h, 0}, p3{x + w, y, 0};
   Vertex(p0, 0, v1, c);

@@ -13,7 +13,7 @@
 #include "services/ads/MyAdManager.h"
 #include "ui/BattleQueries.h"
 #include "ui/BattleWindow.h"
-#include "ui/UiFind.h"
+#include "framework/window/CtrlFinder.h"
 
 namespace {
 // The duration of the timed props, as the process's number format writes 10.0.
@@ -22,17 +22,17 @@ const std::string kPropSeconds = "10";
 
 void ADRewardsWindow::InitCtrl() {
   dg::Transform* root = transform();
-  rootTr = UiFind::Go(root, "Root");
-  btnClose = UiFind::Get<dg::Button>(root, "Root/bg/btn_close");
-  txtTitle = UiFind::Get<dg::Text>(root, "Root/bg/bg/title/Text");
-  txtDesc = UiFind::Get<dg::Text>(root, "Root/bg/detail");
-  imgIcon = UiFind::Get<dg::Image>(root, "Root/bg/detailBG/icon");
-  txtUseTime = UiFind::Get<dg::Text>(root, "Root/bg/detailBG/txt");
-  btnAD = UiFind::Get<dg::Button>(root, "Root/bg/btn_ad");
-  btnTicket = UiFind::Get<dg::Button>(root, "Root/bg/btn_ticket");
-  chestTr = UiFind::Go(root, "Chest");
-  btnChest = UiFind::Get<dg::Button>(root, "Chest/btn_ad");
-  btnClose2 = UiFind::Get<dg::Button>(root, "Chest/btn_close");
+  rootTr = CtrlFinder::Go(root, "Root");
+  btnClose = CtrlFinder::Get<dg::Button>(root, "Root/bg/btn_close");
+  txtTitle = CtrlFinder::Get<dg::Text>(root, "Root/bg/bg/title/Text");
+  txtDesc = CtrlFinder::Get<dg::Text>(root, "Root/bg/detail");
+  imgIcon = CtrlFinder::Get<dg::Image>(root, "Root/bg/detailBG/icon");
+  txtUseTime = CtrlFinder::Get<dg::Text>(root, "Root/bg/detailBG/txt");
+  btnAD = CtrlFinder::Get<dg::Button>(root, "Root/bg/btn_ad");
+  btnTicket = CtrlFinder::Get<dg::Button>(root, "Root/bg/btn_ticket");
+  chestTr = CtrlFinder::Go(root, "Chest");
+  btnChest = CtrlFinder::Get<dg::Button>(root, "Chest/btn_ad");
+  btnClose2 = CtrlFinder::Get<dg::Button>(root, "Chest/btn_close");
 }
 
 void ADRewardsWindow::OpenWindow(bool isChest, PropType _propType, int _turretPoint) {
@@ -43,8 +43,8 @@ void ADRewardsWindow::OpenWindow(bool isChest, PropType _propType, int _turretPo
 }
 
 void ADRewardsWindow::Fill(bool isChest, PropType prop, int point) {
-  UiFind::SetActive(chestTr, isChest);
-  UiFind::SetActive(rootTr, !isChest);
+  CtrlFinder::SetActive(chestTr, isChest);
+  CtrlFinder::SetActive(rootTr, !isChest);
   if (isChest) return;
   propType = prop;
   turretPoint = point;
@@ -87,15 +87,15 @@ void ADRewardsWindow::OnClose() {
 }
 
 void ADRewardsWindow::InitMsg() {
-  UiFind::OnClick(btnClose, [this] { CloseWindow(); });
-  UiFind::OnClick(btnClose2, [this] { CloseWindow(); });
-  UiFind::OnClick(btnAD, [this] { UseProp(true); });
-  UiFind::OnClick(btnTicket, [this] { UseProp(false); });
-  UiFind::OnClick(btnChest, [this] { OnBtnChestClick(); });
+  CtrlFinder::OnClick(btnClose, [this] { CloseWindow(); });
+  CtrlFinder::OnClick(btnClose2, [this] { CloseWindow(); });
+  CtrlFinder::OnClick(btnAD, [this] { UseProp(true); });
+  CtrlFinder::OnClick(btnTicket, [this] { UseProp(false); });
+  CtrlFinder::OnClick(btnChest, [this] { OnBtnChestClick(); });
 }
 
 void ADRewardsWindow::ClearMsg() {
-  UiFind::ClearClicks({btnClose, btnClose2, btnAD, btnTicket, btnChest});
+  CtrlFinder::ClearClicks({btnClose, btnClose2, btnAD, btnTicket, btnChest});
 }
 
 void ADRewardsWindow::UseProp(bool isAD) {

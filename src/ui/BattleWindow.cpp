@@ -20,17 +20,17 @@
 #include "ui/CollectWindow.h"
 #include "ui/PauseWindow.h"
 #include "ui/PlayerProgress.h"
-#include "ui/UiFind.h"
+#include "framework/window/CtrlFinder.h"
 
-using UiFind::Get;
-using UiFind::Go;
+using CtrlFinder::Get;
+using CtrlFinder::Go;
 
 void BattleWindow::InitCtrl() {
   dg::Transform* root = transform();
   btnPause = Get<dg::Button>(root, "Root/btn_pause");
   txtTicketCount = Get<dg::Text>(root, "Root/ticketBG/num");
   btnCollect = Get<dg::Button>(root, "Root/percentBG");
-  propParent = dynamic_cast<dg::RectTransform*>(UiFind::Tr(root, "Root/BottomProp"));
+  propParent = dynamic_cast<dg::RectTransform*>(CtrlFinder::Tr(root, "Root/BottomProp"));
   bottomBG = dynamic_cast<dg::RectTransform*>(root->Find("Root/BottomBG"));
   txtLevel = Get<dg::Text>(root, "Root/lv");
   txtSpeed = Get<dg::Text>(root, "Root/btnSpeed");
@@ -47,7 +47,7 @@ void BattleWindow::InitCtrl() {
   warningTr = Go(root, "Root/warning");
   bossWarningTr = Go(root, "Root/BossWarning");
   bossLvImg = Go(root, "Root/lv/bossIcon");
-  UiFind::SetActive(warningTr, false);
+  CtrlFinder::SetActive(warningTr, false);
   propBtnViews = PropBtnView::CreateAll(Go(root, "Root/BottomProp/btn_item_1"));
   // The chest stays the last button of the bar.
   if (chestTr) chestTr->transform()->SetAsLastSibling();
@@ -55,7 +55,7 @@ void BattleWindow::InitCtrl() {
 
 void BattleWindow::OnPreOpen() {
   levelInfo = PlayerProgress::Info();
-  UiFind::SetActive(warningTr, false);
+  CtrlFinder::SetActive(warningTr, false);
   for (auto& v : propBtnViews) v->RefreshPropUseCount();
   RefreshLevel();
   RefreshCollection();
@@ -77,10 +77,10 @@ void BattleWindow::InitMsg() {
   Send::RegisterMsg(SendType::RefreshSecondTime, BroadcastCallBack(this, &BattleWindow::OnRefreshSecondTime));
   Send::RegisterMsg(SendType::ADTicketCountChange, BroadcastCallBack(this, &BattleWindow::OnADTicketCountChange));
   Send::RegisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &BattleWindow::OnRefreshBanner));
-  UiFind::OnClick(btnPause, [] { WindowMgr::Instance().OpenWindow<PauseWindow>(true); });
-  UiFind::OnClick(btnCollect, [] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
-  UiFind::OnClick(btnSpeed, [this] { OnBtnSpeedClick(); });
-  UiFind::OnClick(btnChest, [] { ADRewardsWindow::OpenWindow(true, PropType::None, -1); });
+  CtrlFinder::OnClick(btnPause, [] { WindowMgr::Instance().OpenWindow<PauseWindow>(true); });
+  CtrlFinder::OnClick(btnCollect, [] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
+  CtrlFinder::OnClick(btnSpeed, [this] { OnBtnSpeedClick(); });
+  CtrlFinder::OnClick(btnChest, [] { ADRewardsWindow::OpenWindow(true, PropType::None, -1); });
 }
 
 void BattleWindow::ClearMsg() {
@@ -93,15 +93,15 @@ void BattleWindow::ClearMsg() {
   Send::UnregisterMsg(SendType::RefreshSecondTime, BroadcastCallBack(this, &BattleWindow::OnRefreshSecondTime));
   Send::UnregisterMsg(SendType::ADTicketCountChange, BroadcastCallBack(this, &BattleWindow::OnADTicketCountChange));
   Send::UnregisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &BattleWindow::OnRefreshBanner));
-  UiFind::ClearClicks({btnPause, btnCollect, btnSpeed, btnChest});
+  CtrlFinder::ClearClicks({btnPause, btnCollect, btnSpeed, btnChest});
 }
 
 void BattleWindow::RefreshLevel() {
   if (!levelInfo) return;
   Util::SetTextFormat(txtLevel, "Level {0}", {std::to_string(levelInfo->CurLevel() + 1)});
   bool boss = levelInfo->IsBossLv();
-  UiFind::SetActive(bossLvImg, boss);
-  UiFind::SetActive(bossWarningTr, boss);
+  CtrlFinder::SetActive(bossLvImg, boss);
+  CtrlFinder::SetActive(bossWarningTr, boss);
   bossPulse_.Kill();
   if (!boss || !bossWarningTr) return;
   dg::Transform* warn = bossWarningTr->transform();
@@ -138,11 +138,11 @@ void BattleWindow::RefreshBanner() {
 
 void BattleWindow::RefreshChestOpenState() {
   bool show = LevelMgr::Instance().CanShowChest();
-  UiFind::SetActive(chestTr, show);
+  CtrlFinder::SetActive(chestTr, show);
   if (!show) return;
   float p = LevelMgr::GetChestProgress();
-  UiFind::SetActive(inActiveChestTr, p < 1);
-  UiFind::SetActive(activeChestTr, p >= 1);
+  CtrlFinder::SetActive(inActiveChestTr, p < 1);
+  CtrlFinder::SetActive(activeChestTr, p >= 1);
   if (txtChestTime) txtChestTime->SetText(LevelMgr::GetChestTimeStr());
   if (imgChest) imgChest->SetFillAmount(p);
 }
@@ -198,7 +198,7 @@ void BattleWindow::OnNextLevel(const MsgArgs& objs) {
 
 void BattleWindow::OnRefreshGameProgress(const MsgArgs&) { RefreshProgress(); }
 
-void BattleWindow::OnWarningOffset(const MsgArgs& objs) { UiFind::SetActive(warningTr, objs.Get<bool>(0)); }
+void BattleWindow::OnWarningOffset(const MsgArgs& objs) { CtrlFinder::SetActive(warningTr, objs.Get<bool>(0)); }
 
 void BattleWindow::OnRefreshPropCount(const MsgArgs&) {
   for (auto& v : propBtnViews) v->RefreshPropUseCount();
@@ -211,8 +211,8 @@ void BattleWindow::OnRefreshSecondTime(const MsgArgs&) {
     if (txtChestTime) txtChestTime->SetText(LevelMgr::GetChestTimeStr());
     if (imgChest) imgChest->SetFillAmount(LevelMgr::GetChestProgress());
   } else {
-    UiFind::SetActive(inActiveChestTr, false);
-    UiFind::SetActive(activeChestTr, true);
+    CtrlFinder::SetActive(inActiveChestTr, false);
+    CtrlFinder::SetActive(activeChestTr, true);
   }
 }
 

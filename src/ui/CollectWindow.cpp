@@ -11,15 +11,15 @@
 #include "framework/util/Util.h"
 #include "progression/level/LevelMgr.h"
 #include "ui/PlayerProgress.h"
-#include "ui/UiFind.h"
+#include "framework/window/CtrlFinder.h"
 
 void CollectWindow::InitCtrl() {
   dg::Transform* root = transform();
-  btnClose = UiFind::Get<dg::Button>(root, "Root/bg/btn_close");
-  scrollRect = UiFind::Get<dg::ScrollRect>(root, "Root/bg/Scroll View");
-  entryTemplate = UiFind::Go(root, "Root/bg/Scroll View/Viewport/Content/collectionRoot");
-  txtCollect = UiFind::Get<dg::Text>(root, "Root/bg/Scroll View/txtbg/txt");
-  UiFind::SetActive(entryTemplate, false);
+  btnClose = CtrlFinder::Get<dg::Button>(root, "Root/bg/btn_close");
+  scrollRect = CtrlFinder::Get<dg::ScrollRect>(root, "Root/bg/Scroll View");
+  entryTemplate = CtrlFinder::Go(root, "Root/bg/Scroll View/Viewport/Content/collectionRoot");
+  txtCollect = CtrlFinder::Get<dg::Text>(root, "Root/bg/Scroll View/txtbg/txt");
+  CtrlFinder::SetActive(entryTemplate, false);
 }
 
 void CollectWindow::OnPreOpen() {
@@ -33,11 +33,11 @@ void CollectWindow::OnClose() {
 }
 
 void CollectWindow::InitMsg() {
-  UiFind::OnClick(btnClose, [this] { CloseWindow(); });
+  CtrlFinder::OnClick(btnClose, [this] { CloseWindow(); });
 }
 
 void CollectWindow::ClearMsg() {
-  UiFind::ClearClicks({btnClose});
+  CtrlFinder::ClearClicks({btnClose});
 }
 
 void CollectWindow::LayoutEntries() {

@@ -6,7 +6,7 @@
 #include "framework/util/Util.h"
 #include "progression/level/LevelMgr.h"
 #include "ui/PlayerProgress.h"
-#include "ui/UiFind.h"
+#include "framework/window/CtrlFinder.h"
 
 namespace {
 // A locked picture shows as a dark silhouette.
@@ -14,14 +14,14 @@ constexpr dg::Color kLockedTint{0.18f, 0.16f, 0.26f, 1};
 }  // namespace
 
 CollectionView::CollectionView(dg::GameObject* item) : ItemGO(item), Trans(item ? item->transform() : nullptr) {
-  lockTr = UiFind::Go(Trans, "iconbg/lock");
-  imgIcon = UiFind::Get<dg::Image>(Trans, "iconbg/icon");
-  txtName = UiFind::Get<dg::Text>(Trans, "name");
+  lockTr = CtrlFinder::Go(Trans, "iconbg/lock");
+  imgIcon = CtrlFinder::Get<dg::Image>(Trans, "iconbg/icon");
+  txtName = CtrlFinder::Get<dg::Text>(Trans, "name");
 }
 
 void CollectionView::SetRefCollect(const RefCollect* row) {
   refCollect = row;
-  UiFind::SetActive(ItemGO, true);
+  CtrlFinder::SetActive(ItemGO, true);
 }
 
 bool CollectionView::locked() const {
@@ -33,7 +33,7 @@ void CollectionView::Refresh() {
   bool isLocked = locked();
   if (isLocked) Util::SetText(txtName, "?????");
   else Util::SetText(txtName, refCollect->Name);
-  UiFind::SetActive(lockTr, isLocked);
+  CtrlFinder::SetActive(lockTr, isLocked);
   Util::SetSprite(imgIcon, refCollect->IconPath, "Collection");
   if (imgIcon) imgIcon->SetColor(isLocked ? kLockedTint : dg::Color::white());
 }

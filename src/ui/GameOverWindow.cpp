@@ -22,10 +22,10 @@
 #include "ui/RateWindow.h"
 #include "ui/ScreenChange.h"
 #include "ui/PlayerProgress.h"
-#include "ui/UiFind.h"
+#include "framework/window/CtrlFinder.h"
 
-using UiFind::Get;
-using UiFind::Go;
+using CtrlFinder::Get;
+using CtrlFinder::Go;
 
 bool GameOverWindow::IsFirstGameOver() { return LocalSave::GetBool(FirstGameOverKey, true); }
 void GameOverWindow::SetIsFirstGameOver(bool value) { LocalSave::SetBool(FirstGameOverKey, value); }
@@ -51,7 +51,7 @@ void GameOverWindow::InitCtrl() {
   dragonWinTr = Go(root, "Root/win/Panel/DragonIcon");
   imgWin = Get<dg::Image>(root, "Root/win/Panel/DragonIcon/Dragon/icon");
   imgLevelProgress = Get<dg::Image>(root, "Root/win/Panel/DragonIcon/percentRoot/percent");
-  if (dg::Transform* group = UiFind::Tr(root, "Root/win/Panel/DragonIcon/percentRoot/group")) {
+  if (dg::Transform* group = CtrlFinder::Tr(root, "Root/win/Panel/DragonIcon/percentRoot/group")) {
     for (int i = 0; i < group->childCount(); ++i) {
       dg::Transform* p = group->GetChild(i);
       LevelPoint point;
@@ -68,8 +68,8 @@ void GameOverWindow::OpenWindow(bool win) {
   if (isOpen) return;
   isOpen = true;
   isWin = win;
-  UiFind::SetActive(winPanel, win);
-  UiFind::SetActive(losePanel, !win);
+  CtrlFinder::SetActive(winPanel, win);
+  CtrlFinder::SetActive(losePanel, !win);
   if (win) ShowWin(L);
   else ShowLose();
   WindowMgr::Instance().OpenWindow<GameOverWindow>(true);
@@ -78,25 +78,25 @@ void GameOverWindow::OpenWindow(bool win) {
 void GameOverWindow::ShowWin(int L) {
   LevelInfo* info = PlayerProgress::Info();
   if (L > 35 || !info) {
-    UiFind::SetActive(emojiWinTr, true);
-    UiFind::SetActive(dragonWinTr, false);
+    CtrlFinder::SetActive(emojiWinTr, true);
+    CtrlFinder::SetActive(dragonWinTr, false);
   } else {
-    UiFind::SetActive(emojiWinTr, false);
-    UiFind::SetActive(dragonWinTr, true);
+    CtrlFinder::SetActive(emojiWinTr, false);
+    CtrlFinder::SetActive(dragonWinTr, true);
     Util::SetSprite(imgWin, info->GetCollectionIconPath(), "Collection");
   }
   for (size_t i = 0; i < levelPointList.size(); ++i) {
     LevelPoint& p = levelPointList[i];
-    UiFind::SetActive(p.reached, false);
+    CtrlFinder::SetActive(p.reached, false);
     int n = L + static_cast<int>(i);
     if (L > 1) {
       n -= 1;
-      UiFind::SetActive(p.newMap, false);
+      CtrlFinder::SetActive(p.newMap, false);
     }
     if (p.label) p.label->SetText("level" + std::to_string(n));
   }
-  if (!levelPointList.empty()) UiFind::SetActive(levelPointList[0].reached, true);
-  if (L > 1) UiFind::SetActive(btnNext ? btnNext->gameObject() : nullptr, false);
+  if (!levelPointList.empty()) CtrlFinder::SetActive(levelPointList[0].reached, true);
+  if (L > 1) CtrlFinder::SetActive(btnNext ? btnNext->gameObject() : nullptr, false);
   else if (btnNext) {
     btnNext->gameObject()->SetActive(true);
     btnNext->transform()->SetLocalScale(dg::Vector3::one());
@@ -111,17 +111,17 @@ void GameOverWindow::ShowLose() {
     progress_1->transform()->SetLocalPosition(dg::Vector3::zero());
     progress_1->SetActive(true);
   }
-  UiFind::SetActive(progress_2, false);
+  CtrlFinder::SetActive(progress_2, false);
   bool full = BattleQueries::HasUnlockFullTurret();
-  UiFind::SetActive(turretTr, !full);
-  if (auto* princess = dynamic_cast<dg::RectTransform*>(UiFind::Tr(transform(), "Root/lose/panel1/bg/detailBG/princess")))
+  CtrlFinder::SetActive(turretTr, !full);
+  if (auto* princess = dynamic_cast<dg::RectTransform*>(CtrlFinder::Tr(transform(), "Root/lose/panel1/bg/detailBG/princess")))
     princess->SetAnchoredPosition({full ? 0.0f : kPrincessAside, princess->anchoredPosition().y});
   Util::SetText(txtDetail, full ? "Continue and Quickly use all turrets" : "Continue and Add 1 turret");
   TrackCustomEventMgr::SendLevelFail();
 }
 
 void GameOverWindow::OnPreOpen() {
-  UiFind::SetActive(firstFailMask, false);
+  CtrlFinder::SetActive(firstFailMask, false);
   MyAdManager::Instance().SetOpenFullWindow(true);
 }
 
@@ -129,13 +129,13 @@ void GameOverWindow::OnOpen() {
   const int V = PlayerProgress::CurLevel() - 1;
   if (isWin) {
     if (V > 1) {
-      if (emojiWinTr && emojiWinTr->activeSelf()) UiFind::SetActive(btnNext ? btnNext->gameObject() : nullptr, true);
+      if (emojiWinTr && emojiWinTr->activeSelf()) CtrlFinder::SetActive(btnNext ? btnNext->gameObject() : nullptr, true);
       else PlayWinRoad(V);
     }
     return;
   }
   if (IsFirstGameOver()) {
-    UiFind::SetActive(firstFailMask, true);
+    CtrlFinder::SetActive(firstFailMask, true);
     if (btnReviveTicket) {
       dg::Vector3 at = btnReviveTicket->transform()->position();
       if (firstFailBtnMask) firstFailBtnMask->transform()->SetPosition(at);
@@ -196,18 +196,18 @@ void GameOverWindow::OnClose() {
 void GameOverWindow::InitMsg() {
   firstFailWired_ = IsFirstGameOver();
   if (firstFailWired_ && firstFailBtn) firstFailBtn->AddListener([this] { OnBtnContinueTicketClick(); });
-  UiFind::OnClick(btnReviveTicket, [this] { OnBtnContinueTicketClick(); });
-  UiFind::OnClick(btnReviveAD, [this] { OnBtnContinueADClick(); });
-  UiFind::OnClick(btnCloseBg, [this] { OnBtnCloseBgClick(); });
-  UiFind::OnClick(btnMain, [this] { OnBtnMainClick(); });
-  UiFind::OnClick(btnRestart, [this] { OnBtnRestartClick(); });
-  UiFind::OnClick(btnNext, [this] { OnBtnNextClick(); });
+  CtrlFinder::OnClick(btnReviveTicket, [this] { OnBtnContinueTicketClick(); });
+  CtrlFinder::OnClick(btnReviveAD, [this] { OnBtnContinueADClick(); });
+  CtrlFinder::OnClick(btnCloseBg, [this] { OnBtnCloseBgClick(); });
+  CtrlFinder::OnClick(btnMain, [this] { OnBtnMainClick(); });
+  CtrlFinder::OnClick(btnRestart, [this] { OnBtnRestartClick(); });
+  CtrlFinder::OnClick(btnNext, [this] { OnBtnNextClick(); });
 }
 
 void GameOverWindow::ClearMsg() {
   if (firstFailWired_ && firstFailBtn) firstFailBtn->RemoveAllListeners();
   firstFailWired_ = false;
-  UiFind::ClearClicks({btnReviveTicket, btnReviveAD, btnCloseBg, btnMain, btnRestart, btnNext});
+  CtrlFinder::ClearClicks({btnReviveTicket, btnReviveAD, btnCloseBg, btnMain, btnRestart, btnNext});
 }
 
 void GameOverWindow::Revived() {
@@ -222,7 +222,7 @@ void GameOverWindow::OnBtnContinueADClick() {
 void GameOverWindow::OnBtnContinueTicketClick() {
   MyAdManager::Instance().ShowRewardAD(AdType::Relive, true, [this] {
     Revived();
-    UiFind::SetActive(firstFailMask, false);
+    CtrlFinder::SetActive(firstFailMask, false);
   });
 }
 

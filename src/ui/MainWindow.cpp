@@ -15,11 +15,11 @@
 #include "ui/CollectWindow.h"
 #include "ui/PlayerProgress.h"
 #include "ui/ScreenChange.h"
-#include "ui/UiFind.h"
+#include "framework/window/CtrlFinder.h"
 #include "ui/sign/SignWindow.h"
 
-using UiFind::Get;
-using UiFind::Go;
+using CtrlFinder::Get;
+using CtrlFinder::Go;
 
 void MainWindow::InitCtrl() {
   dg::Transform* root = transform();
@@ -33,7 +33,7 @@ void MainWindow::InitCtrl() {
   btnSign = Get<dg::Button>(root, "Root/Left/SignIn_Btn");
   btnCollect = Get<dg::Button>(root, "Root/collect_Btn");
   btnPlay = Get<dg::Button>(root, "Root/btn_play");
-  propParent = dynamic_cast<dg::RectTransform*>(UiFind::Tr(root, "Root/BottomProp"));
+  propParent = dynamic_cast<dg::RectTransform*>(CtrlFinder::Tr(root, "Root/BottomProp"));
   propBtnViews = PropBtnView::CreateAll(Go(root, "Root/BottomProp/btn_item_1"));
 }
 
@@ -44,9 +44,9 @@ void MainWindow::OnPreOpen() {
   LevelInfo* info = PlayerProgress::Info();
   Util::SetTextFormat(txtLevel, "LEVEL {0}", {std::to_string(PlayerProgress::CurLevel() + 1)});
   bool boss = info && info->IsBossLv();
-  UiFind::SetActive(lvBgNormal, !boss);
-  UiFind::SetActive(lvBgBoss, boss);
-  UiFind::SetActive(lvBgBossImg, boss);
+  CtrlFinder::SetActive(lvBgNormal, !boss);
+  CtrlFinder::SetActive(lvBgBoss, boss);
+  CtrlFinder::SetActive(lvBgBossImg, boss);
   for (auto& v : propBtnViews) v->RefreshPropUseCount();
 }
 
@@ -55,9 +55,9 @@ void MainWindow::InitMsg() {
   Send::RegisterMsg(SendType::RefreshBtn, BroadcastCallBack(this, &MainWindow::OnRefreshBtn));
   Send::RegisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &MainWindow::OnRefreshPropCount));
   Send::RegisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &MainWindow::OnRefreshBanner));
-  UiFind::OnClick(btnSign, [] { SignWindow::Open(); });
-  UiFind::OnClick(btnCollect, [] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
-  UiFind::OnClick(btnPlay, [this] { OnBtnPlayClick(); });
+  CtrlFinder::OnClick(btnSign, [] { SignWindow::Open(); });
+  CtrlFinder::OnClick(btnCollect, [] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
+  CtrlFinder::OnClick(btnPlay, [this] { OnBtnPlayClick(); });
 }
 
 void MainWindow::ClearMsg() {
@@ -65,14 +65,14 @@ void MainWindow::ClearMsg() {
   Send::UnregisterMsg(SendType::RefreshBtn, BroadcastCallBack(this, &MainWindow::OnRefreshBtn));
   Send::UnregisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &MainWindow::OnRefreshPropCount));
   Send::UnregisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &MainWindow::OnRefreshBanner));
-  UiFind::ClearClicks({btnSign, btnCollect, btnPlay});
+  CtrlFinder::ClearClicks({btnSign, btnCollect, btnPlay});
 }
 
 void MainWindow::RefreshTicket() {
   if (txtADTicket) txtADTicket->SetText(std::to_string(MyAdManager::ADTicketCount()));
 }
 
-void MainWindow::RefreshSignTip() { UiFind::SetActive(signTips, SignMgr::Instance().dayInterval > 0); }
+void MainWindow::RefreshSignTip() { CtrlFinder::SetActive(signTips, SignMgr::Instance().dayInterval > 0); }
 
 void MainWindow::RefreshBanner() {
   if (propParent) propParent->SetAnchoredPosition({0, MyAdManager::Instance().GetBannerHeigh() + kBarLift});

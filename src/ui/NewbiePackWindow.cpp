@@ -3,16 +3,16 @@
 #include "engine/ui/Button.h"
 #include "services/ads/MyAdManager.h"
 #include "ui/GameOverWindow.h"
-#include "ui/UiFind.h"
+#include "framework/window/CtrlFinder.h"
 
-void NewbiePackWindow::InitCtrl() { firstFailRewardBtn = UiFind::Get<dg::Button>(transform(), "Root/bg/btn_buy"); }
+void NewbiePackWindow::InitCtrl() { firstFailRewardBtn = CtrlFinder::Get<dg::Button>(transform(), "Root/bg/btn_buy"); }
 
 void NewbiePackWindow::InitMsg() {
-  UiFind::OnClick(firstFailRewardBtn, [this] { OnBtnRewardClick(); });
+  CtrlFinder::OnClick(firstFailRewardBtn, [this] { OnBtnRewardClick(); });
 }
 
 void NewbiePackWindow::ClearMsg() {
-  UiFind::ClearClicks({firstFailRewardBtn});
+  CtrlFinder::ClearClicks({firstFailRewardBtn});
 }
 
 void NewbiePackWindow::OnBtnRewardClick() {

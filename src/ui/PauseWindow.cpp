@@ -6,15 +6,15 @@
 #include "framework/state/GameStateMgr.h"
 #include "progression/level/LevelMgr.h"
 #include "ui/ScreenChange.h"
-#include "ui/UiFind.h"
+#include "framework/window/CtrlFinder.h"
 
 bool PauseWindow::PauseOnFocusLoss() { return LocalSave::GetBool(PAUSE_ON_FOCUS_LOSS_KEY, true); }
 void PauseWindow::SetPauseOnFocusLoss(bool on) { LocalSave::SetBool(PAUSE_ON_FOCUS_LOSS_KEY, on); }
 
 void PauseWindow::InitCtrl() {
-  btnRestart = UiFind::Get<dg::Button>(transform(), "Root/bg/btn_restart");
-  btnHome = UiFind::Get<dg::Button>(transform(), "Root/bg/btn_home");
-  btnContinue = UiFind::Get<dg::Button>(transform(), "Root/bg/btn_continue");
+  btnRestart = CtrlFinder::Get<dg::Button>(transform(), "Root/bg/btn_restart");
+  btnHome = CtrlFinder::Get<dg::Button>(transform(), "Root/bg/btn_home");
+  btnContinue = CtrlFinder::Get<dg::Button>(transform(), "Root/bg/btn_continue");
 }
 
 void PauseWindow::OnPreOpen() { LevelMgr::DragonCanMove = false; }
@@ -25,13 +25,13 @@ void PauseWindow::OnClose() {
 }
 
 void PauseWindow::InitMsg() {
-  UiFind::OnClick(btnContinue, [this] { CloseWindow(); });
-  UiFind::OnClick(btnRestart, [this] { OnBtnRestartClick(); });
-  UiFind::OnClick(btnHome, [this] { OnBtnHomeClick(); });
+  CtrlFinder::OnClick(btnContinue, [this] { CloseWindow(); });
+  CtrlFinder::OnClick(btnRestart, [this] { OnBtnRestartClick(); });
+  CtrlFinder::OnClick(btnHome, [this] { OnBtnHomeClick(); });
 }
 
 void PauseWindow::ClearMsg() {
-  UiFind::ClearClicks({btnContinue, btnRestart, btnHome});
+  CtrlFinder::ClearClicks({btnContinue, btnRestart, btnHome});
 }
 
 void PauseWindow::OnBtnRestartClick() {

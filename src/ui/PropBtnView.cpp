@@ -13,17 +13,17 @@
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleQueries.h"
 #include "ui/PlayerProgress.h"
-#include "ui/UiFind.h"
+#include "framework/window/CtrlFinder.h"
 
 PropBtnView::PropBtnView(dg::GameObject* item) : ItemGo(item), Trans(item ? item->transform() : nullptr) {
   if (!item) return;
   btnUse = item->GetComponent<dg::Button>();
-  imgIcon = UiFind::Get<dg::Image>(Trans, "icon");
-  tipCountImg = UiFind::Go(Trans, "tip");
-  txtCount = UiFind::Get<dg::Text>(Trans, "tip/txtCount");
-  fillBG = UiFind::Go(Trans, "percentBG");
-  imgFill = UiFind::Get<dg::Image>(Trans, "percentBG/percent");
-  UiFind::SetActive(fillBG, false);
+  imgIcon = CtrlFinder::Get<dg::Image>(Trans, "icon");
+  tipCountImg = CtrlFinder::Go(Trans, "tip");
+  txtCount = CtrlFinder::Get<dg::Text>(Trans, "tip/txtCount");
+  fillBG = CtrlFinder::Go(Trans, "percentBG");
+  imgFill = CtrlFinder::Get<dg::Image>(Trans, "percentBG/percent");
+  CtrlFinder::SetActive(fillBG, false);
   if (btnUse) {
     btnUse->RemoveAllListeners();
     btnUse->AddListener([this] { OnPropUseClick(); });
@@ -50,7 +50,7 @@ std::vector<std::unique_ptr<PropBtnView>> PropBtnView::CreateAll(dg::GameObject*
 void PropBtnView::SetData(PropType type) {
   propType = type;
   Util::SetSprite(imgIcon, "item_" + std::to_string(static_cast<int>(type)), "UI");
-  UiFind::SetActive(ItemGo, true);
+  CtrlFinder::SetActive(ItemGo, true);
   RefreshPropUseCount();
 }
 
@@ -58,13 +58,13 @@ void PropBtnView::RefreshPropUseCount() {
   int count = PlayerProgress::PropCount(propType);
   if (count <= 0) {
     if (BattleMgr::Instance().state == BattleState::Game) {
-      UiFind::SetActive(tipCountImg, false);
+      CtrlFinder::SetActive(tipCountImg, false);
     } else if (txtCount) {
       txtCount->SetText("+");
     }
     return;
   }
-  UiFind::SetActive(tipCountImg, true);
+  CtrlFinder::SetActive(tipCountImg, true);
   if (txtCount) txtCount->SetText(std::to_string(count));
 }
 
@@ -84,7 +84,7 @@ void PropBtnView::OnPropUseClick() {
 }
 
 void PropBtnView::ShowFill(bool show) {
-  UiFind::SetActive(fillBG, show);
+  CtrlFinder::SetActive(fillBG, show);
   if (show) OnUpdate();
 }
 

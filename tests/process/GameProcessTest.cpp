@@ -1,6 +1,7 @@
 // The game as a process: a restart keeps what was stored, kill -9 after a frame loses
-// nothing, a stop signal ends the run cleanly, a garbage store is moved aside, and a second
-// game on the same folder is turned away.
+// nothing (neither the language nor coins and tickets won by a tap), a stop signal ends the
+// run cleanly, a garbage store is moved aside, and a second game on the same folder is turned
+// away.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -10,11 +11,13 @@
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -111,6 +114,29 @@ class GameProcessTest : public ::testing::Test {
     sqlite3_close(db);
     return out;
   }
+  // A value straight from the store file as text (the coin balance is kept as text).
+  std::optional<std::string> StoredText(const char* key) const {
+    sqlite3* db = nullptr;
+    std::optional<std::string> out;
+    if (sqlite3_open_v2(store().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      }
+      sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+  }
+  // Rows written into the store between two runs: the history a returning player brings.
+  bool Seed(const char* sql) const {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(store().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+  }
   dgtest::TempDir dir;
 };
 
@@ -134,6 +160,58 @@ TEST_F(GameProcessTest, KillNineAfterAFrameLosesNothing) {
   game.Signal(SIGKILL);
   EXPECT_EQ(game.Wait(), -SIGKILL);
   EXPECT_EQ(StoredInt(kCurLanguage), kGerman);
+}
+
+// A replay file of two taps at `x`, `y` on a 540 x 960 screen that keeps the game running
+// (its end lies a billion frames away) until it is killed.
+std::string TapReplay(const std::string& version, int frame, float x, float y) {
+  std::ostringstream s;
+  s << "dragonguard-replay 1\nversion " << version << "\nstart 0\nrange 0 0 0 1\nscreen 540 960\n"
+    << "tap " << frame << " 0 0 " << x << " " << y << "\n"
+    << "tap " << frame + 1 << " 2 0 " << x << " " << y << "\n"
+    << "end 1000000000\n";
+  return s.str();
+}
+
+TEST_F(GameProcessTest, KillNineAfterASignInClaimKeepsItsCoinsAndTicket) {
+  // The version a replay must carry is the game's own.
+  auto [rc, versionLine] = dgtest::RunCommand(std::string(DG_GAME_EXE) + " --version");
+  ASSERT_EQ(rc, 0) << versionLine;
+  std::istringstream words(versionLine);
+  std::string name, version;
+  words >> name >> version;
+  ASSERT_FALSE(version.empty()) << versionLine;
+
+  // A first run makes the store; then the player has claimed days 1 and 2, the last one
+  // long ago (a missed day keeps the calendar), so today's claim is day 3: 200 coins and
+  // an ad ticket on top of the starting 50 coins and no ticket.
+  GameProcess first(data(), {"--frames", "3"}, "C");
+  ASSERT_EQ(first.Wait(), 0) << first.Log();
+  ASSERT_TRUE(Seed("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES ('SignInDay', 0, 2), "
+                   "('LastSignedTime', 2, '1/1/2020 12:00:00 PM')"));
+  ASSERT_EQ(StoredText("Gold"), std::nullopt);
+  ASSERT_EQ(StoredInt("AD_Ticket_Count"), std::nullopt);
+
+  // The sign-in window opens at start; two seconds in, the player taps its claim button
+  // (x 60..260, y 127.5..202.5 from the bottom of this screen).
+  const auto replay = dir.path() / "claim.replay";
+  std::ofstream(replay) << TapReplay(version, 120, 160, 165);
+  GameProcess game(data(), {"--open", "SignWindow", "--replay", replay.string()}, "C");
+  // The claim's frame writes the calendar, coins and ticket in one transaction at its end;
+  // the kill comes as soon as the file shows the claimed day.
+  ASSERT_TRUE(WaitFor([&] { return StoredInt("SignInDay") == 3; }, 20s)) << game.Log();
+  game.Signal(SIGKILL);
+  EXPECT_EQ(game.Wait(), -SIGKILL);
+  EXPECT_EQ(StoredText("Gold"), "250");
+  EXPECT_EQ(StoredInt("AD_Ticket_Count"), 1);
+
+  // The next start reads them back as they are and keeps them.
+  GameProcess next(data(), {"--frames", "3"}, "C");
+  ASSERT_EQ(next.Wait(), 0) << next.Log();
+  EXPECT_EQ(next.Log().find("refused"), std::string::npos) << next.Log();
+  EXPECT_EQ(StoredText("Gold"), "250");
+  EXPECT_EQ(StoredInt("AD_Ticket_Count"), 1);
+  EXPECT_EQ(StoredInt("SignInDay"), 3);
 }
 
 TEST_F(GameProcessTest, AStopSignalEndsTheRunCleanly) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/settings/RateMgr.h"
 #include "services/ads/MyAdManager.h"
 #include "ui/GameOverWindow.h"
@@ -98,6 +99,16 @@ TEST_F(GameOverWindowTest, TicketReviveWithoutTicketsChangesNothing) {
   TakeGift();
   auto& relive = Record(SendType::Relive);
   Lose();
+  // Without a ticket the button keeps its colours and its tap: the tip tells why.
+  auto& ui = engine().Service<dg::UiSystem>();
+  ui.Refresh();
+  int drawn = 0;
+  for (const dg::UiDrawItem& item : ui.drawList())
+    if (item.graphic->gameObject() == over()->btnReviveTicket->gameObject()) {
+      ++drawn;
+      EXPECT_FALSE(item.greyed);
+    }
+  EXPECT_GT(drawn, 0);
   ASSERT_TRUE(TapButton(over()->btnReviveTicket));
   EXPECT_EQ(TipText(), "Insufficient Advertising Tickets!");
   EXPECT_TRUE(relive.empty());

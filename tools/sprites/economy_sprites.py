@@ -1,16 +1,14 @@
 #!/usr/bin/env python3
-"""Draws the sign-in and advertisement sprites (set "Economy") as SVG under assets/art/Economy,
-then renders each to assets/Atlas/Economy/<name>.png.
+"""Draws the sign-in and advertisement sprites (set "Economy") as SVG under assets/art/Economy;
+the build rasterises them like every set under assets/art (cmake/Sprites.cmake).
 
 Sizes are the 1080 x 1920 reference sizes of the elements that show them, so nothing is
-stretched. Run after changing a shape: tools/sprites/economy_sprites.py (needs rsvg-convert).
+stretched. Run after changing a shape: tools/sprites/economy_sprites.py, then build.
 """
 import pathlib
-import subprocess
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
 SVG_DIR = ASSETS / "art" / "Economy"
-OUT = ASSETS / "Atlas" / "Economy"
 RADIUS = 24
 OUTLINE = 4
 
@@ -100,11 +98,8 @@ SPRITES = {
 
 def main():
     SVG_DIR.mkdir(parents=True, exist_ok=True)
-    OUT.mkdir(parents=True, exist_ok=True)
     for name, text in SPRITES.items():
-        src = SVG_DIR / f"{name}.svg"
-        src.write_text(text)
-        subprocess.run(["rsvg-convert", "-o", str(OUT / f"{name}.png"), str(src)], check=True)
+        (SVG_DIR / f"{name}.svg").write_text(text)
 
 
 if __name__ == "__main__":

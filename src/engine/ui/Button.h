@@ -18,6 +18,9 @@ class Button : public Component {
   // Listeners capture the original's owners, so a copy starts without them.
   Button(const Button& o) : Component(o), interactable_(o.interactable_) {}
 
+  // A button that is not interactable ignores taps and draws grey at 60 % opacity, its
+  // children too (UiSystem); the flag alone, not a canvas group above, makes that look.
+  static constexpr float kDisabledAlpha = 0.6f;
   bool interactable() const { return interactable_; }
   void SetInteractable(bool v) { interactable_ = v; }
 

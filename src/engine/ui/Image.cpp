@@ -23,6 +23,7 @@ void Image::AppendRecords(const UiDrawItem& item, UiRenderList& list) const {
   if (type_ == Type::Filled && fillAmount_ <= 0) return;
   r.clipped = item.clipped;
   r.clip = item.clip;
+  r.greyscale = item.greyed;
   rt->GetWorldCorners(r.corners);
   if (sprite_) {
     r.texture = list.textures().Intern(sprite_->imagePath);

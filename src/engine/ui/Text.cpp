@@ -108,6 +108,7 @@ void Text::AppendRecords(const UiDrawItem& item, UiRenderList& list) const {
   if (r.color.a <= 0) return;
   r.clipped = item.clipped;
   r.clip = item.clip;
+  r.greyscale = item.greyed;
   Rect local = rt->rect();
   r.box = rt->worldRect();
   float pxPerUnit = local.height > 0 ? r.box.height / local.height : 1;

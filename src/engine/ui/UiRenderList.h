@@ -23,6 +23,7 @@ struct UiRecord {
   Color color = Color::white();  // already multiplied by the canvas groups' alpha
   bool clipped = false;
   Rect clip;
+  bool greyscale = false;  // drawn in shades of grey (a disabled button)
 
   // Quad
   Vector3 corners[4];  // bottom-left, top-left, top-right, bottom-right

@@ -48,16 +48,23 @@ void UiSystem::Refresh() {
   drawList_.clear();
   for (Canvas* c : ordered_) {
     c->ApplyScreen(screen_);
-    Collect(c->transform(), c, 1, true, false, {});
+    Collect(c->transform(), c, 1, true, false, false, {});
   }
 }
 
-void UiSystem::Collect(Transform* t, const Canvas* canvas, float alpha, bool blocks, bool clipped, Rect clip) {
+void UiSystem::Collect(Transform* t, const Canvas* canvas, float alpha, bool blocks, bool greyed, bool clipped,
+                       Rect clip) {
   GameObject* go = t->gameObject();
   if (!go->activeSelf()) return;
   if (auto* group = go->GetComponent<CanvasGroup>(); group && group->enabled()) {
     alpha *= group->alpha();
     blocks = blocks && group->blocksRaycasts();
+  }
+  // A button switched off by its own flag looks disabled, picture and label alike. A canvas
+  // group that stops taps (a window while it animates) changes nothing of the look.
+  if (auto* button = go->GetComponent<Button>(); button && button->enabled() && !button->interactable() && !greyed) {
+    alpha *= Button::kDisabledAlpha;
+    greyed = true;
   }
   auto* rt = dynamic_cast<RectTransform*>(t);
   if (rt)
@@ -70,9 +77,9 @@ void UiSystem::Collect(Transform* t, const Canvas* canvas, float alpha, bool blo
     scratch_.clear();
     go->GetComponents(scratch_);
     for (Graphic* g : scratch_)
-      if (g->enabled()) drawList_.push_back({g, canvas, alpha, blocks, clipped, clip});
+      if (g->enabled()) drawList_.push_back({g, canvas, alpha, blocks, greyed, clipped, clip});
   }
-  for (Transform* child : t->children()) Collect(child, canvas, alpha, blocks, clipped, clip);
+  for (Transform* child : t->children()) Collect(child, canvas, alpha, blocks, greyed, clipped, clip);
 }
 
 const UiDrawItem* UiSystem::Raycast(Vector2 p) {

@@ -22,8 +22,9 @@ class Text;
 struct UiDrawItem {
   Graphic* graphic = nullptr;
   const Canvas* canvas = nullptr;
-  float alpha = 1;          // product of the canvas groups above
+  float alpha = 1;          // product of the canvas groups above (and of disabled buttons)
   bool blocksRaycasts = true;
+  bool greyed = false;      // on or below a button that is not interactable
   bool clipped = false;     // inside a RectMask2D
   Rect clip;                // screen-space clip rectangle when clipped
 };
@@ -66,7 +67,7 @@ class UiSystem : public EngineService {
   std::function<void(Text&)> relocalize;
 
  private:
-  void Collect(Transform* t, const Canvas* canvas, float alpha, bool blocks, bool clipped, Rect clip);
+  void Collect(Transform* t, const Canvas* canvas, float alpha, bool blocks, bool greyed, bool clipped, Rect clip);
 
   Vector2 screen_{1080, 1920};
   std::vector<Canvas*> canvases_;

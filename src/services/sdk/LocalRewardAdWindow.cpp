@@ -35,12 +35,12 @@ std::string RewardLine(std::string_view placement) {
 }  // namespace
 
 void LocalRewardAdWindow::InitCtrl() {
-  txtTitle = CtrlFinder::Find<dg::Text>(transform(), "Root/panel/txtTitle");
-  txtPlacement = CtrlFinder::Find<dg::Text>(transform(), "Root/panel/txtPlacement");
-  txtCount = CtrlFinder::Find<dg::Text>(transform(), "Root/panel/ring/txtCount");
-  txtHint = CtrlFinder::Find<dg::Text>(transform(), "Root/panel/txtHint");
-  imgBar = CtrlFinder::Find<dg::Image>(transform(), "Root/panel/bar/fill");
-  btnClose = CtrlFinder::Find<dg::Button>(transform(), "Root/btnClose");
+  txtTitle = CtrlFinder::Get<dg::Text>(transform(), "Root/panel/txtTitle");
+  txtPlacement = CtrlFinder::Get<dg::Text>(transform(), "Root/panel/txtPlacement");
+  txtCount = CtrlFinder::Get<dg::Text>(transform(), "Root/panel/ring/txtCount");
+  txtHint = CtrlFinder::Get<dg::Text>(transform(), "Root/panel/txtHint");
+  imgBar = CtrlFinder::Get<dg::Image>(transform(), "Root/panel/bar/fill");
+  btnClose = CtrlFinder::Get<dg::Button>(transform(), "Root/btnClose");
   if (btnClose) {
     btnClose->RemoveAllListeners();
     btnClose->AddListener([this] { OnCloseClick(); });

@@ -31,7 +31,7 @@ Badge BadgeOf(RewardType type) {
 
 std::string_view RewardIcon::SpriteName(RewardType type) {
   switch (type) {
-    case RewardType::ADTicket: return "ticket_1";
+    case RewardType::ADTicket: return "ticket";
     case RewardType::EliminateProp: return "item_1";
     case RewardType::ReducerProp: return "item_2";
     case RewardType::SortProp: return "item_3";

@@ -20,7 +20,7 @@ class RewardIcon {
   static constexpr const char* kBadge = "badge";
   static constexpr const char* kRoundBadge = "badge_round";
 
-  // "ticket_1" for ADTicket, "item_1" to "item_4" for the four props, empty for the others.
+  // "ticket" for ADTicket, "item_1" to "item_4" for the four props, empty for the others.
   static std::string_view SpriteName(RewardType type);
   // Shows `type` on `image`; `label` (may be null) carries the badge's label when there is
   // no sprite.

@@ -12,13 +12,13 @@
 #include "framework/window/CtrlFinder.h"
 
 SignItemView::SignItemView(dg::Transform* tile) : signGo(tile->gameObject()) {
-  imgGet = CtrlFinder::FindGo(tile, "bg/imgGet");
-  imgSelect = CtrlFinder::FindGo(tile, "bg/bg/selected");
-  txtDay = CtrlFinder::Find<dg::Text>(tile, "bg/title/day");
-  plusTr = CtrlFinder::FindGo(tile, "bg/bg/reward/plus");
-  imgRewardList = CtrlFinder::Find<dg::Image>(tile, "bg/bg/reward/item");
-  txtRewardList = CtrlFinder::Find<dg::Text>(tile, "bg/bg/reward/item/num");
-  txtIconLabel = CtrlFinder::Find<dg::Text>(tile, "bg/bg/reward/item/label");
+  imgGet = CtrlFinder::Go(tile, "bg/imgGet");
+  imgSelect = CtrlFinder::Go(tile, "bg/bg/selected");
+  txtDay = CtrlFinder::Get<dg::Text>(tile, "bg/title/day");
+  plusTr = CtrlFinder::Go(tile, "bg/bg/reward/plus");
+  imgRewardList = CtrlFinder::Get<dg::Image>(tile, "bg/bg/reward/item");
+  txtRewardList = CtrlFinder::Get<dg::Text>(tile, "bg/bg/reward/item/num");
+  txtIconLabel = CtrlFinder::Get<dg::Text>(tile, "bg/bg/reward/item/label");
 }
 
 void SignItemView::SetData(const SignInfo* _signInfo) {

@@ -21,16 +21,16 @@ void SetShown(dg::Button* button, bool shown) {
 void SignWindow::Open() { WindowMgr::Instance().OpenWindow<SignWindow>(true); }
 
 void SignWindow::InitCtrl() {
-  btnClose = CtrlFinder::Find<dg::Button>(transform(), "Root/SignInPage/btn_close");
+  btnClose = CtrlFinder::Get<dg::Button>(transform(), "Root/SignInPage/btn_close");
   signProxyList.clear();
   if (dg::Transform* group = transform()->Find("Root/SignInPage/bg/rewardPage/group"))
     for (dg::Transform* tile : group->children()) signProxyList.push_back(std::make_unique<SignItemView>(tile));
   if (dg::Transform* seventh = transform()->Find("Root/SignInPage/bg/rewardPage/option7"))
     signProxyList.push_back(std::make_unique<SignItemView>(seventh));
-  btnGet = CtrlFinder::Find<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ok");
-  btnDoubleAD = CtrlFinder::Find<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ad");
-  btnAgainAD = CtrlFinder::Find<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ad1");
-  txtTip = CtrlFinder::Find<dg::Text>(transform(), "Root/SignInPage/bg/txtTip");
+  btnGet = CtrlFinder::Get<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ok");
+  btnDoubleAD = CtrlFinder::Get<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ad");
+  btnAgainAD = CtrlFinder::Get<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ad1");
+  txtTip = CtrlFinder::Get<dg::Text>(transform(), "Root/SignInPage/bg/txtTip");
 }
 
 void SignWindow::OnPreOpen() { RefreshList(); }

@@ -1,6 +1,7 @@
 // The UI's render list: quads and text runs in draw order with alpha, clip and fill applied.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -98,6 +99,61 @@ TEST_F(UiRenderListTest, FillSpriteAndCircleHoleArePlainFields) {
   EXPECT_FLOAT_EQ(records[1].holeRadius, 12);
   EXPECT_EQ(records[1].texture, TextureTable::kNone);
   EXPECT_EQ(records[1].fill, UiFill::None);
+}
+
+// A button switched off draws grey at 60 % opacity, its label too; switched on again, or only
+// behind a canvas group that stops taps (a window while it animates), it draws as before.
+TEST_F(UiRenderListTest, ANonInteractableButtonDrawsGreyAndFaded) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  Image* face = MakeImage("Button", canvas->transform(), {300, 100});
+  face->SetColor({0.26f, 0.63f, 0.28f, 1});
+  auto* button = face->gameObject()->AddComponent<Button>();
+  auto* label = MakeRect("Label", face->transform(), {0, 0}, {1, 1}, {})->gameObject()->AddComponent<Text>();
+  label->SetText("Claim");
+  label->SetColor({1, 1, 1, 0.5f});
+  MakeImage("Beside", canvas->transform(), {50, 50});
+
+  struct Case {
+    const char* what;
+    bool interactable;
+    bool groupStopsTaps;
+    bool grey;
+  };
+  const Case cases[] = {
+      {"interactable", true, false, false},
+      {"not interactable", false, false, true},
+      {"behind a group that stops taps", true, true, false},
+      {"both", false, true, true},
+  };
+  auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
+  for (const Case& c : cases) {
+    button->SetInteractable(c.interactable);
+    group->SetInteractable(!c.groupStopsTaps);
+    const auto& records = Build();
+    ASSERT_EQ(records.size(), 3u) << c.what;
+    const float fade = c.grey ? 0.6f : 1.0f;
+    EXPECT_EQ(records[0].greyscale, c.grey) << c.what;
+    EXPECT_FLOAT_EQ(records[0].color.a, fade) << c.what;
+    EXPECT_FLOAT_EQ(records[0].color.g, 0.63f) << c.what;  // the shader greys it, the tint stays
+    EXPECT_EQ(records[1].kind, UiRecordKind::Text);
+    EXPECT_EQ(records[1].greyscale, c.grey) << c.what;
+    EXPECT_FLOAT_EQ(records[1].color.a, 0.5f * fade) << c.what;
+    EXPECT_FALSE(records[2].greyscale) << c.what;  // a sibling keeps its look
+    EXPECT_FLOAT_EQ(records[2].color.a, 1) << c.what;
+  }
+}
+
+// A disabled button inside another keeps one fade, not two.
+TEST_F(UiRenderListTest, NestedDisabledButtonsFadeOnce) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  Image* outer = MakeImage("Outer", canvas->transform(), {300, 300});
+  outer->gameObject()->AddComponent<Button>()->SetInteractable(false);
+  Image* inner = MakeImage("Inner", outer->transform(), {100, 100});
+  inner->gameObject()->AddComponent<Button>()->SetInteractable(false);
+  const auto& records = Build();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_FLOAT_EQ(records[1].color.a, 0.6f);
+  EXPECT_TRUE(records[1].greyscale);
 }
 
 }  // namespace

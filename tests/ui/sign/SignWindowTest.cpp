@@ -5,8 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/window/TbMsgTipWindow.h"
+#include "engine/ui/Image.h"
 #include "services/sdk/LocalRewardAdWindow.h"
 #include "services/sign/SignTest.h"
+#include "ui/sign/RewardIcon.h"
 
 namespace {
 
@@ -88,6 +90,39 @@ TEST_F(SignWindowTest, AnAdvertisementClosedEarlyClaimsNothing) {
   EXPECT_EQ(sign().SignDay(), 0);
   EXPECT_EQ(CurrencyMgr::Instance().Gold(), 50);
   EXPECT_TRUE(Shown(win->btnGet));
+}
+
+// The picture of each reward on a tile: the UI set's sprite, or the Economy set's badge (made
+// by the build from its SVG) with a short label.
+TEST_F(SignWindowTest, EachRewardShowsItsSpriteOrBadge) {
+  SignWindow* win = OpenWindow();
+  SignItemView& tile = *win->signProxyList[0];
+  struct Case {
+    RewardType type;
+    const char* set;
+    const char* sprite;
+    const char* label;  // null: no label shown
+  };
+  const Case cases[] = {
+      {RewardType::ADTicket, "UI", "ticket", nullptr},
+      {RewardType::EliminateProp, "UI", "item_1", nullptr},
+      {RewardType::AtkRangeProp, "UI", "item_4", nullptr},
+      {RewardType::Coin, "Economy", "badge_round", "$"},
+      {RewardType::DragonCoin, "Economy", "badge", "D"},
+  };
+  for (const Case& c : cases) {
+    RewardIcon::Show(tile.imgRewardList, tile.txtIconLabel, c.type);
+    const auto& sprite = tile.imgRewardList->sprite();
+    ASSERT_TRUE(sprite.has_value()) << c.sprite;
+    EXPECT_EQ(sprite->setName, c.set);
+    EXPECT_EQ(sprite->name, c.sprite);
+    EXPECT_GT(sprite->width, 0) << c.sprite;  // its pixels were found
+    EXPECT_EQ(tile.txtIconLabel->gameObject()->activeSelf(), c.label != nullptr) << c.sprite;
+    if (c.label) {
+      EXPECT_EQ(tile.txtIconLabel->text(), c.label);
+    }
+  }
+  EXPECT_FALSE(log.Contains(dg::LogLevel::Error, "Sprite is null"));
 }
 
 TEST_F(SignWindowTest, TheCloseButtonClosesIt) {
