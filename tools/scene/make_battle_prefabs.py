@@ -451,8 +451,10 @@ def conveyor():
 
 
 def cameras():
+    # The battle camera frames the cave tops to the board's last basket row between the HUD's
+    # top strip and its bottom bar (a 1920-high canvas: strip 230, bar 190), whatever the width.
     return node("Cameras", children=[
-        node("CastleCamera", pos=(0, 25.5, -21.6), euler=[55, 0, 0],
+        node("CastleCamera", pos=(0, 33.67, -25.65), euler=[55, 0, 0],
              comps=[{"type": "Camera", "properties": {"fieldOfView": 37, "depth": 1, "farClipPlane": 200,
                                                       "backgroundColor": "#8ED0F5"}}]),
         node("MainCamera", pos=(0, 4.5, -7.5), euler=[22, 0, 0], active=False,
