@@ -44,6 +44,7 @@ class BattleFramingTest : public dgtest::ScreensTest, public ::testing::WithPara
   std::vector<Control> Controls() {
     Send::SendMsg(SendType::WarningOffset, MsgArgs::Of(true));
     Step();
+    engine().Service<dg::UiSystem>().Refresh();  // headless, nothing else lays the UI out
     std::vector<Control> out;
     const std::vector<std::vector<std::string>> groups = {
         {"btn_pause"}, {"ticketBG"}, {"lvBG", "lv"}, {"btnSpeed"}, {"percentBG"}, {"warning"},
