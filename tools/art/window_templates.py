@@ -68,9 +68,10 @@ MODAL = {"windowType": "Modal", "openAnimType": "Scale", "closeAnimType": "Scale
 DARK = "#3B2A1A"
 
 # A prop button: the icon on a light tile, the count badge, the running-time gauge.
-def prop_button(name="btn_item_1"):
-    return node(name, rt((0.5, 0.5), (0.5, 0.5), (190, 190)), img("btn_round_white", kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
-        node("icon", rt((0.5, 0.5), (0.5, 0.5), (136, 136), (0, 4)), img("item_1", raycast=False)),
+def prop_button(name="btn_item_1", size=190):
+    icon = size - 54
+    return node(name, rt((0.5, 0.5), (0.5, 0.5), (size, size)), img("btn_round_white", kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
+        node("icon", rt((0.5, 0.5), (0.5, 0.5), (icon, icon), (0, 4)), img("item_1", raycast=False)),
         node("percentBG", rt((0, 0), (1, 1), (-16, -22), (0, 4)), img("circle", color="#1B223880", raycast=False), children=[
             node("percent", rt((0, 0), (1, 1), (0, 0)), img("circle", color="#F6D02FB0", kind="Filled", fillMethod="Radial360", fillAmount=1, raycast=False))], active=False),
         node("tip", rt((1, 1), (1, 1), (78, 78), (-14, -14)), img("badge", raycast=False), children=[
@@ -78,43 +79,45 @@ def prop_button(name="btn_item_1"):
     ])
 
 # ---------------------------------------------------------------- Battle HUD
-chest = node("btn_chest", rt((0.5, 0.5), (0.5, 0.5), (190, 190)), children=[
+chest = node("btn_chest", rt((0.5, 0.5), (0.5, 0.5), (164, 164)), children=[
     node("inactive", rt((0, 0), (1, 1)), children=[
         node("bg", rt((0, 0), (1, 1)), img("btn_round_white", color="#FFFFFFB0", kind="Sliced", border=[56, 62, 56, 56], raycast=False)),
-        node("icon", rt((0.5, 0.5), (0.5, 0.5), (140, 126), (0, 14)), img("chest", color="#B0A8A0", raycast=False)),
-        node("percent", rt((0.5, 0), (0.5, 0), (150, 22), (0, 34)), img(color="#F6D02F", kind="Filled", fillMethod="Horizontal", fillAmount=0, raycast=False)),
-        node("time", rt((0.5, 0), (0.5, 0), (190, 50), (0, 30)), txt("05:00", 34, bold=True)),
+        node("icon", rt((0.5, 0.5), (0.5, 0.5), (120, 108), (0, 14)), img("chest", color="#B0A8A0", raycast=False)),
+        node("percent", rt((0.5, 0), (0.5, 0), (130, 20), (0, 30)), img(color="#F6D02F", kind="Filled", fillMethod="Horizontal", fillAmount=0, raycast=False)),
+        node("time", rt((0.5, 0), (0.5, 0), (164, 46), (0, 26)), txt("05:00", 32, bold=True)),
     ]),
     node("active", rt((0, 0), (1, 1)), children=[
         node("box", rt((0, 0), (1, 1)), img("btn_round_orange", kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
-            node("glow", rt((0.5, 0.5), (0.5, 0.5), (230, 230), (0, 6)), img("glow", raycast=False)),
-            node("icon", rt((0.5, 0.5), (0.5, 0.5), (140, 126), (0, 18)), img("chest_open", raycast=False)),
-            node("txt", rt((0.5, 0), (0.5, 0), (190, 50), (0, 30)), txt("OPEN", 34, bold=True)),
+            node("glow", rt((0.5, 0.5), (0.5, 0.5), (200, 200), (0, 6)), img("glow", raycast=False)),
+            node("icon", rt((0.5, 0.5), (0.5, 0.5), (120, 108), (0, 16)), img("chest_open", raycast=False)),
+            node("txt", rt((0.5, 0), (0.5, 0), (164, 46), (0, 26)), txt("OPEN", 32, bold=True)),
         ])], active=False),
 ])
-bottom = node("BottomProp", rt((0, 0), (1, 0), (0, 220), (0, 0), (0.5, 0)), {"type": "RowLayout", "properties": {"spacing": 36}}, children=[
-    prop_button(), chest])
-bottom_bg = node("BottomBG", rt((0, 0), (1, 0), (0, 230), (0, 0), (0.5, 0)), img("pill_dark", kind="Sliced", border=30, color="#FFFFFF99", raycast=False))
+bottom = node("BottomProp", rt((0, 0), (1, 0), (0, 180), (0, 0), (0.5, 0)), {"type": "RowLayout", "properties": {"spacing": 36}}, children=[
+    prop_button(size=164), chest])
+bottom_bg = node("BottomBG", rt((0, 0), (1, 0), (0, 190), (0, 0), (0.5, 0)), img("pill_dark", kind="Sliced", border=30, color="#FFFFFF99", raycast=False))
+# The top strip is two short rows within 230 of the 1920-high canvas (pause, level, speed over
+# ticket and warning; the picture spans both at the right), so it stays above the road.
 hud = [
-    node("lvBG", rt((0.5, 1), (0.5, 1), (380, 96), (0, -100)), img("pill_dark", kind="Sliced", border=30, raycast=False)),
-    node("btn_pause", rt((0, 1), (0, 1), (130, 138), (95, -100)), img("btn_round_blue", kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
-        node("icon", rt((0.5, 0.5), (0.5, 0.5), (90, 90), (0, 4)), img("pause", raycast=False))]),
-    node("ticketBG", rt((0, 1), (0, 1), (210, 80), (140, -232)), img("pill_dark", kind="Sliced", border=30), children=[
-        node("icon", rt((0, 0.5), (0, 0.5), (96, 96), (14, 0)), img("ticket", raycast=False)),
-        node("num", rt((0, 0), (1, 1), (-90, 0), (40, 0)), txt("0", 46, bold=True))]),
-    node("lv", rt((0.5, 1), (0.5, 1), (380, 90), (0, -100)), txt("Level 1", 60, bold=True), children=[
-        node("bossIcon", rt((0.5, 0.5), (0.5, 0.5), (110, 110), (-200, 8)), img("boss"), active=False)]),
-    node("btnSpeed", rt((0.5, 1), (0.5, 1), (300, 84), (0, -220)), img("pill_dark", kind="Sliced", border=30), btn(), children=[
-        node("icon", rt((0, 0.5), (0, 0.5), (56, 56), (46, 0)), img("speed", raycast=False)),
-        node("txt", rt((0, 0), (1, 1), (-80, 0), (32, 0)), txt("Speed x1", 38, bold=True, overflow="Overflow"))]),
-    node("percentBG", rt((1, 1), (1, 1), (230, 230), (-150, -150)), img("frame", kind="Sliced", border=28), btn(), children=[
-        node("BG", rt((0, 0), (1, 1), (-20, -20)), img("Atlas/Collection/collect_1", color="#6E6A85", raycast=False)),
-        node("percent", rt((0, 0), (1, 1), (-20, -20)), img("Atlas/Collection/collect_1", kind="Filled", fillMethod="Vertical", fillAmount=0, raycast=False)),
-        node("txtbg", rt((0.5, 0), (0.5, 0), (150, 62), (0, -8)), img("pill_dark", kind="Sliced", border=30, raycast=False)),
-        node("txtNum", rt((0.5, 0), (0.5, 0), (150, 62), (0, -8)), txt("0%", 40, bold=True))]),
-    node("warning", rt((0.5, 1), (0.5, 1), (760, 110), (0, -400)), img("pill_dark", kind="Sliced", border=30, color="#E53935E6", raycast=False), children=[
-        node("icon", rt((0, 0.5), (0, 0.5), (86, 86), (64, 0)), img("warning", raycast=False)),
-        node("txt", rt((0, 0), (1, 1), (-130, 0), (50, 0)), txt("The dragon is close!", 44, bold=True))], active=False),
+    node("lvBG", rt((0.5, 1), (0.5, 1), (380, 96), (-145, -78)), img("pill_dark", kind="Sliced", border=30, raycast=False)),
+    node("btn_pause", rt((0, 1), (0, 1), (120, 126), (80, -78)), img("btn_round_blue", kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
+        node("icon", rt((0.5, 0.5), (0.5, 0.5), (80, 80), (0, 4)), img("pause", raycast=False))]),
+    node("ticketBG", rt((0, 1), (0, 1), (190, 72), (135, -187)), img("pill_dark", kind="Sliced", border=30), children=[
+        node("icon", rt((0, 0.5), (0, 0.5), (84, 84), (22, 0)), img("ticket", raycast=False)),
+        node("num", rt((0, 0), (1, 1), (-80, 0), (36, 0)), txt("0", 42, bold=True))]),
+    node("lv", rt((0.5, 1), (0.5, 1), (300, 90), (-115, -78)), txt("Level 1", 52, bold=True), children=[
+        node("bossIcon", rt((0.5, 0.5), (0.5, 0.5), (84, 84), (-168, 6)), img("boss"), active=False)]),
+    node("btnSpeed", rt((0.5, 1), (0.5, 1), (240, 80), (180, -78)), img("pill_dark", kind="Sliced", border=30), btn(), children=[
+        node("icon", rt((0, 0.5), (0, 0.5), (48, 48), (36, 0)), img("speed", raycast=False)),
+        node("txt", rt((0, 0), (1, 1), (-64, 0), (26, 0)), txt("Speed x1", 34, bold=True, overflow="Overflow"))]),
+    node("percentBG", rt((1, 1), (1, 1), (170, 170), (-105, -100)), img("frame", kind="Sliced", border=28), btn(), children=[
+        node("BG", rt((0, 0), (1, 1), (-16, -16)), img("Atlas/Collection/collect_1", color="#6E6A85", raycast=False)),
+        node("percent", rt((0, 0), (1, 1), (-16, -16)), img("Atlas/Collection/collect_1", kind="Filled", fillMethod="Vertical", fillAmount=0, raycast=False)),
+        node("txtbg", rt((0.5, 0), (0.5, 0), (130, 54), (0, -10)), img("pill_dark", kind="Sliced", border=30, raycast=False)),
+        node("txtNum", rt((0.5, 0), (0.5, 0), (130, 54), (0, -10)), txt("0%", 36, bold=True))]),
+    node("warning", rt((0.5, 1), (0.5, 1), (620, 80), (30, -187)), img("pill_dark", kind="Sliced", border=30, color="#E53935E6", raycast=False), children=[
+        node("icon", rt((0, 0.5), (0, 0.5), (64, 64), (46, 0)), img("warning", raycast=False)),
+        node("txt", rt((0, 0), (1, 1), (-96, 0), (40, 0)), txt("The dragon is close!", 36, bold=True))], active=False),
     node("BossWarning", rt((0.5, 0.5), (0.5, 0.5), (900, 300), (0, 260)), img("ribbon_purple", kind="Sliced", border=[48, 40, 48, 40], raycast=False), children=[
         node("icon", rt((0.5, 1), (0.5, 1), (170, 170), (0, 40)), img("boss", raycast=False)),
         node("txt", rt((0, 0), (1, 1), (-120, -60), (0, 0)), txt("BOSS LEVEL", 80, bold=True)),

@@ -356,27 +356,6 @@ def background(i):
     return node("bg_%d" % i, children=kids)
 
 
-ROAD_PATH = [(-4.6, 12.0), (4.2, 12.0), (4.2, 9.2), (-4.2, 9.2), (-4.2, 6.4), (4.2, 6.4), (4.2, 3.6), (0.0, 3.6)]
-
-
-def road(name):
-    segs = []
-    for k in range(len(ROAD_PATH) - 1):
-        (ax, az), (bx, bz) = ROAD_PATH[k], ROAD_PATH[k + 1]
-        cx, cz = (ax + bx) / 2, (az + bz) / 2
-        lx, lz = abs(bx - ax) + 0.9, abs(bz - az) + 0.9
-        segs.append(part("edge%d" % k, "Box", [lx + 0.2, 0.08, lz + 0.2], "#8D7B68", (cx, 0.03, cz)))
-        segs.append(part("path%d" % k, "Box", [lx, 0.1, lz], "#D8C3A5", (cx, 0.06, cz)))
-    castle = node("Princess", pos=(-1.2, 0, 3.6), children=[
-        part("tower", "Cylinder", [1.2, 1.6, 1.2], "#F5F5F5", (0, 0.8, 0), segments=10),
-        part("roof", "Cone", [1.5, 1.1, 1.5], "#E91E63", (0, 2.15, 0), segments=10),
-        part("flag", "Box", [0.4, 0.25, 0.04], "#FFD54F", (0.22, 2.9, 0)),
-    ])
-    return node(name, children=segs + [castle, part("cave", "Sphere", [1.8, 1.8, 1.8], "#5D4037", (-5.4, 0.1, 12))])
-
-
-# ---- menu scene, park, conveyor, cameras --------------------------------------------------------
-
 def dragon_head(name, boss):
     body = "#4CAF50" if not boss else "#6A1B9A"
     s = 1.0 if not boss else 1.35
@@ -451,8 +430,10 @@ def conveyor():
 
 
 def cameras():
+    # The battle camera frames the cave tops to the board's last basket row between the HUD's
+    # top strip and its bottom bar (a 1920-high canvas: strip 230, bar 190), whatever the width.
     return node("Cameras", children=[
-        node("CastleCamera", pos=(0, 25.5, -21.6), euler=[55, 0, 0],
+        node("CastleCamera", pos=(0, 33.67, -25.65), euler=[55, 0, 0],
              comps=[{"type": "Camera", "properties": {"fieldOfView": 37, "depth": 1, "farClipPlane": 200,
                                                       "backgroundColor": "#8ED0F5"}}]),
         node("MainCamera", pos=(0, 4.5, -7.5), euler=[22, 0, 0], active=False,
@@ -470,10 +451,6 @@ def main():
     write("Map/Map", map_prefab())
     for i in (1, 2, 3):
         write("Map/Map/bg_%d" % i, background(i))
-    for k in range(1, 7):
-        write("Map/Road/Easy_%d" % k, road("Easy_%d" % k))
-    for name in ("Normal_2", "Normal_5"):
-        write("Map/Road/" + name, road(name))
     write("Model/MainUI_scene", main_scene())
     write("Model/BoxEnter", park())
     write("Model/conveyor", conveyor())
