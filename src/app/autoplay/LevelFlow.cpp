@@ -236,10 +236,14 @@ void LevelFlow::AnswerPropOffer() {
     offerAnswered_ = false;
     return;
   }
-  if (offerAnswered_ || !presses_.empty()) return;
+  if (offerAnswered_) return;
   offerAnswered_ = true;
-  if (MyAdManager::ADTicketCount() > 0) Press([] { return ADRewardsWindow::Instance()->btnTicket; });
-  else Press([] { return ADRewardsWindow::Instance()->btnClose; });
+  std::function<dg::Button*()> answer;
+  if (MyAdManager::ADTicketCount() > 0) answer = [] { return ADRewardsWindow::Instance()->btnTicket; };
+  else answer = [] { return ADRewardsWindow::Instance()->btnClose; };
+  // It covers whatever else the bot meant to press, so it goes first.
+  if (presses_.empty()) Press(std::move(answer));
+  else presses_.push_front(std::move(answer));
 }
 
 void LevelFlow::Press(std::function<dg::Button*()> button) {
