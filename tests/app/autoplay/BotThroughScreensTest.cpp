@@ -34,6 +34,16 @@ class BotThroughScreensTest : public dgtest::ScreensTest {
     StepSeconds(0.5f);
     return flow;
   }
+  // A loss after the first one (no gift): the game-over window opens on the decline panel.
+  LevelFlow* StartBotAndLoseLater() {
+    GameOverWindow::SetIsFirstGameOver(false);
+    LevelFlow* flow = StartBot(0, 0);
+    StepSeconds(3);
+    LevelMgr::IsOver = true;
+    LevelOverGate::Open(false);
+    StepSeconds(0.2f);
+    return flow;
+  }
   bool RunUntil(LevelFlow* flow, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60) && !flow->finished(); ++i) Step();
     return flow->finished();
@@ -70,13 +80,8 @@ TEST_F(BotThroughScreensTest, TheFirstLossIsRevivedWithTheGiftAndTheLevelGoesOn)
 }
 
 TEST_F(BotThroughScreensTest, ALaterLossIsDeclinedAndRetried) {
-  GameOverWindow::SetIsFirstGameOver(false);
   auto& next = Record(SendType::NextLevel);
-  LevelFlow* flow = StartBot(0, 0);
-  StepSeconds(3);
-  LevelMgr::IsOver = true;
-  LevelOverGate::Open(false);
-  StepSeconds(0.2f);
+  LevelFlow* flow = StartBotAndLoseLater();
   EXPECT_TRUE(IsOpen("GameOverWindow"));
   StepSeconds(3);
   EXPECT_FALSE(IsOpen("GameOverWindow"));
@@ -130,12 +135,7 @@ TEST_F(BotThroughScreensTest, WithATicketTheBotTakesTheOfferedProp) {
 }
 
 TEST_F(BotThroughScreensTest, AButtonThatNeverBecomesPressableLosesTheLevelAndFailsTheRun) {
-  GameOverWindow::SetIsFirstGameOver(false);
-  LevelFlow* flow = StartBot(0, 0);
-  StepSeconds(3);
-  LevelMgr::IsOver = true;
-  LevelOverGate::Open(false);
-  StepSeconds(0.2f);
+  LevelFlow* flow = StartBotAndLoseLater();
   ASSERT_TRUE(IsOpen("GameOverWindow"));
   GameOverWindow::Instance()->btnCloseBg->gameObject()->SetActive(false);
   ASSERT_TRUE(RunUntil(flow, 2 + LevelFlow::kPressTimeoutFrames / 60.0f));
