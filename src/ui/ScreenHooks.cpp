@@ -2,6 +2,8 @@
 
 #include "battle/CastleViewMgr.h"
 #include "dragon/LevelOverGate.h"
+#include "dragon/ZumaBallCtrl.h"
+#include "ui/ADRewardsWindow.h"
 #include "ui/BattleQueries.h"
 #include "ui/GameOverWindow.h"
 #include "ui/ScreenKeys.h"
@@ -11,6 +13,9 @@ void ScreenHooks::Install() {
   LevelOverGate::SetReceiver([](bool win) {
     if (GameOverWindow* over = GameOverWindow::Instance()) over->OpenWindow(win);
   });
+  // A broken prop ball (the chain has already left out Repel and a dragon's last ball) offers
+  // its prop.
+  ZumaBallCtrl::PropOfferHook = [](PropType prop) { ADRewardsWindow::OpenWindow(false, prop, -1); };
   if (!BattleQueries::hasCanUseBasket) BattleQueries::hasCanUseBasket = [] { return CastleViewMgr::Instance().HasCanUseBasket(); };
   if (!BattleQueries::hasUnlockFullTurret)
     BattleQueries::hasUnlockFullTurret = [] { return CastleViewMgr::Instance().HasUnlockFullTurret(); };

@@ -70,16 +70,31 @@ bool AutoplayBot::WayIsClear(const BasketView& basket, BasketView** blocker) {
   return clear;
 }
 
-void AutoplayBot::Tap(const BasketView& basket) {
-  dg::Camera* cam = CameraCtrl::Instance()->castle_camera;
-  if (!cam) return;
+bool AutoplayBot::TapPoint(const BasketView& basket, dg::Vector2& point) {
+  CameraCtrl* ctrl = CameraCtrl::Instance();
+  dg::Camera* cam = ctrl ? ctrl->castle_camera : nullptr;
+  if (!cam || !basket.BoxTr) return false;
   auto& engine = dg::Engine::Current();
   const dg::Vector2 screen = engine.Service<dg::UiSystem>().screenSize();
-  const dg::Vector3 top = basket.BoxTr->position() + basket.BoxTr->up() * 1.1f;
-  const dg::Vector3 p = cam->WorldToScreenPoint(top, screen);
   auto& input = engine.Service<dg::InputSystem>();
-  input.Push(dg::PointerEvent{dg::PointerPhase::Down, 0, {p.x, p.y}});
-  input.Push(dg::PointerEvent{dg::PointerPhase::Up, 0, {p.x, p.y}});
+  // Its top first, then lower and to the sides: a basket partly under a screen control (the
+  // prop bar, a banner) is touched where it shows; one hidden all over is left alone, as the
+  // finger would press the control instead.
+  const dg::Transform& box = *basket.BoxTr;
+  const dg::Vector3 offsets[] = {box.up() * 1.1f, box.up() * 0.5f, box.up() * 0.8f + box.right() * 0.5f,
+                                 box.up() * 0.8f - box.right() * 0.5f, {0, 0, 0}};
+  for (const dg::Vector3& offset : offsets) {
+    const dg::Vector3 p = cam->WorldToScreenPoint(box.position() + offset, screen);
+    point = {p.x, p.y};
+    if (!input.IsPointerOverUI(point)) return true;
+  }
+  return false;
+}
+
+void AutoplayBot::Tap(dg::Vector2 point) {
+  auto& input = dg::Engine::Current().Service<dg::InputSystem>();
+  input.Push(dg::PointerEvent{dg::PointerPhase::Down, 0, point});
+  input.Push(dg::PointerEvent{dg::PointerPhase::Up, 0, point});
 }
 
 bool AutoplayBot::Think(int64_t frame) {
@@ -133,8 +148,9 @@ bool AutoplayBot::Think(int64_t frame) {
     const int c = static_cast<int>(b->ColorType);
     if (c < 0 || c >= kColors) continue;
     BasketView* blocker = nullptr;
-    const bool clear = WayIsClear(*b, &blocker);
-    candidates_.push_back({b, blocker, clear, 0.0f});
+    dg::Vector2 point;
+    const bool clear = WayIsClear(*b, &blocker) && TapPoint(*b, point);
+    candidates_.push_back({b, blocker, clear, 0.0f, point});
   }
   // A wanted basket that is stuck makes the basket in its way worth taking.
   for (const Candidate& k : candidates_) {
@@ -162,7 +178,7 @@ bool AutoplayBot::Think(int64_t frame) {
   // more are free.
   const float want = need[static_cast<size_t>(static_cast<int>(best->basket->ColorType))];
   if (want <= 0 && best->unblocks <= 0 && freeSlots <= style.reserve) return false;
-  Tap(*best->basket);
+  Tap(best->point);
   lastTapFrame_ = frame;
   return true;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Vector2.h"
+
 class BasketView;
 
 class AutoplayBot {
@@ -25,14 +27,17 @@ class AutoplayBot {
   struct Candidate {
     BasketView* basket;
     BasketView* blocker;  // the nearest basket in its way, if any
-    bool clear;
+    bool clear;      // free to leave and not hidden under a screen control
     float unblocks;  // how much the road wants the baskets it stands in front of
+    dg::Vector2 point;  // where a finger touches it
   };
 
   // Whether nothing stands in the basket's way out (the player sees the baskets in front),
   // and which basket blocks it.
   static bool WayIsClear(const BasketView& basket, BasketView** blocker);
-  void Tap(const BasketView& basket);
+  // Where a finger touches the basket on screen; false when a screen control covers it there.
+  static bool TapPoint(const BasketView& basket, dg::Vector2& point);
+  static void Tap(dg::Vector2 point);
 
   int attempt_ = 1;
   int64_t lastTapFrame_ = -1000000;

@@ -18,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/window/WindowMgr.h"
 #include "progression/level/LevelMgr.h"
+#include "services/ads/MyAdManager.h"
+#include "ui/ADRewardsWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/NewbiePackWindow.h"
@@ -118,6 +120,7 @@ void LevelFlow::OnLevelBuilt(const MsgArgs& args) {
   if (args.empty() || args.Get<bool>(0)) return;
   auto& lm = LevelMgr::Instance();
   run_.built = true;
+  unfinishedLine_.clear();
   run_.level = lm.levelInfo ? lm.levelInfo->CurLevel() : 0;
   run_.totalBalls = lm.CurProductCount;
   run_.tapsAtStart = taps_;
@@ -136,6 +139,7 @@ void LevelFlow::Update() {
     MainWindow* home = MainWindow::Instance();
     if (home && home->hasOpen && !home->inChangeWindow) Press([] { return MainWindow::Instance()->btnPlay; });
   }
+  if (bot_) AnswerPropOffer();
   if (pendingOver_) {
     const bool win = *pendingOver_;
     pendingOver_.reset();
@@ -177,16 +181,23 @@ void LevelFlow::OnLevelOver(bool win) {
   const bool ranged = options_.levelsGiven;
   const bool giveUp = !win && ranged && run_.attempt >= options_.attempts;
   if (win || giveUp || !ranged) {
-    const std::string line = Line(win);
-    lines_.push_back(line);
-    Print(line);
-    if (run_.attempt > hardestAttempts_) {
-      hardestAttempts_ = run_.attempt;
-      hardestLevel_ = run_.level;
-    }
-    win ? ++won_ : ++lost_;
+    CountLine(Line(win), win, run_.level, run_.attempt);
+  } else {
+    // Printed only if the retry never comes.
+    unfinishedLine_ = Line(false);
+    unfinishedAttempt_ = run_.attempt;
   }
   Continue(win);
+}
+
+void LevelFlow::CountLine(const std::string& line, bool win, int level, int attempt) {
+  lines_.push_back(line);
+  Print(line);
+  if (attempt > hardestAttempts_) {
+    hardestAttempts_ = attempt;
+    hardestLevel_ = level;
+  }
+  win ? ++won_ : ++lost_;
 }
 
 void LevelFlow::Continue(bool win) {
@@ -216,14 +227,40 @@ void LevelFlow::Continue(bool win) {
   }
 }
 
+void LevelFlow::AnswerPropOffer() {
+  // A prop ball's offer: a player with a ticket takes the prop, one without closes the offer.
+  ADRewardsWindow* offer = ADRewardsWindow::Instance();
+  const bool open = offer && WindowMgr::Instance().IsOpen(std::string(ADRewardsWindow::kTypeName)) &&
+                    offer->rootTr && offer->rootTr->activeSelf();
+  if (!open) {
+    offerAnswered_ = false;
+    return;
+  }
+  if (offerAnswered_) return;
+  offerAnswered_ = true;
+  std::function<dg::Button*()> answer;
+  if (MyAdManager::ADTicketCount() > 0) answer = [] { return ADRewardsWindow::Instance()->btnTicket; };
+  else answer = [] { return ADRewardsWindow::Instance()->btnClose; };
+  // It covers whatever else the bot meant to press, so it goes first.
+  if (presses_.empty()) Press(std::move(answer));
+  else presses_.push_front(std::move(answer));
+}
+
 void LevelFlow::Press(std::function<dg::Button*()> button) {
-  if (presses_.empty()) nextPressFrame_ = Frame() + kPressGap;
+  if (presses_.empty()) {
+    nextPressFrame_ = Frame() + kPressGap;
+    pressDeadline_ = nextPressFrame_ + kPressTimeoutFrames;
+  }
   presses_.push_back(std::move(button));
 }
 
 bool LevelFlow::PressNext(int64_t frame) {
   if (presses_.empty()) return false;
   if (frame < nextPressFrame_) return true;
+  if (frame > pressDeadline_) {
+    PressTimedOut();
+    return true;
+  }
   dg::Button* b = presses_.front()();
   auto& engine = dg::Engine::Current();
   auto& ui = engine.Service<dg::UiSystem>();
@@ -238,7 +275,29 @@ bool LevelFlow::PressNext(int64_t frame) {
   input.Push(dg::PointerEvent{dg::PointerPhase::Up, 0, at});
   presses_.pop_front();
   nextPressFrame_ = frame + kPressGap;
+  pressDeadline_ = nextPressFrame_ + kPressTimeoutFrames;
   return !presses_.empty();
+}
+
+void LevelFlow::PressTimedOut() {
+  // The screens are not where the bot expects them: waiting longer would never end, so the
+  // level counts as lost and the run stops with a failure.
+  const int level = run_.level;
+  dg::Log::Error("Autoplay: a button of level " + std::to_string(level) + " did not become pressable within " +
+                 std::to_string(kPressTimeoutFrames) + " frames; the level counts as lost");
+  presses_.clear();
+  std::string line = std::move(unfinishedLine_);
+  unfinishedLine_.clear();
+  if (run_.built) {
+    unfinishedAttempt_ = run_.attempt;
+    run_.built = false;
+    gameSeconds_ += Now() - run_.startTime;
+    ++attemptsTotal_;
+    line = Line(false);
+  }
+  if (!line.empty()) CountLine(line, false, level, unfinishedAttempt_);
+  exitCode_ = 1;
+  Finish();
 }
 
 void LevelFlow::Finish() {

@@ -27,6 +27,8 @@ class LevelFlow : public dg::Component {
  public:
   // Game seconds after which a level that has not ended counts as lost.
   static constexpr float kLevelTimeout = 1200.0f;
+  // Frames a queued button press may wait to become pressable before the run gives up.
+  static constexpr int kPressTimeoutFrames = 600;
 
   LevelFlow();
   // Only the settings travel with a copy.
@@ -65,10 +67,16 @@ class LevelFlow : public dg::Component {
   void OnLevelBuilt(const MsgArgs& args);
   void OnLevelOver(bool win);
   void Continue(bool win);
+  // Prints a level's line and counts it in the summary.
+  void CountLine(const std::string& line, bool win, int level, int attempt);
   // Queues the bot's presses on the screens (buttons looked up when their turn comes).
   void Press(std::function<dg::Button*()> button);
   // Presses the first queued button once it can be hit; true while presses are pending.
   bool PressNext(int64_t frame);
+  // A button that never became pressable: the level is lost and the run ends with a failure.
+  void PressTimedOut();
+  // Takes an open prop offer with a ticket when there is one, else closes it.
+  void AnswerPropOffer();
   void Finish();
   void WriteRecord();
   std::string Line(bool won) const;
@@ -83,7 +91,11 @@ class LevelFlow : public dg::Component {
   std::optional<bool> pendingOver_;
   std::deque<std::function<dg::Button*()>> presses_;
   int64_t nextPressFrame_ = 0;
+  int64_t pressDeadline_ = 0;
+  bool offerAnswered_ = false;
   std::vector<std::string> lines_;
+  std::string unfinishedLine_;  // a lost attempt's line while its retry is pending
+  int unfinishedAttempt_ = 0;
   int won_ = 0, lost_ = 0, attemptsTotal_ = 0, hardestLevel_ = -1, hardestAttempts_ = 0;
   double gameSeconds_ = 0;
   bool finished_ = false;

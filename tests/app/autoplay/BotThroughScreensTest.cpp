@@ -5,8 +5,11 @@
 #include "app/autoplay/AutoplayOptions.h"
 #include "app/autoplay/LevelFlow.h"
 #include "dragon/LevelOverGate.h"
+#include "dragon/ZumaBallCtrl.h"
 #include "framework/settings/RateMgr.h"
 #include "services/ads/MyAdManager.h"
+#include "ui/ADRewardsWindow.h"
+#include "ui/BattleWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/ScreensTest.h"
 
@@ -29,6 +32,16 @@ class BotThroughScreensTest : public dgtest::ScreensTest {
     dg::GameObject::Create("Launch")->AddComponent<Launch>();
     LevelFlow* flow = LevelFlow::Install(o, std::nullopt);
     StepSeconds(0.5f);
+    return flow;
+  }
+  // A loss after the first one (no gift): the game-over window opens on the decline panel.
+  LevelFlow* StartBotAndLoseLater() {
+    GameOverWindow::SetIsFirstGameOver(false);
+    LevelFlow* flow = StartBot(0, 0);
+    StepSeconds(3);
+    LevelMgr::IsOver = true;
+    LevelOverGate::Open(false);
+    StepSeconds(0.2f);
     return flow;
   }
   bool RunUntil(LevelFlow* flow, float seconds) {
@@ -67,13 +80,8 @@ TEST_F(BotThroughScreensTest, TheFirstLossIsRevivedWithTheGiftAndTheLevelGoesOn)
 }
 
 TEST_F(BotThroughScreensTest, ALaterLossIsDeclinedAndRetried) {
-  GameOverWindow::SetIsFirstGameOver(false);
   auto& next = Record(SendType::NextLevel);
-  LevelFlow* flow = StartBot(0, 0);
-  StepSeconds(3);
-  LevelMgr::IsOver = true;
-  LevelOverGate::Open(false);
-  StepSeconds(0.2f);
+  LevelFlow* flow = StartBotAndLoseLater();
   EXPECT_TRUE(IsOpen("GameOverWindow"));
   StepSeconds(3);
   EXPECT_FALSE(IsOpen("GameOverWindow"));
@@ -82,6 +90,59 @@ TEST_F(BotThroughScreensTest, ALaterLossIsDeclinedAndRetried) {
   EXPECT_EQ(CurLevel(), 0);
   EXPECT_FALSE(LevelMgr::IsOver);
   EXPECT_FALSE(flow->finished());
+}
+
+// Level 44 puts a basket under the battle's prop bar; the bot must not press the bar instead.
+TEST_F(BotThroughScreensTest, BasketsUnderTheBattleControlsAreNotTappedThroughThem) {
+  LevelFlow* flow = StartBot(44, 44);
+  int controlClicks = 0;
+  std::vector<dg::Button*> controls;
+  ASSERT_NE(BattleWindow::Instance(), nullptr);
+  BattleWindow::Instance()->gameObject()->GetComponentsInChildren(controls, true);
+  for (dg::Button* b : controls) b->AddListener([&controlClicks] { ++controlClicks; });
+  ASSERT_TRUE(RunUntil(flow, 400));
+  EXPECT_EQ(controlClicks, 0);
+  EXPECT_EQ(flow->levelsWon(), 1);
+  EXPECT_EQ(flow->exitCode(), 0);
+}
+
+TEST_F(BotThroughScreensTest, APropBallOpensItsOfferAndTheBotClosesItWithoutATicket) {
+  LevelFlow* flow = StartBot(0, 0);
+  ASSERT_EQ(MyAdManager::ADTicketCount(), 0);
+  auto& used = Record(SendType::UseProp);
+  ASSERT_TRUE(ZumaBallCtrl::PropOfferHook);
+  ZumaBallCtrl::PropOfferHook(PropType::Sort);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(IsOpen("ADRewardsWindow"));
+  EXPECT_FALSE(LevelMgr::DragonCanMove);
+  StepSeconds(3);
+  EXPECT_FALSE(IsOpen("ADRewardsWindow"));
+  EXPECT_TRUE(LevelMgr::DragonCanMove);
+  EXPECT_TRUE(used.empty());
+  EXPECT_FALSE(flow->finished());
+}
+
+TEST_F(BotThroughScreensTest, WithATicketTheBotTakesTheOfferedProp) {
+  StartBot(0, 0);
+  MyAdManager::SetADTicketCount(1);
+  auto& used = Record(SendType::UseProp);
+  ZumaBallCtrl::PropOfferHook(PropType::Reducer);
+  StepSeconds(3);
+  EXPECT_FALSE(IsOpen("ADRewardsWindow"));
+  EXPECT_EQ(MyAdManager::ADTicketCount(), 0);
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(used[0].Get<PropType>(0), PropType::Reducer);
+}
+
+TEST_F(BotThroughScreensTest, AButtonThatNeverBecomesPressableLosesTheLevelAndFailsTheRun) {
+  LevelFlow* flow = StartBotAndLoseLater();
+  ASSERT_TRUE(IsOpen("GameOverWindow"));
+  GameOverWindow::Instance()->btnCloseBg->gameObject()->SetActive(false);
+  ASSERT_TRUE(RunUntil(flow, 2 + LevelFlow::kPressTimeoutFrames / 60.0f));
+  EXPECT_EQ(flow->exitCode(), 1);
+  ASSERT_EQ(flow->lines().size(), 1u);
+  EXPECT_NE(flow->lines()[0].find("Level 0 "), std::string::npos) << flow->lines()[0];
+  EXPECT_NE(flow->lines()[0].find(": lost"), std::string::npos) << flow->lines()[0];
 }
 
 }  // namespace
