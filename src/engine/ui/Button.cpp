@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/JsonRead.h"
+#include "engine/ui/UiSystem.h"
 
 namespace dg {
 
@@ -15,6 +16,7 @@ bool Button::IsInteractable() const {
 
 bool Button::Click() {
   if (!isActiveAndEnabled() || !IsInteractable()) return false;
+  if (auto& observer = Engine::Current().Service<UiSystem>().onClick) observer(*this);
   // A listener may add or remove listeners (or close the window): run a snapshot.
   auto snapshot = listeners_;
   for (auto& l : snapshot)
