@@ -9,26 +9,33 @@
 #include "framework/sound/SoundNames.h"
 #include "framework/state/GameStateMgr.h"
 
+namespace {
+using Handler = void (SoundEventListener::*)(const MsgArgs&);
+}  // namespace
+
+// The messages heard, with their handlers; registered and removed together.
+template <class F>
+void SoundEventListener::ForEachHandler(F&& f) {
+  const std::pair<SendType, Handler> table[] = {
+      {SendType::AddBasket, &SoundEventListener::OnAddBasket},
+      {SendType::UseEliminateProp, &SoundEventListener::OnAddBasket},
+      {SendType::UseProp, &SoundEventListener::OnUseProp},
+      {SendType::RefreshGameProgress, &SoundEventListener::OnProgress},
+      {SendType::WarningOffset, &SoundEventListener::OnWarning},
+      {SendType::SignDayChange, &SoundEventListener::OnSignDay},
+      {SendType::StartBattle, &SoundEventListener::OnStartBattle},
+  };
+  for (const auto& [type, handler] : table) f(type, BroadcastCallBack(this, handler));
+}
+
 void SoundEventListener::Register(SoundMgr* owner) {
   owner_ = owner;
-  Send::RegisterMsg(SendType::AddBasket, BroadcastCallBack(this, &SoundEventListener::OnAddBasket));
-  Send::RegisterMsg(SendType::UseEliminateProp, BroadcastCallBack(this, &SoundEventListener::OnAddBasket));
-  Send::RegisterMsg(SendType::UseProp, BroadcastCallBack(this, &SoundEventListener::OnUseProp));
-  Send::RegisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(this, &SoundEventListener::OnProgress));
-  Send::RegisterMsg(SendType::WarningOffset, BroadcastCallBack(this, &SoundEventListener::OnWarning));
-  Send::RegisterMsg(SendType::SignDayChange, BroadcastCallBack(this, &SoundEventListener::OnSignDay));
-  Send::RegisterMsg(SendType::StartBattle, BroadcastCallBack(this, &SoundEventListener::OnStartBattle));
+  ForEachHandler([](SendType type, const BroadcastCallBack& cb) { Send::RegisterMsg(type, cb); });
 }
 
 void SoundEventListener::Unregister() {
   if (!owner_) return;
-  Send::UnregisterMsg(SendType::AddBasket, BroadcastCallBack(this, &SoundEventListener::OnAddBasket));
-  Send::UnregisterMsg(SendType::UseEliminateProp, BroadcastCallBack(this, &SoundEventListener::OnAddBasket));
-  Send::UnregisterMsg(SendType::UseProp, BroadcastCallBack(this, &SoundEventListener::OnUseProp));
-  Send::UnregisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(this, &SoundEventListener::OnProgress));
-  Send::UnregisterMsg(SendType::WarningOffset, BroadcastCallBack(this, &SoundEventListener::OnWarning));
-  Send::UnregisterMsg(SendType::SignDayChange, BroadcastCallBack(this, &SoundEventListener::OnSignDay));
-  Send::UnregisterMsg(SendType::StartBattle, BroadcastCallBack(this, &SoundEventListener::OnStartBattle));
+  ForEachHandler([](SendType type, const BroadcastCallBack& cb) { Send::UnregisterMsg(type, cb); });
   owner_ = nullptr;
 }
 

@@ -23,6 +23,8 @@ class SoundEventListener {
   float NextBreakPitch(double now);
 
  private:
+  template <class F>
+  void ForEachHandler(F&& f);
   void OnAddBasket(const MsgArgs& args);
   void OnUseProp(const MsgArgs& args);
   void OnProgress(const MsgArgs& args);
