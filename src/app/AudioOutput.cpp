@@ -1,34 +1,24 @@
 #include "app/AudioOutput.h"
 
-#include <string>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 
-#ifdef DG_HAVE_MIXER
-#include "render/audio/MixerAudioBackend.h"
-#endif
-
 namespace AudioOutput {
 
-void Install(bool windowed) {
+void Install(bool wanted, AudioFactory make) {
   auto& audio = dg::Engine::Current().Service<dg::AudioSystem>();
-  if (!windowed) {
+  if (!wanted || !make) {
     audio.SetBackend(nullptr);
     return;
   }
-#ifdef DG_HAVE_MIXER
   std::string error;
-  if (auto mixer = dg::render::MixerAudioBackend::Open(error)) {
-    dg::Log::Message("Sound: " + mixer->driver());
-    audio.SetBackend(std::move(mixer));
+  auto backend = make(error);
+  if (!backend) {
+    dg::Log::Message("Sound is off: " + error);
+    audio.SetBackend(nullptr);
     return;
   }
-  dg::Log::Message("Sound is off: " + error);
-#else
-  dg::Log::Message("Sound is off: this build has no sound backend");
-#endif
-  audio.SetBackend(nullptr);
+  audio.SetBackend(std::move(backend));
 }
 
 }  // namespace AudioOutput

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <thread>
 
-#include "app/AudioOutput.h"
 #include "engine/assets/AssetDb.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -93,7 +92,6 @@ int GameRunner::RunWindowed(const Options& options) {
   // A screenshot run is a measurement, not a show: it does not wait for the display.
   config.vsync = !screenshot && dg::Application::vSyncCount() > 0;
   if (!backend.Open(config)) return 1;
-  AudioOutput::Install(!screenshot);
   auto& engine = dg::Engine::Current();
   const bool limited = options.frames.has_value() || screenshot;
   const int limit = options.frames.value_or(kDefaultScreenshotFrames);

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "app/AudioOutput.h"
 #include "app/GameRunner.h"
 #include "app/Options.h"
 #include "engine/log/Log.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
   if (!options.headless && !GameRunner::CheckDisplay()) return GameRunner::kExitNoDisplay;
   GameRunner runner;
   if (!runner.Boot(options, ExecutablePath(argv[0]))) return 1;
+  // Sound plays in a window; headless runs and screenshots stay silent and fast.
+  AudioOutput::Install(!options.headless && !options.screenshot, MakeSoundBackend);
   int code = options.headless ? runner.RunHeadless(options) : runner.RunWindowed(options);
   runner.Shutdown();
   return code;

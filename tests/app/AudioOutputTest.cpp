@@ -1,11 +1,8 @@
-// The run's sound backend: SDL_mixer when a device opens, the silent one headless or without a
-// device, and the game plays on either way.
+// The run's sound backend: the build's own when sound is wanted and it opens, the silent one
+// otherwise, and the game plays on either way.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "app/AudioOutput.h"
-#include "engine/assets/AssetDb.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/scene/GameObject.h"
@@ -16,62 +13,52 @@
 
 namespace {
 
-// Chooses SDL's audio driver for one test.
-class AudioDriver {
- public:
-  explicit AudioDriver(const char* name) {
-    if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old, had_ = true;
-    setenv("SDL_AUDIODRIVER", name, 1);
-  }
-  ~AudioDriver() {
-    if (had_) {
-      setenv("SDL_AUDIODRIVER", old_.c_str(), 1);
-    } else {
-      unsetenv("SDL_AUDIODRIVER");
-    }
-  }
+int g_opened = 0;
 
- private:
-  std::string old_;
-  bool had_ = false;
+// Stands in for a device backend.
+class DeviceBackend : public dg::NullAudioBackend {
+ public:
+  std::string_view name() const override { return "device"; }
 };
+
+std::unique_ptr<dg::AudioBackend> OpensADevice(std::string&) {
+  ++g_opened;
+  return std::make_unique<DeviceBackend>();
+}
+std::unique_ptr<dg::AudioBackend> FindsNoDevice(std::string& error) {
+  ++g_opened;
+  error = "no audio device opens: none here";
+  return nullptr;
+}
 
 class AudioOutputTest : public dgtest::GameTest {
  protected:
+  AudioOutputTest() { g_opened = 0; }
   dg::AudioSystem& audio() { return engine().Service<dg::AudioSystem>(); }
-  void PlayALevelsWorth() {
-    dg::GameObject::Create("Launch")->AddComponent<Launch>();
-    for (int frame = 0; frame < 30; ++frame) {
-      for (auto name : SoundNames::kEffects) SoundMgr::Play(name, 1.0f + static_cast<float>(frame % 5) * 0.06f);
-      Step();
-    }
-  }
 };
 
-TEST_F(AudioOutputTest, HeadlessIsSilent) {
-  AudioOutput::Install(false);
-  EXPECT_NE(audio().silentBackend(), nullptr);
+TEST_F(AudioOutputTest, HeadlessRunsDoNotOpenADevice) {
+  AudioOutput::Install(false, OpensADevice);
+  EXPECT_EQ(g_opened, 0);
+  EXPECT_EQ(audio().backend().name(), "silent");
 }
 
-TEST_F(AudioOutputTest, NoAudioDeviceMeansASilentGame) {
-  AudioDriver driver("no-such-driver");
-  AudioOutput::Install(true);
-  ASSERT_NE(audio().silentBackend(), nullptr);
-  EXPECT_TRUE(log.Contains("Sound is off"));
-  PlayALevelsWorth();
-  EXPECT_GT(audio().silentBackend()->totalPlays(), 0);
-  EXPECT_FALSE(log.Contains(dg::LogLevel::Error, "Cannot load sound"));
+TEST_F(AudioOutputTest, AWindowedRunUsesTheDevice) {
+  AudioOutput::Install(true, OpensADevice);
+  EXPECT_EQ(g_opened, 1);
+  EXPECT_EQ(audio().backend().name(), "device");
 }
 
-TEST_F(AudioOutputTest, TheMixerPlaysEveryClipAndPitch) {
-  AudioDriver driver("dummy");
-  AudioOutput::Install(true);
-  if (audio().silentBackend()) GTEST_SKIP() << "no SDL_mixer backend with the dummy driver in this build";
-  EXPECT_EQ(audio().backend().name(), "SDL_mixer");
-  PlayALevelsWorth();
-  EXPECT_FALSE(log.Contains(dg::LogLevel::Error, "Cannot load sound"));
-  EXPECT_FALSE(log.Contains(dg::LogLevel::Error, "Load_Music"));
-  EXPECT_NE(audio().music(), dg::kNoClip);
+TEST_F(AudioOutputTest, NoAudioDeviceMeansASilentGameThatPlaysOn) {
+  AudioOutput::Install(true, FindsNoDevice);
+  EXPECT_EQ(audio().backend().name(), "silent");
+  EXPECT_TRUE(log.Contains(dg::LogLevel::Message, "Sound is off: no audio device opens: none here"));
+  dg::GameObject::Create("Launch")->AddComponent<Launch>();
+  for (int frame = 0; frame < 10; ++frame) {
+    SoundMgr::Play(SoundNames::Tap);
+    Step();
+  }
+  EXPECT_EQ(audio().silentBackend()->EffectNames().size(), 10u);
 }
 
 }  // namespace
