@@ -19,6 +19,7 @@
 #include "framework/sound/SoundMgr.h"
 #include "framework/sound/SoundNames.h"
 #include "framework/state/GameStateMgr.h"
+#include "progression/level/LevelMgr.h"
 #include "progression/props/PropType.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
@@ -122,7 +123,7 @@ TEST_F(SoundMgrTest, TheWarningSoundsOncePerApproachAndRests) {
   EXPECT_EQ(Effects(), (std::vector<std::string>{"warning", "warning"}));
 }
 
-TEST_F(SoundMgrTest, ClicksPropsClaimsAndWindowsHaveTheirSounds) {
+TEST_F(SoundMgrTest, ClicksPropsClaimsAndTheChestHaveTheirSounds) {
   Boot();
   auto* go = dg::GameObject::Create("Button");
   auto* button = go->AddComponent<dg::Button>();
@@ -133,7 +134,11 @@ TEST_F(SoundMgrTest, ClicksPropsClaimsAndWindowsHaveTheirSounds) {
   Send::SendMsg(SendType::UseProp, MsgArgs::Of(PropType::Reducer, false));  // the end is silent
   Send::SendMsg(SendType::SignDayChange, MsgArgs::Of(2));
   Step();
-  EXPECT_EQ(Effects(), (std::vector<std::string>{"click", "prop", "claim"}));
+  LevelMgr::SetChestTime(LevelMgr::ChestOpenTime - 1);
+  LevelMgr::SetChestTime(LevelMgr::ChestOpenTime);  // it fills
+  LevelMgr::SetChestTime(LevelMgr::ChestOpenTime + 1);
+  Step();
+  EXPECT_EQ(Effects(), (std::vector<std::string>{"click", "prop", "claim", "chest"}));
 }
 
 TEST_F(SoundMgrTest, MusicFollowsTheState) {
