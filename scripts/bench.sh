@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DG_BENCH_BUILD_DIR:-$root/build-bench}
 "$root/scripts/deps.sh"
-DG_BUILD_DIR=$build "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DDG_BUILD_TESTS=OFF >/dev/null
+DG_QUIET=1 DG_BUILD_DIR=$build "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DDG_BUILD_TESTS=OFF
 status=0
 while IFS= read -r exe; do
   echo "== $(basename "$exe")"

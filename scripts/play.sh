@@ -3,5 +3,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" >/dev/null
+DG_QUIET=1 "$root/scripts/build.sh"
 exec "${DG_BUILD_DIR:-$root/build}/src/app/dragonguard" "$@"

@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/store/StoreFile.h"
+#include "engine/core/StoreFile.h"
 
 namespace {
 

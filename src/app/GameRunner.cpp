@@ -6,21 +6,26 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/EngineComponents.h"
 #include "engine/assets/AssetDb.h"
+#include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
-#include "engine/store/StoreFile.h"
+#include "engine/core/StoreFile.h"
+#include "app/AutoPlay.h"
 #include "framework/launch/Launch.h"
+#include "framework/persistence/LocalSave.h"
+#include "progression/level/LevelInfo.h"
 #include "framework/persistence/CrashCallBack.h"
-
-#ifdef DG_HAVE_RENDER
-#include "render/Backend.h"
-#endif
+#include "ui/ScreenPreview.h"
 
 #ifndef DG_SOURCE_ASSETS
 #define DG_SOURCE_ASSETS "assets"
+#endif
+#ifndef DG_GENERATED_ASSETS
+#define DG_GENERATED_ASSETS ""
 #endif
 
 namespace {
@@ -29,10 +34,14 @@ volatile std::sig_atomic_t g_stop = 0;
 
 void GameRunner::RequestStop() { g_stop = 1; }
 bool GameRunner::stopRequested() { return g_stop != 0; }
+void GameRunner::ClearStop() { g_stop = 0; }
 
 bool GameRunner::Boot(const Options& options, const std::filesystem::path& executable) {
+  dg::RegisterEngineComponents();
   auto assets = dg::Paths::ResolveAssetRoot(options.assets, executable, DG_SOURCE_ASSETS);
   dg::AssetDb::SetRoot(assets);
+  // Sprites rasterised by the build; an asset folder that carries its own Atlas wins.
+  dg::AssetDb::SetGeneratedRoot(DG_GENERATED_ASSETS);
   auto dataDir = dg::Paths::ResolveDataDir(options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
@@ -46,85 +55,76 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   auto* crash = dg::GameObject::Create("CrashCallBack");
   crash->AddComponent<CrashCallBack>();
   dg::GameObject::DontDestroyOnLoad(crash);
+  Launch::openOnStart = options.open;
 
+  if (options.level) LocalSave::SetInt(LevelInfo().CUR_LEVEL_KEY, *options.level);
   // The start scene holds one object: the start-up component.
   auto* go = dg::GameObject::Create("Launch");
   go->AddComponent<Launch>();
+  if (!options.show.empty()) go->AddComponent<ScreenPreview>()->what = options.show;
+  // --level enters that battle at once; the taps of --autoplay are the bot's (app/autoplay).
+  if (options.level) {
+    auto* play = dg::GameObject::Create("AutoPlay");
+    auto* bot = play->AddComponent<AutoPlay>();
+    bot->startInBattle = true;
+    bot->tapping = false;
+  }
   return true;
 }
 
-int GameRunner::RunHeadless(const Options& options) {
-  auto& engine = dg::Engine::Current();
-  const bool limited = options.frames.has_value();
-  const int limit = options.frames.value_or(0);
-  auto next = std::chrono::steady_clock::now();
-  for (int frame = 0; (!limited || frame < limit) && !stopRequested(); ++frame) {
-    engine.Step(kFixedDelta);
-    if (!limited) {
-      // An open-ended run keeps real time, so the game can be watched in its logs.
-      next += std::chrono::microseconds(static_cast<int64_t>(kFixedDelta * 1e6));
-      std::this_thread::sleep_until(next);
-    }
+float GameRunner::FrameDelta(float backendFrameTime, bool fixed) {
+  if (fixed) return kFixedDelta;
+  return std::clamp(backendFrameTime, 0.0f, kMaxDelta);
+}
+
+std::optional<double> GameRunner::FramePeriod(const Options& options, bool headless, int targetFrameRate) {
+  if (options.screenshot) return std::nullopt;
+  // --speed K runs K times real time (0: as fast as it can; the bot's and replays' default).
+  if (headless) {
+    if (options.frames || options.play.speed <= 0) return std::nullopt;
+    return kFixedDelta / options.play.speed;
   }
-  return 0;
+  return 1.0 / (targetFrameRate > 0 ? targetFrameRate : kDefaultFrameCap);
 }
 
-bool GameRunner::CheckDisplay() {
-#ifdef DG_HAVE_RENDER
-  auto problem = dg::render::Backend::DisplayProblem();
-  if (!problem) return true;
-  dg::Log::Error("Cannot open a window: " + *problem +
-                 ". Run `dragonguard --headless` to play without a window, or give it a virtual display: "
-                 "`xvfb-run -s \"-screen 0 1080x1920x24\" dragonguard`.");
-#else
-  dg::Log::Error("This build has no window backend. Run `dragonguard --headless`.");
-#endif
-  return false;
-}
-
-int GameRunner::RunWindowed(const Options& options) {
-#ifdef DG_HAVE_RENDER
-  dg::render::Backend backend;
-  dg::render::WindowConfig config;
-  config.width = options.windowWidth;
-  config.height = options.windowHeight;
+int GameRunner::Run(dg::Backend& backend, const Options& options) {
   const bool screenshot = options.screenshot.has_value();
-  // A screenshot run is a measurement, not a show: it does not wait for the display.
-  config.vsync = !screenshot && dg::Application::vSyncCount() > 0;
-  if (!backend.Open(config)) return 1;
-  auto& engine = dg::Engine::Current();
   const bool limited = options.frames.has_value() || screenshot;
   const int limit = options.frames.value_or(kDefaultScreenshotFrames);
-  auto last = std::chrono::steady_clock::now();
-  for (int frame = 0; (!limited || frame < limit) && !stopRequested(); ++frame) {
-    if (!backend.PumpEvents(engine)) break;
-    auto now = std::chrono::steady_clock::now();
-    float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    // A stall (a dragged window, a breakpoint) must not make objects jump.
-    engine.Step(screenshot ? kFixedDelta : std::min(dt, kMaxDelta));
-    backend.DrawFrame(engine);
-    if (screenshot && frame + 1 == limit) {
-      if (!backend.SaveScreenshot(*options.screenshot)) return 1;
-    }
-    backend.Present();
-    if (!screenshot) {
-      // Where vsync is not honoured (virtual displays, some drivers) the loop keeps to at most
-      // 120 frames a second instead of spinning; a working vsync is never slowed by this.
-      auto frameEnd = now + std::chrono::microseconds(static_cast<int64_t>(kMinFrameTime * 1e6));
-      if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
-    }
-  }
   if (screenshot && limit == 0) {
     dg::Log::Error("--screenshot needs at least one frame");
     return 1;
   }
+  dg::WindowConfig config;
+  config.width = options.windowWidth;
+  config.height = options.windowHeight;
+  // A screenshot run is a measurement, not a show: it does not wait for the display.
+  config.vsync = !screenshot && dg::Application::vSyncCount() > 0;
+  if (!backend.Open(config)) return 1;
+
+  auto& engine = dg::Engine::Current();
+  using Clock = std::chrono::steady_clock;
+  auto next = Clock::now();
+  for (int frame = 0; (!limited || frame < limit) && !stopRequested(); ++frame) {
+    float frameTime = backend.BeginFrame();
+    if (!backend.PumpEvents(engine)) break;
+    // Screenshots, the bot and recordings step fixed frames so that they can be reproduced; in a
+    // window --speed K steps K of them per drawn frame.
+    const bool fixed = screenshot || options.play.autoplay || options.play.record.has_value();
+    const int steps = backend.headless() ? 1 : std::max(1, static_cast<int>(options.play.speed));
+    for (int s = 0; s < steps; ++s) engine.Step(FrameDelta(frameTime, fixed));
+    backend.EndFrame(engine);
+    if (screenshot && frame + 1 == limit && !backend.SaveScreenshot(*options.screenshot)) return 1;
+    backend.Present();
+    // The target frame rate is read every frame: the game sets it once its windows are up.
+    if (auto period = FramePeriod(options, backend.headless(), dg::Application::targetFrameRate())) {
+      // The schedule does not try to catch up after a stall, it starts again from now.
+      next = std::max(next + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*period)),
+                      Clock::now());
+      std::this_thread::sleep_until(next);
+    }
+  }
   return 0;
-#else
-  (void)options;
-  CheckDisplay();
-  return kExitNoDisplay;
-#endif
 }
 
 void GameRunner::Shutdown() {

@@ -1,33 +1,46 @@
-// Boots the game (asset root, data folder, start-up object) and runs its frames.
+// Boots the game (asset root, data folder, start-up object) and runs its frames on a backend.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "app/Options.h"
+
+namespace dg {
+class Backend;
+}
 
 class GameRunner {
  public:
   static constexpr float kFixedDelta = 1.0f / 60.0f;
   static constexpr float kMaxDelta = 1.0f / 20.0f;
-  static constexpr float kMinFrameTime = 1.0f / 120.0f;
+  // Where vsync is not honoured and no target frame rate is set, the windowed loop keeps to
+  // at most this many frames a second instead of spinning.
+  static constexpr int kDefaultFrameCap = 120;
   static constexpr int kExitNoDisplay = 2;
   static constexpr int kDefaultScreenshotFrames = 60;
 
-  // Whether a window can be opened; when not, prints what to do instead and returns false.
-  static bool CheckDisplay();
-
   // Resolves folders and creates the start-up object; false with a logged error on failure.
   bool Boot(const Options& options, const std::filesystem::path& executable);
-  // Runs fixed-delta frames until the frame limit or a stop request; returns the exit code.
-  int RunHeadless(const Options& options);
-  // Opens the window and runs frames until it is closed (or, for a screenshot, until the
-  // frame limit, then saves the PNG). Frames use the measured time clamped to kMaxDelta; a
-  // screenshot run uses fixed frames so that it is reproducible. Returns the exit code.
-  int RunWindowed(const Options& options);
+  // Opens the backend and runs frames until the frame limit (--frames, or the screenshot's
+  // frame count), a stop request or the window closing; saves the screenshot on its frame.
+  // Returns the exit code.
+  int Run(dg::Backend& backend, const Options& options);
   // Ends the run: quit hooks (which flush the store).
   void Shutdown();
+
+  // The time one frame steps: fixed for screenshots, the bot and recordings (reproducible), else the
+  // backend's frame time clamped so that a stall (a dragged window, a breakpoint) does not
+  // make objects jump.
+  static float FrameDelta(float backendFrameTime, bool fixed);
+  // How long a frame lasts at least in real time, or nullopt to run as fast as it can: an
+  // open-ended headless run keeps real time, a window keeps to the target frame rate; runs
+  // with a frame limit, and screenshots, do not wait.
+  static std::optional<double> FramePeriod(const Options& options, bool headless, int targetFrameRate);
 
   // Asks the loop to stop at the end of the current frame (safe from a signal handler).
   static void RequestStop();
   static bool stopRequested();
+  // Lets a new run start after a stop request (tests run several).
+  static void ClearStop();
 };

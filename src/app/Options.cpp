@@ -18,7 +18,17 @@ Options ParseOptions(int argc, char** argv) {
   auto* assetsOpt = cli.add_option("--assets", assets, "Asset folder (default: the game's assets)")->check(CLI::ExistingDirectory);
   std::string windowSize, screenshot;
   auto* windowOpt = cli.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)");
+  std::string show;
+  auto* showOpt = cli.add_option("--show", show, "Open a screen after start-up: MainWindow, BattleWindow[:warning], GameOverWindow:win|lose|lose-again|declined, "
+                                                 "ADRewardsWindow:chest|1..6, PauseWindow, CollectWindow, RateWindow, NewbiePackWindow…");
   auto* shotOpt = cli.add_option("--screenshot", screenshot, "Render --frames frames (default 60) and save the last one as a PNG");
+  AddAutoplayOptions(cli, o.play);
+  cli.add_option("--open", o.open,
+                 "Open a window once the game has started: a window's name (SignWindow), or Advertisement to play a "
+                 "rewarded advertisement");
+  int level = 0;
+  auto* levelOpt = cli.add_option("--level", level, "Start in the battle of this level index (0 is the first)")
+                       ->check(CLI::Range(0, 100000));
   try {
     cli.parse(argc, argv);
     if (windowOpt->count()) {
@@ -30,6 +40,9 @@ Options ParseOptions(int argc, char** argv) {
       o.windowWidth = w;
       o.windowHeight = h;
     }
+    CheckAutoplayOptions(cli, o.play, o.headless);
+    // A replay is checked, not watched.
+    if (o.play.replay) o.headless = true;
     if (shotOpt->count() && o.headless)
       throw CLI::ValidationError("--screenshot", "draws a window and cannot be combined with --headless");
   } catch (const CLI::ParseError& e) {
@@ -41,5 +54,7 @@ Options ParseOptions(int argc, char** argv) {
   if (dataOpt->count()) o.dataDir = dataDir;
   if (assetsOpt->count()) o.assets = assets;
   if (shotOpt->count()) o.screenshot = screenshot;
+  if (showOpt->count()) o.show = show;
+  if (levelOpt->count()) o.level = level;
   return o;
 }

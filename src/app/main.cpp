@@ -3,10 +3,14 @@
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
 
 #include "app/AudioOutput.h"
 #include "app/GameRunner.h"
 #include "app/Options.h"
+#include "app/WindowBackend.h"
+#include "app/autoplay/PlaySession.h"
+#include "engine/backend/NullBackend.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -17,6 +21,16 @@ std::filesystem::path ExecutablePath(const char* argv0) {
   auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::filesystem::absolute(argv0) : self;
 }
+
+// Whether a window can be opened; when not, says what to do instead.
+bool CheckDisplay() {
+  auto problem = WindowProblem();
+  if (!problem) return true;
+  dg::Log::Error("Cannot open a window: " + *problem +
+                 ". Run `dragonguard --headless` to play without a window, or give it a virtual display: "
+                 "`xvfb-run -s \"-screen 0 1080x1920x24\" dragonguard`.");
+  return false;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,12 +39,18 @@ int main(int argc, char** argv) {
 
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, OnSignal);
 
-  if (!options.headless && !GameRunner::CheckDisplay()) return GameRunner::kExitNoDisplay;
+  PlaySession session;
+  if (!session.Prepare(options)) return session.exitCode();
+  if (!options.headless && !CheckDisplay()) return GameRunner::kExitNoDisplay;
+  std::unique_ptr<dg::Backend> backend =
+      options.headless ? std::make_unique<dg::NullBackend>() : MakeWindowBackend();
   GameRunner runner;
   if (!runner.Boot(options, ExecutablePath(argv[0]))) return 1;
   // Sound plays in a window; headless runs and screenshots stay silent and fast.
   AudioOutput::Install(!options.headless && !options.screenshot, MakeSoundBackend);
-  int code = options.headless ? runner.RunHeadless(options) : runner.RunWindowed(options);
+  session.Start(options);
+  int code = runner.Run(*backend, options);
+  if (code == 0) code = session.exitCode();
   runner.Shutdown();
   return code;
 }

@@ -10,10 +10,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/graphics/Camera.h"
-#include "engine/graphics/RenderWorld.h"
+#include "engine/graphics/MeshTable.h"
+#include "engine/graphics/SceneRenderList.h"
+#include "engine/graphics/TextureTable.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
+#include "engine/ui/UiRenderList.h"
 #include "engine/ui/UiSystem.h"
 #include "render/FontLibrary.h"
 #include "render/SceneRenderer.h"
@@ -38,7 +40,6 @@ struct Backend::Impl {
   std::unique_ptr<TextCache> texts;
   std::unique_ptr<SceneRenderer> scene;
   std::unique_ptr<UiRenderer> ui;
-  std::vector<Camera*> cameras;
   std::vector<unsigned char> pixels;
   int width = 0, height = 0;  // drawable pixels
   bool fullscreenRestored = false;
@@ -102,6 +103,9 @@ bool Backend::Open(const WindowConfig& config) {
     return false;
   }
   SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m.window), &mode) == 0 && mode.refresh_rate > 0)
+    Application::SetScreenRefreshRate(mode.refresh_rate);
   if (Application::screenNeverSleeps()) SDL_DisableScreenSaver();
   if (TTF_Init() != 0) {
     Log::Error(std::string("SDL_ttf does not start: ") + TTF_GetError());
@@ -114,12 +118,18 @@ bool Backend::Open(const WindowConfig& config) {
   m.scene = std::make_unique<SceneRenderer>(*m.textures, *m.texts);
   m.ui = std::make_unique<UiRenderer>(*m.textures, *m.texts);
   if (!m.scene->Init() || !m.ui->Init()) return false;
-  m.cameras.reserve(8);
   m.UpdateDrawable();
   Log::Message(std::string("Window ") + std::to_string(m.width) + "x" + std::to_string(m.height) + ", " +
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return true;
+}
+
+float Backend::BeginFrame() {
+  auto now = Clock::now();
+  float dt = lastFrame_ ? std::chrono::duration<float>(now - *lastFrame_).count() : 1.0f / 60.0f;
+  lastFrame_ = now;
+  return dt;
 }
 
 Vector2 Backend::drawableSize() const {
@@ -190,47 +200,46 @@ bool Backend::PumpEvents(Engine& engine) {
 
 void Backend::DrawFrame(Engine& engine, bool waitForGl) {
   Impl& m = *impl_;
-  auto& world = engine.Service<RenderWorld>();
-  auto& ui = engine.Service<UiSystem>();
+  auto& scene = engine.Service<SceneRenderList>();
+  auto& uiList = engine.Service<UiRenderList>();
+  const auto& meshes = engine.Service<MeshTable>();
+  const auto& textures = engine.Service<TextureTable>();
   double cpu = 0, submit = 0;
   auto t0 = Clock::now();
+  scene.Build(drawableSize());
+  auto t1 = Clock::now();
+  cpu += Ms(t1 - t0);
   glViewport(0, 0, m.width, m.height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
 
   // Cameras draw in ascending depth; each clears what it is set to clear.
-  m.cameras.clear();
-  for (Camera* c : world.cameras())
-    if (c->isActiveAndEnabled()) m.cameras.push_back(c);
-  for (size_t i = 1; i < m.cameras.size(); ++i)
-    for (size_t j = i; j > 0 && m.cameras[j - 1]->depth > m.cameras[j]->depth; --j) std::swap(m.cameras[j - 1], m.cameras[j]);
-  if (m.cameras.empty() || !m.cameras.front()->clearColor) {
+  if (scene.cameras().empty() || !scene.cameras().front().clearColor) {
     glClearColor(0.08f, 0.08f, 0.1f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  auto t1 = Clock::now();
-  submit += Ms(t1 - t0);
+  submit += Ms(Clock::now() - t1);
   int calls = 0;
-  for (Camera* c : m.cameras) {
+  for (const CameraView& c : scene.cameras()) {
     auto a = Clock::now();
-    m.scene->Prepare(world, *c, m.width, m.height);
+    m.scene->Prepare(scene, c, meshes, textures);
     auto b = Clock::now();
-    if (c->clearColor) {
-      glClearColor(c->backgroundColor.r, c->backgroundColor.g, c->backgroundColor.b, 1);
+    if (c.clearColor) {
+      glClearColor(c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
       glClear(GL_DEPTH_BUFFER_BIT);
     }
-    m.scene->Submit(world);
+    m.scene->Submit(scene);
     auto d = Clock::now();
     cpu += Ms(b - a);
     submit += Ms(d - b);
     calls += m.scene->drawCalls();
   }
   auto u0 = Clock::now();
-  ui.SetScreenSize(drawableSize());
-  ui.Refresh();
-  m.ui->Prepare(ui);
+  engine.Service<UiSystem>().SetScreenSize(drawableSize());
+  uiList.Build();
+  m.ui->Prepare(uiList, textures);
   m.texts->EndFrame();
   auto u1 = Clock::now();
   m.ui->Submit(m.width, m.height);

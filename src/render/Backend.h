@@ -8,20 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/Backend.h"
 #include "engine/math/Vector2.h"
-
-namespace dg {
-class Engine;
-}
 
 namespace dg::render {
 
-struct WindowConfig {
-  int width = 540;  // window size in screen points
-  int height = 960;
-  bool vsync = true;
-  std::string title = "Dragonguard";
-};
+using WindowConfig = dg::WindowConfig;
 
 // Time spent on one frame: our CPU work (layout, culling the lists, building instances and
 // vertices), the GL calls that submit it, and waiting for the GL to finish (only measured when
@@ -34,7 +26,7 @@ struct FrameTiming {
   int drawCalls = 0;
 };
 
-class Backend {
+class Backend : public dg::Backend {
  public:
   Backend();
   ~Backend();
@@ -45,16 +37,20 @@ class Backend {
   static std::optional<std::string> DisplayProblem();
 
   // Opens the window and GL context and loads the font; false with a logged error.
-  bool Open(const WindowConfig& config);
+  bool Open(const WindowConfig& config) override;
+  // The measured time since the previous frame began.
+  float BeginFrame() override;
   // Hands queued SDL events to the engine (pointer, back key, focus, resize, fullscreen
   // keys). False once the window was closed.
-  bool PumpEvents(Engine& engine);
+  bool PumpEvents(Engine& engine) override;
   // Draws the engine's cameras and UI. With `waitForGl` the GL work is finished before it
   // returns, so that `timing().finishMs` is meaningful.
   void DrawFrame(Engine& engine, bool waitForGl = false);
-  void Present();
+  void EndFrame(Engine& engine) override { DrawFrame(engine); }
+  void Present() override;
   // Writes the last drawn frame as a PNG; false with a logged error.
-  bool SaveScreenshot(const std::filesystem::path& file);
+  bool SaveScreenshot(const std::filesystem::path& file) override;
+  bool headless() const override { return false; }
 
   Vector2 drawableSize() const;
   const FrameTiming& timing() const { return timing_; }
@@ -64,6 +60,7 @@ class Backend {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   FrameTiming timing_;
+  std::optional<std::chrono::steady_clock::time_point> lastFrame_;
 };
 
 }  // namespace dg::render

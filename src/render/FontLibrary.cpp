@@ -49,16 +49,21 @@ bool FontLibrary::Init() {
     return false;
   }
   file_ = *f;
+  std::error_code ec;
+  auto bold = file_.parent_path() / "DejaVuSans-Bold.ttf";
+  if (std::filesystem::is_regular_file(bold, ec)) boldFile_ = bold;
   return true;
 }
 
-TTF_Font* FontLibrary::Get(int pixelSize) {
+TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, 4, 512);
-  auto it = fonts_.find(pixelSize);
+  auto it = fonts_.find({pixelSize, bold});
   if (it != fonts_.end()) return it->second;
-  TTF_Font* font = file_.empty() ? nullptr : TTF_OpenFont(file_.c_str(), pixelSize);
-  if (!font && !file_.empty()) Log::Error("Cannot open font " + file_.string() + ": " + TTF_GetError());
-  fonts_[pixelSize] = font;
+  const std::filesystem::path& file = bold && !boldFile_.empty() ? boldFile_ : file_;
+  TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+  if (!font && !file.empty()) Log::Error("Cannot open font " + file.string() + ": " + TTF_GetError());
+  if (font && bold && boldFile_.empty()) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  fonts_[{pixelSize, bold}] = font;
   return font;
 }
 

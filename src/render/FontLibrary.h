@@ -19,7 +19,7 @@ class FontLibrary {
   // Locates the font file; false with a logged error that says what to install.
   bool Init();
   // The font at `pixelSize` (clamped to 4..512), or null if it cannot be opened.
-  TTF_Font* Get(int pixelSize);
+  TTF_Font* Get(int pixelSize, bool bold = false);
   const std::filesystem::path& file() const { return file_; }
 
   // The DejaVu Sans file on this machine, if any.
@@ -27,7 +27,8 @@ class FontLibrary {
 
  private:
   std::filesystem::path file_;
-  std::map<int, TTF_Font*> fonts_;
+  std::filesystem::path boldFile_;  // DejaVu Sans Bold beside the regular face; empty: synthetic bold
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
 
 }  // namespace dg::render

@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/fx/ParticleEffect.h"
-#include "engine/graphics/Camera.h"
-#include "engine/graphics/MeshRenderer.h"
-#include "engine/graphics/RenderWorld.h"
-#include "engine/graphics/SpriteRenderer.h"
-#include "engine/graphics/TextMesh.h"
-#include "engine/scene/Transform.h"
 #include "render/MeshBuilder.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
@@ -142,14 +135,14 @@ bool SceneRenderer::Init() {
   return true;
 }
 
-int SceneRenderer::MeshIndex(const MeshDesc& desc) {
-  for (size_t i = 0; i < meshes_.size(); ++i)
-    if (meshes_[i].desc == desc) return static_cast<int>(i);
+SceneRenderer::MeshGpu& SceneRenderer::Mesh(MeshHandle handle, const MeshTable& table) {
+  if (handle >= meshes_.size()) meshes_.resize(handle + 1);
+  MeshGpu& m = meshes_[handle];
+  if (m.vao) return m;
   // A new shape: built once, then shared by every renderer that describes it the same way.
   std::vector<MeshVertex> verts;
-  BuildMesh(desc, verts);
-  MeshGpu m;
-  m.desc = desc;
+  m.desc = table.desc(handle);
+  BuildMesh(m.desc, verts);
   m.count = static_cast<GLsizei>(verts.size());
   glGenVertexArrays(1, &m.vao);
   glBindVertexArray(m.vao);
@@ -164,11 +157,10 @@ int SceneRenderer::MeshIndex(const MeshDesc& desc) {
     glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(i * 4 * sizeof(float)));
     glVertexAttribDivisor(2 + i, 1);
   }
+  // New GL state was bound while building; leave no vertex array bound for the caller.
   glBindVertexArray(0);
   m.opaque.reserve(64);
-  // New GL state was bound while building; leave no vertex array bound for the caller.
-  meshes_.push_back(std::move(m));
-  return static_cast<int>(meshes_.size() - 1);
+  return m;
 }
 
 void SceneRenderer::DrawInstances(MeshGpu& mesh, const Instance* data, size_t count) {
@@ -184,77 +176,58 @@ void SceneRenderer::DrawInstances(MeshGpu& mesh, const Instance* data, size_t co
   ++drawCalls_;
 }
 
-void SceneRenderer::Prepare(const RenderWorld& world, const Camera& camera, int width, int height) {
-  float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
-  viewProj_ = camera.projectionMatrix(aspect) * camera.viewMatrix();
-  Vector3 camPos = camera.transform()->position();
-  Vector3 camFwd = camera.transform()->forward();
-
+void SceneRenderer::Prepare(const SceneRenderList& list, const CameraView& camera, const MeshTable& meshes,
+                            const TextureTable& textures) {
+  viewProj_ = camera.viewProj;
   for (auto& m : meshes_) m.opaque.clear();
-  transparent_.clear();
-  for (MeshRenderer* r : world.meshes()) {
-    if (!r->isActiveAndEnabled()) continue;
-    const Transform* t = r->transform();
-    Instance inst;
-    CopyMatrix(Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale()), inst.model);
-    const Color& c = r->material.color;
-    inst.color[0] = c.r, inst.color[1] = c.g, inst.color[2] = c.b, inst.color[3] = c.a;
-    inst.params[0] = r->material.unlit ? 1.0f : 0.0f, inst.params[1] = inst.params[2] = inst.params[3] = 0;
-    int mesh = MeshIndex(r->mesh);
-    if (r->material.transparent || c.a < 1) {
-      transparent_.push_back({mesh, Vector3::Dot(t->position() - camPos, camFwd), inst});
-    } else {
-      meshes_[static_cast<size_t>(mesh)].opaque.push_back(inst);
-    }
-  }
-
-  // Transparent meshes back to front; runs of one mesh still go out as one instanced call.
-  std::sort(transparent_.begin(), transparent_.end(), [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
   transparentInstances_.clear();
   runs_.clear();
-  for (const Transparent& t : transparent_) {
-    if (runs_.empty() || runs_.back().mesh != t.mesh) runs_.push_back({t.mesh, transparentInstances_.size(), 0});
-    transparentInstances_.push_back(t.instance);
+  billboards_.clear();
+  const DrawRecord* records = list.records().data() + camera.first;
+  auto instanceOf = [](const DrawRecord& r) {
+    Instance inst;
+    CopyMatrix(r.world, inst.model);
+    inst.color[0] = r.color.r, inst.color[1] = r.color.g, inst.color[2] = r.color.b, inst.color[3] = r.color.a;
+    inst.params[0] = r.unlit ? 1.0f : 0.0f, inst.params[1] = inst.params[2] = inst.params[3] = 0;
+    return inst;
+  };
+  for (size_t i = 0; i < camera.opaque; ++i) Mesh(records[i].mesh, meshes).opaque.push_back(instanceOf(records[i]));
+  // Transparent meshes come back to front; runs of one mesh still go out as one instanced call.
+  for (size_t i = camera.opaque; i < camera.opaque + camera.transparent; ++i) {
+    const DrawRecord& r = records[i];
+    Mesh(r.mesh, meshes);
+    if (runs_.empty() || runs_.back().mesh != static_cast<int>(r.mesh))
+      runs_.push_back({static_cast<int>(r.mesh), transparentInstances_.size(), 0});
+    transparentInstances_.push_back(instanceOf(r));
     ++runs_.back().count;
   }
-
-  billboards_.clear();
-  for (SpriteRenderer* s : world.sprites())
-    if (s->isActiveAndEnabled())
-      billboards_.push_back({Vector3::Dot(s->transform()->position() - camPos, camFwd), s->sortingOrder, s, false, {}, {}, {}, 0});
-  for (TextMesh* t : world.texts())
-    if (t->isActiveAndEnabled() && !t->text().empty())
-      billboards_.push_back({Vector3::Dot(t->transform()->position() - camPos, camFwd), t->sortingOrder, t, true, {}, {}, {}, 0});
-  if (!billboards_.empty()) PrepareBillboards(viewProj_);
-  PrepareParticles(world, camera);
+  size_t end = camera.opaque + camera.transparent + camera.billboards;
+  for (size_t i = camera.opaque + camera.transparent; i < end; ++i) AddBillboard(records[i], textures);
+  PrepareParticles(list, camera);
 }
 
-void SceneRenderer::PrepareParticles(const RenderWorld& world, const Camera& camera) {
+void SceneRenderer::PrepareParticles(const SceneRenderList& list, const CameraView& camera) {
   particleVertices_.clear();
-  Vector3 right = camera.transform()->right(), up = camera.transform()->up();
-  for (ParticleEffect* fx : world.particles()) {
-    if (!fx->isActiveAndEnabled()) continue;
-    for (const Particle& p : fx->particles()) {
-      Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-      const Vector3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u};
-      const float uv[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-      for (int k : {0, 1, 2, 0, 2, 3}) {
-        const float v[kParticleFloats] = {corners[k].x, corners[k].y, corners[k].z, uv[k][0], uv[k][1],
-                                          p.color.r,    p.color.g,    p.color.b,    p.color.a};
-        particleVertices_.insert(particleVertices_.end(), v, v + kParticleFloats);
-      }
+  for (const ParticleRecord& p : list.particles()) {
+    Vector3 r = camera.right * (p.size * 0.5f), u = camera.up * (p.size * 0.5f);
+    const Vector3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u};
+    const float uv[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int k : {0, 1, 2, 0, 2, 3}) {
+      const float v[kParticleFloats] = {corners[k].x, corners[k].y, corners[k].z, uv[k][0], uv[k][1],
+                                        p.color.r,    p.color.g,    p.color.b,    p.color.a};
+      particleVertices_.insert(particleVertices_.end(), v, v + kParticleFloats);
     }
   }
 }
 
-void SceneRenderer::Submit(const RenderWorld& world) {
+void SceneRenderer::Submit(const SceneRenderList& list) {
   drawCalls_ = 0;
-  Vector3 l = world.lightDirection.normalized();
+  const Vector3& l = list.lightDirection;
   meshShader_.Use();
   glUniformMatrix4fv(meshShader_.Uniform("uViewProj"), 1, GL_FALSE, viewProj_.m);
   glUniform3f(meshShader_.Uniform("uLightDir"), l.x, l.y, l.z);
-  glUniform3f(meshShader_.Uniform("uLightColor"), world.lightColor.r, world.lightColor.g, world.lightColor.b);
-  glUniform3f(meshShader_.Uniform("uAmbient"), world.ambient.r, world.ambient.g, world.ambient.b);
+  glUniform3f(meshShader_.Uniform("uLightColor"), list.lightColor.r, list.lightColor.g, list.lightColor.b);
+  glUniform3f(meshShader_.Uniform("uAmbient"), list.ambient.r, list.ambient.g, list.ambient.b);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -299,45 +272,35 @@ void SceneRenderer::Submit(const RenderWorld& world) {
   glBindVertexArray(0);
 }
 
-void SceneRenderer::PrepareBillboards(const Matrix4x4& viewProj) {
-  std::sort(billboards_.begin(), billboards_.end(), [](const Billboard& a, const Billboard& b) {
-    return a.order != b.order ? a.order < b.order : a.depth > b.depth;
-  });
-  for (Billboard& b : billboards_) {
-    const Transform* t;
-    Vector3 size;
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    if (b.isText) {
-      auto* tm = static_cast<const TextMesh*>(b.source);
-      t = tm->transform();
-      TextLayout layout;
-      layout.pixelSize = 64;
-      const TextImage& img = texts_.Get(tm, tm->version(), tm->text(), layout);
-      b.texture = img.texture;
-      if (!img.texture) continue;
-      float h = tm->characterSize * static_cast<float>(img.height) / 64.0f;
-      size = {h * static_cast<float>(img.width) / static_cast<float>(img.height), h, 1};
-      b.color = tm->color;
-    } else {
-      auto* sr = static_cast<const SpriteRenderer*>(b.source);
-      t = sr->transform();
-      size = {sr->size.x, sr->size.y, 1};
-      b.color = sr->color;
-      b.texture = textures_.white().id;
-      if (sr->sprite) {
-        const Texture& tx = textures_.Get(sr->sprite->imagePath);
-        b.texture = tx.id;
-        if (sr->sprite->width > 0) {
-          u0 = static_cast<float>(sr->sprite->x) / static_cast<float>(tx.width);
-          v0 = static_cast<float>(sr->sprite->y) / static_cast<float>(tx.height);
-          u1 = u0 + static_cast<float>(sr->sprite->width) / static_cast<float>(tx.width);
-          v1 = v0 + static_cast<float>(sr->sprite->height) / static_cast<float>(tx.height);
-        }
+void SceneRenderer::AddBillboard(const DrawRecord& r, const TextureTable& textures) {
+  Billboard b;
+  Vector3 size{r.quadSize.x, r.quadSize.y, 1};
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  b.color = r.color;
+  if (r.kind == DrawKind::Text) {
+    TextLayout layout;
+    layout.pixelSize = 64;
+    const TextImage& img = texts_.Get(r.sourceId, r.version, r.text, layout);
+    b.texture = img.texture;
+    if (!img.texture) return;
+    float h = r.quadSize.y * static_cast<float>(img.height) / 64.0f;
+    size = {h * static_cast<float>(img.width) / static_cast<float>(img.height), h, 1};
+  } else {
+    b.texture = textures_.white().id;
+    if (r.texture != TextureTable::kNone) {
+      const Texture& tx = textures_.Get(textures.path(r.texture));
+      b.texture = tx.id;
+      if (r.srcWidth > 0) {
+        u0 = static_cast<float>(r.srcX) / static_cast<float>(tx.width);
+        v0 = static_cast<float>(r.srcY) / static_cast<float>(tx.height);
+        u1 = u0 + static_cast<float>(r.srcWidth) / static_cast<float>(tx.width);
+        v1 = v0 + static_cast<float>(r.srcHeight) / static_cast<float>(tx.height);
       }
     }
-    CopyMatrix(viewProj * Matrix4x4::TRS(t->position(), t->rotation(), Vector3::Scale(t->lossyScale(), size)), b.mvp);
-    b.uv[0] = u0, b.uv[1] = v0, b.uv[2] = u1, b.uv[3] = v1;
   }
+  CopyMatrix(viewProj_ * r.world * Matrix4x4::TRS({}, Quaternion::identity(), size), b.mvp);
+  b.uv[0] = u0, b.uv[1] = v0, b.uv[2] = u1, b.uv[3] = v1;
+  billboards_.push_back(b);
 }
 
 }  // namespace dg::render

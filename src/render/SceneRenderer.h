@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "engine/graphics/MeshDesc.h"
+#include "engine/graphics/SceneRenderList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "render/GlShader.h"
-
-namespace dg {
-class Camera;
-class RenderWorld;
-}  // namespace dg
 
 namespace dg::render {
 
@@ -29,10 +25,11 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   bool Init();
-  // Builds this frame's batches for `camera` (our CPU work; GL only for first-seen meshes and
-  // changed labels), then Submit hands them to GL.
-  void Prepare(const RenderWorld& world, const Camera& camera, int width, int height);
-  void Submit(const RenderWorld& world);
+  // Builds this frame's batches for one camera of the list (our CPU work; GL only for
+  // first-seen meshes and changed labels), then Submit hands them to GL.
+  void Prepare(const SceneRenderList& list, const CameraView& camera, const MeshTable& meshes,
+               const TextureTable& textures);
+  void Submit(const SceneRenderList& list);
 
   int drawCalls() const { return drawCalls_; }
 
@@ -48,30 +45,22 @@ class SceneRenderer {
     GLsizei count = 0;
     std::vector<Instance> opaque;
   };
-  struct Transparent {
-    int mesh;
-    float depth;
-    Instance instance;
-  };
   struct Run {  // consecutive transparent instances of one mesh
     int mesh;
     size_t first, count;
   };
   struct Billboard {
-    float depth;
-    int order;
-    const void* source;  // SpriteRenderer or TextMesh
-    bool isText;
     float mvp[16];
     float uv[4];
     Color color;
     GLuint texture;
   };
-  int MeshIndex(const MeshDesc& desc);
+  // The GL mesh of a handle, built on first sight.
+  MeshGpu& Mesh(MeshHandle handle, const MeshTable& meshes);
   void DrawInstances(MeshGpu& mesh, const Instance* data, size_t count);
-  void PrepareBillboards(const Matrix4x4& viewProj);
+  void AddBillboard(const DrawRecord& r, const TextureTable& textures);
   // Camera-facing soft discs, one quad per particle.
-  void PrepareParticles(const RenderWorld& world, const Camera& camera);
+  void PrepareParticles(const SceneRenderList& list, const CameraView& camera);
 
   TextureCache& textures_;
   TextCache& texts_;
@@ -84,8 +73,7 @@ class SceneRenderer {
   GLuint particleVao_ = 0, particleVbo_ = 0;
   size_t particleCapacity_ = 0;
   std::vector<float> particleVertices_;
-  std::vector<MeshGpu> meshes_;
-  std::vector<Transparent> transparent_;
+  std::vector<MeshGpu> meshes_;  // by mesh handle; vao 0 until first drawn
   std::vector<Instance> transparentInstances_;
   std::vector<Run> runs_;
   Matrix4x4 viewProj_;

@@ -1,3 +1,4 @@
+// Rendering labels into textures with SDL2_ttf, cached per owner.
 #include "render/TextCache.h"
 
 #include <SDL.h>
@@ -13,14 +14,12 @@ TextCache::~TextCache() {
     if (e.image.texture) glDeleteTextures(1, &e.image.texture);
 }
 
-const TextImage& TextCache::Get(const Object* owner, uint32_t version, const std::string& text, const TextLayout& layout) {
-  Entry& e = entries_[owner];
-  auto life = e.life.lock();
-  bool same = life && life.get() == owner->lifeToken().get() && e.version == version &&
-              e.layout.pixelSize == layout.pixelSize && e.layout.wrapWidth == layout.wrapWidth && e.layout.align == layout.align;
+const TextImage& TextCache::Get(uint64_t sourceId, uint32_t version, std::string_view text, const TextLayout& layout) {
+  Entry& e = entries_[sourceId];
+  bool same = e.version == version && e.layout.pixelSize == layout.pixelSize && e.layout.bold == layout.bold &&
+              e.layout.wrapWidth == layout.wrapWidth && e.layout.align == layout.align;
   e.lastFrame = frame_;
   if (!same) {
-    e.life = owner->lifeToken();
     e.version = version;
     e.layout = layout;
     Render(e, text);
@@ -28,17 +27,28 @@ const TextImage& TextCache::Get(const Object* owner, uint32_t version, const std
   return e.image;
 }
 
-void TextCache::Render(Entry& e, const std::string& text) {
+std::string_view TextCache::RenderedPart(std::string_view text) {
+  if (text.size() <= kMaxRenderedBytes) return text;
+  size_t end = kMaxRenderedBytes;
+  // Back over continuation bytes (10xxxxxx) to the start of the cut sequence.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+void TextCache::Render(Entry& e, std::string_view text) {
   ++renders_;
   if (e.image.texture) glDeleteTextures(1, &e.image.texture);
   e.image = {};
-  TTF_Font* font = fonts_.Get(e.layout.pixelSize);
+  TTF_Font* font = fonts_.Get(e.layout.pixelSize, e.layout.bold);
   if (!font || text.empty()) return;
   TTF_SetFontWrappedAlign(font, e.layout.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                 : e.layout.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                       : TTF_WRAPPED_ALIGN_CENTER);
+  const std::string_view part = RenderedPart(text);
   // White glyphs: the draw tints them with the text's colour.
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+  scratch_.assign(part);
+  if (part.size() != text.size()) scratch_ += "\u2026";
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255},
                                                    static_cast<Uint32>(std::max(0, e.layout.wrapWidth)));
   if (!s) return;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
@@ -63,7 +73,8 @@ void TextCache::EndFrame() {
   ++frame_;
   renders_ = 0;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    bool gone = it->second.life.expired() || frame_ - it->second.lastFrame > kKeepFrames;
+    // A label that is gone is simply no longer drawn.
+    bool gone = frame_ - it->second.lastFrame > kKeepFrames;
     if (gone) {
       if (it->second.image.texture) glDeleteTextures(1, &it->second.image.texture);
       it = entries_.erase(it);

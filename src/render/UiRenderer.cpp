@@ -5,10 +5,6 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
 #include "render/GlVertexLayout.h"
@@ -90,7 +86,7 @@ void UiRenderer::Triangle(const Vector3* p, const float* uv, const Color& c) {
   for (int i = 0; i < 3; ++i) Vertex(p[i], uv[i * 2], uv[i * 2 + 1], c);
 }
 
-void UiRenderer::UseBatch(GLuint texture, int mode, const float* circle, const UiDrawItem& item) {
+void UiRenderer::UseBatch(GLuint texture, int mode, const float* circle, const UiRecord& item) {
   if (!batches_.empty()) {
     Batch& b = batches_.back();
     bool sameCircle = mode == 0 || (b.circle[0] == circle[0] && b.circle[1] == circle[1] && b.circle[2] == circle[2]);
@@ -102,36 +98,29 @@ void UiRenderer::UseBatch(GLuint texture, int mode, const float* circle, const U
   batches_.push_back(b);
 }
 
-void UiRenderer::AddImage(const UiDrawItem& item, const Image& image) {
-  RectTransform* rt = image.rectTransform();
-  if (!rt) return;
-  Color c = image.color();
-  c.a *= item.alpha;
-  if (c.a <= 0) return;
-  Vector3 q[4];  // bottom-left, top-left, top-right, bottom-right
-  rt->GetWorldCorners(q);
-
+void UiRenderer::AddQuad(const UiRecord& r, const TextureTable& textures) {
+  const Vector3* q = r.corners;  // bottom-left, top-left, top-right, bottom-right
+  const Color& c = r.color;
   GLuint tex = textures_.white().id;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the top row of the picture
-  if (image.sprite()) {
-    const Sprite& s = *image.sprite();
-    const Texture& t = textures_.Get(s.imagePath);
+  if (r.texture != TextureTable::kNone) {
+    const Texture& t = textures_.Get(textures.path(r.texture));
     tex = t.id;
-    if (s.width > 0 && t.width > 1) {
-      u0 = static_cast<float>(s.x) / static_cast<float>(t.width);
-      v0 = static_cast<float>(s.y) / static_cast<float>(t.height);
-      u1 = u0 + static_cast<float>(s.width) / static_cast<float>(t.width);
-      v1 = v0 + static_cast<float>(s.height) / static_cast<float>(t.height);
+    if (r.srcWidth > 0 && t.width > 1) {
+      u0 = static_cast<float>(r.srcX) / static_cast<float>(t.width);
+      v0 = static_cast<float>(r.srcY) / static_cast<float>(t.height);
+      u1 = u0 + static_cast<float>(r.srcWidth) / static_cast<float>(t.width);
+      v1 = v0 + static_cast<float>(r.srcHeight) / static_cast<float>(t.height);
     }
   }
   int mode = 0;
   float circle[3] = {0, 0, 0};
-  if (image.material().shader == "CircleHole") {
+  if (r.circleHole) {
     mode = 1;
     Vector3 centre = (q[0] + q[2]) * 0.5f;
-    circle[0] = centre.x, circle[1] = centre.y, circle[2] = image.material().GetFloat("_Slider");
+    circle[0] = centre.x, circle[1] = centre.y, circle[2] = r.holeRadius;
   }
-  UseBatch(tex, mode, circle, item);
+  UseBatch(tex, mode, circle, r);
 
   // A point of the rectangle at (s, t) in 0..1 from the bottom-left, with its texture coordinates.
   auto at = [&](float s, float t, Vector3& p, float* uv) {
@@ -139,31 +128,32 @@ void UiRenderer::AddImage(const UiDrawItem& item, const Image& image) {
     uv[0] = Mathf::LerpUnclamped(u0, u1, s);
     uv[1] = Mathf::LerpUnclamped(v1, v0, t);
   };
+  if (r.sliced) {
+    AddSliced(r, u0, v0, u1, v1);
+    return;
+  }
   float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
-  if (image.type() == Image::Type::Filled) {
-    float f = image.fillAmount();
-    if (f <= 0) return;
-    if (image.fillMethod() == Image::FillMethod::Horizontal) {
-      if (image.fillOrigin() == 0) s1 = f; else s0 = 1 - f;
-    } else if (image.fillMethod() == Image::FillMethod::Vertical) {
-      if (image.fillOrigin() == 0) t1 = f; else t0 = 1 - f;
-    } else if (f < 1) {
-      // A clock face from the top: a fan of slices, each at most an eighth of a turn.
-      float total = f * 2 * Mathf::PI;
-      int slices = std::max(1, static_cast<int>(std::ceil(f * 8)));
-      float sign = image.fillOrigin() == 0 ? 1.0f : -1.0f;
-      Vector3 p[3];
-      float uv[6];
-      at(0.5f, 0.5f, p[0], uv);
-      for (int i = 0; i < slices; ++i) {
-        Vector2 a = SquareEdge(sign * total * static_cast<float>(i) / static_cast<float>(slices));
-        Vector2 b = SquareEdge(sign * total * static_cast<float>(i + 1) / static_cast<float>(slices));
-        at(a.x, a.y, p[1], uv + 2);
-        at(b.x, b.y, p[2], uv + 4);
-        Triangle(p, uv, c);
-      }
-      return;
+  float f = r.fillAmount;
+  if (r.fill == UiFill::Horizontal) {
+    if (r.fillOrigin == 0) s1 = f; else s0 = 1 - f;
+  } else if (r.fill == UiFill::Vertical) {
+    if (r.fillOrigin == 0) t1 = f; else t0 = 1 - f;
+  } else if (r.fill == UiFill::Radial360 && f < 1) {
+    // A clock face from the top: a fan of slices, each at most an eighth of a turn.
+    float total = f * 2 * Mathf::PI;
+    int slices = std::max(1, static_cast<int>(std::ceil(f * 8)));
+    float sign = r.fillOrigin == 0 ? 1.0f : -1.0f;
+    Vector3 p[3];
+    float uv[6];
+    at(0.5f, 0.5f, p[0], uv);
+    for (int i = 0; i < slices; ++i) {
+      Vector2 a = SquareEdge(sign * total * static_cast<float>(i) / static_cast<float>(slices));
+      Vector2 b = SquareEdge(sign * total * static_cast<float>(i + 1) / static_cast<float>(slices));
+      at(a.x, a.y, p[1], uv + 2);
+      at(b.x, b.y, p[2], uv + 4);
+      Triangle(p, uv, c);
     }
+    return;
   }
   Vector3 p[4];
   float uv[8];
@@ -179,40 +169,65 @@ void UiRenderer::AddImage(const UiDrawItem& item, const Image& image) {
   Vertex(p[3], uv[6], uv[7], c);
 }
 
-void UiRenderer::AddText(const UiDrawItem& item, const Text& text) {
-  RectTransform* rt = text.rectTransform();
-  if (!rt || text.text().empty()) return;
-  Color c = text.color();
-  c.a *= item.alpha;
-  if (c.a <= 0) return;
-  Rect local = rt->rect();
-  Rect box = rt->worldRect();
-  float pxPerUnit = local.height > 0 ? box.height / local.height : 1;
-  int anchor = static_cast<int>(text.alignment());
-  int column = anchor % 3, row = anchor / 3;  // row 0 top, 1 middle, 2 bottom
+void UiRenderer::AddSliced(const UiRecord& r, float u0, float v0, float u1, float v1) {
+  const Vector3* q = r.corners;
+  const Color& c = r.color;
+  float w = (q[3] - q[0]).magnitude(), h = (q[1] - q[0]).magnitude();
+  if (w <= 0 || h <= 0 || r.srcWidth <= 0 || r.srcHeight <= 0) return;
+  const float pxPerUnit = r.pixelsPerUnit;
+  const float left = r.borderLeft, right = r.borderRight, bottom = r.borderBottom, top = r.borderTop;
+  // Borders shrink together when the rectangle is smaller than both of them.
+  float kx = std::min(1.0f, w / std::max(1e-3f, (left + right) * pxPerUnit));
+  float ky = std::min(1.0f, h / std::max(1e-3f, (bottom + top) * pxPerUnit));
+  float xs[4] = {0, left * pxPerUnit * kx / w, 1 - right * pxPerUnit * kx / w, 1};
+  float ys[4] = {0, bottom * pxPerUnit * ky / h, 1 - top * pxPerUnit * ky / h, 1};
+  float sw = static_cast<float>(r.srcWidth), sh = static_cast<float>(r.srcHeight);
+  float us[4] = {u0, u0 + (u1 - u0) * left / sw, u1 - (u1 - u0) * right / sw, u1};
+  // Texture rows run from the top: the bottom of the picture is v1.
+  float vs[4] = {v1, v1 - (v1 - v0) * bottom / sh, v0 + (v1 - v0) * top / sh, v0};
+  auto point = [&](float s, float t) { return Lerp3(Lerp3(q[0], q[3], s), Lerp3(q[1], q[2], s), t); };
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      Vector3 p0 = point(xs[i], ys[j]), p1 = point(xs[i], ys[j + 1]), p2 = point(xs[i + 1], ys[j + 1]),
+              p3 = point(xs[i + 1], ys[j]);
+      Vertex(p0, us[i], vs[j], c);
+      Vertex(p1, us[i], vs[j + 1], c);
+      Vertex(p2, us[i + 1], vs[j + 1], c);
+      Vertex(p0, us[i], vs[j], c);
+      Vertex(p2, us[i + 1], vs[j + 1], c);
+      Vertex(p3, us[i + 1], vs[j], c);
+    }
+  }
+}
+
+void UiRenderer::AddText(const UiRecord& r) {
+  const Rect& box = r.box;
   TextLayout layout;
-  layout.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * pxPerUnit)));
-  layout.wrapWidth = text.horizontalOverflow() == HorizontalWrapMode::Wrap ? std::max(1, static_cast<int>(box.width)) : 0;
-  layout.align = column;
-  const TextImage& img = texts_.Get(&text, text.version(), text.text(), layout);
+  layout.pixelSize = r.pixelSize;
+  layout.wrapWidth = r.wrapWidth;
+  layout.align = r.column;
+  layout.bold = r.bold;
+  const TextImage& img = texts_.Get(r.sourceId, r.version, r.text, layout);
   if (!img.texture) return;
   float w = static_cast<float>(img.width), h = static_cast<float>(img.height);
   float v0 = 0, v1 = 1;
-  if (text.verticalOverflow() == VerticalWrapMode::Truncate && h > box.height) {
+  if (r.truncate && h > box.height) {
     // Whole lines would be nicer; cutting at the box keeps the label inside its rectangle.
     float keep = box.height / h;
-    if (row == 0) v1 = keep;
-    else if (row == 2) v0 = 1 - keep;
+    if (r.row == 0) v1 = keep;
+    else if (r.row == 2) v0 = 1 - keep;
     else v0 = (1 - keep) * 0.5f, v1 = v0 + keep;
     h = box.height;
   }
-  float x = column == 0 ? box.x : column == 2 ? box.xMax() - w : box.center().x - w * 0.5f;
-  float y = row == 0 ? box.yMax() - h : row == 2 ? box.y : box.center().y - h * 0.5f;
+  float x = r.column == 0 ? box.x : r.column == 2 ? box.xMax() - w : box.center().x - w * 0.5f;
+  float y = r.row == 0 ? box.yMax() - h : r.row == 2 ? box.y : box.center().y - h * 0.5f;
   // Whole pixels keep the glyphs sharp.
   x = std::round(x);
   y = std::round(y);
   float none[3] = {0, 0, 0};
-  UseBatch(img.texture, 0, none, item);
+  UseBatch(img.texture, 0, none, r);
+  const Color& c = r.color;
   Vector3 p0{x, y, 0}, p1{x, y + h, 0}, p2{x + w, y + h, 0}, p3{x + w, y, 0};
   Vertex(p0, 0, v1, c);
   Vertex(p1, 0, v0, c);
@@ -222,12 +237,12 @@ void UiRenderer::AddText(const UiDrawItem& item, const Text& text) {
   Vertex(p3, 1, v1, c);
 }
 
-void UiRenderer::Prepare(const UiSystem& ui) {
+void UiRenderer::Prepare(const UiRenderList& list, const TextureTable& textures) {
   vertices_.clear();
   batches_.clear();
-  for (const UiDrawItem& item : ui.drawList()) {
-    if (auto* img = dynamic_cast<const Image*>(item.graphic)) AddImage(item, *img);
-    else if (auto* txt = dynamic_cast<const Text*>(item.graphic)) AddText(item, *txt);
+  for (const UiRecord& r : list.records()) {
+    if (r.kind == UiRecordKind::Quad) AddQuad(r, textures);
+    else AddText(r);
   }
 }
 

@@ -1,4 +1,4 @@
-// Draws the UI draw list over the scene in screen pixels: one vertex buffer per frame, and
+// Draws the UI render list over the scene in screen pixels: one vertex buffer per frame, and
 // consecutive elements with the same texture, shader and clip drawn in one call.
 #pragma once
 
@@ -11,12 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "render/GlShader.h"
 
-namespace dg {
-class Image;
-class Text;
-class UiSystem;
-struct UiDrawItem;
-}  // namespace dg
+#include "engine/ui/UiRenderList.h"
 
 namespace dg::render {
 
@@ -31,9 +26,9 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   bool Init();
-  // Builds the vertices and batches of the UI system's draw list (refreshed by the caller),
-  // then Submit draws them on a screen of that size.
-  void Prepare(const UiSystem& ui);
+  // Builds the vertices and batches of the frame's UI list, then Submit draws them on a
+  // screen of that size.
+  void Prepare(const UiRenderList& list, const TextureTable& textures);
   void Submit(int width, int height);
 
   int drawCalls() const { return drawCalls_; }
@@ -48,10 +43,12 @@ class UiRenderer {
     GLint first;
     GLsizei count;
   };
-  void AddImage(const UiDrawItem& item, const Image& image);
-  void AddText(const UiDrawItem& item, const Text& text);
+  void AddQuad(const UiRecord& r, const TextureTable& textures);
+  // Nine pieces: fixed corners and edges, stretched middle.
+  void AddSliced(const UiRecord& r, float u0, float v0, float u1, float v1);
+  void AddText(const UiRecord& r);
   // Starts a new batch unless the last one draws the same way.
-  void UseBatch(GLuint texture, int mode, const float* circle, const UiDrawItem& item);
+  void UseBatch(GLuint texture, int mode, const float* circle, const UiRecord& r);
   void Vertex(Vector3 p, float u, float v, const Color& c);
   void Triangle(const Vector3* p, const float* uv, const Color& c);
 

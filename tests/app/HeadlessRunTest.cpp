@@ -1,26 +1,15 @@
 // The executable's headless run: start-up log and exit code.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
+
+#include "support/RunCommand.h"
 
 #ifndef DG_GAME_EXE
 #error "DG_GAME_EXE must name the dragonguard executable"
 #endif
 
-namespace {
-// Runs a shell command and returns its exit status and combined output.
-std::pair<int, std::string> RunCommand(const std::string& cmd) {
-  std::string out;
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  if (!p) return {-1, out};
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-}  // namespace
+using dgtest::RunCommand;
 
 TEST(HeadlessRun, PrintsStartUpLogAndExits) {
   auto dir = testing::TempDir() + "dg_headless_run";

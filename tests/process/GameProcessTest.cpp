@@ -21,6 +21,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Polls `done` until it holds; false after `timeout`.
+template <class F>
+bool WaitFor(F done, std::chrono::milliseconds timeout = 10s) {
+  for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
+    if (done()) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return done();
+}
+
 // One run of the game with its stderr going to a file.
 class GameProcess {
  public:
@@ -59,11 +69,7 @@ class GameProcess {
   }
   // Waits until the log holds `text`; false after `timeout`.
   bool WaitForLog(const std::string& text, std::chrono::milliseconds timeout = 10s) const {
-    for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
-      if (Log().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(10ms);
-    }
-    return false;
+    return WaitFor([&] { return Log().find(text) != std::string::npos; }, timeout);
   }
   // Exit code, or -signal when killed; -1000 if it did not end within `timeout`.
   int Wait(std::chrono::milliseconds timeout = 20s) {
@@ -122,10 +128,9 @@ TEST_F(GameProcessTest, ARestartKeepsWhatThePreviousRunStored) {
 
 TEST_F(GameProcessTest, KillNineAfterAFrameLosesNothing) {
   GameProcess game(data(), {}, "de_DE.UTF-8");
-  // The tables load in the first frame, just before the language is stored; that frame
-  // ends well within the pause below (frames run at 60 per second).
-  ASSERT_TRUE(game.WaitForLog("LoadTable:<sign> end")) << game.Log();
-  std::this_thread::sleep_for(300ms);
+  // The language is stored in the first frame and written at that frame's end; the kill
+  // comes as soon as the file holds it, however slowly the machine runs.
+  ASSERT_TRUE(WaitFor([&] { return StoredInt(kCurLanguage) == kGerman; })) << game.Log();
   game.Signal(SIGKILL);
   EXPECT_EQ(game.Wait(), -SIGKILL);
   EXPECT_EQ(StoredInt(kCurLanguage), kGerman);
@@ -134,8 +139,8 @@ TEST_F(GameProcessTest, KillNineAfterAFrameLosesNothing) {
 TEST_F(GameProcessTest, AStopSignalEndsTheRunCleanly) {
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
     GameProcess game(data(), {}, "C");
+    // The handlers are in place before start-up logs its first line.
     ASSERT_TRUE(game.WaitForLog("Launch Awake Begin")) << game.Log();
-    std::this_thread::sleep_for(100ms);
     game.Signal(sig);
     EXPECT_EQ(game.Wait(), 0) << "signal " << sig << "\n" << game.Log();
   }

@@ -2,6 +2,11 @@
 // between levels and the analytics it reports.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetDb.h"
 #include "engine/core/Engine.h"
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
@@ -10,6 +15,7 @@
 #include "levelmodel/LevelMgr.h"
 #include "progression/ProgressionTest.h"
 #include "progression/level/LevelMgr.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -78,6 +84,33 @@ TEST_F(LevelDataTest, UnreadableCacheIsLoggedRegeneratedAndOverwritten) {
   EXPECT_EQ(parsed->BasketColorTypeList, data->BasketColorTypeList);
 }
 
+TEST_F(LevelDataTest, CachedDataOfTheWrongKindIsRefusedWithItsPath) {
+  mgr.GenerateLevelData(0);
+  const auto good = nlohmann::json::parse(LocalSave::GetString(CacheKey(), ""));
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::json&)> spoil;
+    const char* path;
+  } cases[] = {
+      {"negative ball count", [](nlohmann::json& j) { j["AllBallCount"] = -1; }, "AllBallCount must not be negative"},
+      {"null ball count", [](nlohmann::json& j) { j["AllBallCount"] = nullptr; }, "AllBallCount is missing"},
+      {"scalar colour list", [](nlohmann::json& j) { j["BasketColorTypeList"] = 3; },
+       "BasketColorTypeList must be a list of colours"},
+      {"bad colour", [](nlohmann::json& j) { j["BasketColorTypeList"][0] = 8; },
+       "BasketColorTypeList[0] must be a colour"},
+      {"bad basket size", [](nlohmann::json& j) { j["LayerTypeData"]["BasketTypeList"][0]["ScaleType"] = 1.5; },
+       "LayerTypeData.BasketTypeList[0].ScaleType must be a whole number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    nlohmann::json j = good;
+    c.spoil(j);
+    log.Clear();
+    EXPECT_FALSE(LevelData::FromJsonText(j.dump(), "cache"));
+    EXPECT_TRUE(log.Contains(dg::LogLevel::Error, c.path));
+  }
+}
+
 TEST_F(LevelDataTest, CollectionIconFollowsTheLevel) {
   RefDataMgr::Instance().InitBasic();
   mgr.levelInfo->SetCurLevel(34);
@@ -126,6 +159,26 @@ TEST_F(LevelDataTest, BallCountFollowsRemovedBalls) {
   mgr.ClearColor(ColorType::blue, 3);
   EXPECT_EQ(mgr.CurProductCount, 10);
   EXPECT_EQ(posts, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(LevelDataTest, AMissingMapClearsTheModelsLevelToo) {
+  // The shipped assets without the map of level 8.
+  dgtest::TempDir assets;
+  std::filesystem::copy(DG_SOURCE_ASSETS, assets.path(), std::filesystem::copy_options::recursive);
+  const int missing = mgr.GetLevel(LevelMgr::ChangeLevel(8));
+  ASSERT_NE(missing, 10);
+  std::filesystem::remove(assets.path() / "Refjson" / ("LevelMap_" + std::to_string(missing) + ".json"));
+  dg::AssetDb::SetRoot(assets.path());
+
+  mgr.GenerateLevelData(7);  // map 10 is there
+  ASSERT_TRUE(mgr.levelInfoSR);
+  ASSERT_TRUE(Varnel::LevelMgr::Instance()->curLevelInfo);
+  mgr.GenerateLevelData(8);
+  EXPECT_FALSE(mgr.levelInfoSR);
+  EXPECT_FALSE(Varnel::LevelMgr::Instance()->curLevelInfo);
+  // The forwards now find no level instead of acting on map 10.
+  mgr.ClearColor(ColorType::blue, 1);
+  EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "ClearColor: no level is loaded"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Level index to map id and road name: the remapping, the park rotation and the wrap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "progression/level/LevelMgr.h"
 #include "support/GameTest.h"
 
@@ -38,6 +41,29 @@ TEST_F(LevelTablesTest, KthNonParkId) {
   EXPECT_EQ(mgr.GetKthNonParkId(0), 0);
   const int expected[] = {1, 2, 4, 5, 6, 7, 10, 13, 14, 16, 17, 18};
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(mgr.GetKthNonParkId(k), expected[k - 1]);
+}
+
+TEST_F(LevelTablesTest, KthNonParkIdIsCountedWithoutWalkingEveryId) {
+  // The plain walk, for comparison.
+  auto walk = [&](int k) {
+    int found = 0;
+    for (int id = 1;; ++id) {
+      if (std::find(mgr.parkLevelList.begin(), mgr.parkLevelList.end(), id) != mgr.parkLevelList.end()) continue;
+      if (++found == k) return id;
+    }
+  };
+  for (int k = 1; k <= 3000; ++k) ASSERT_EQ(mgr.GetKthNonParkId(k), walk(k)) << k;
+  // Every park id lies below these, so each is pushed by all thirteen; the largest saturates.
+  EXPECT_EQ(mgr.GetKthNonParkId(2000000000), 2000000013);
+  EXPECT_EQ(mgr.GetKthNonParkId(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+}
+
+TEST_F(LevelTablesTest, ExtremeIndexesStillNameAnExistingMap) {
+  for (int index : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 2000000000, -1}) {
+    const int map = mgr.GetLevel(index);
+    EXPECT_GE(map, 0) << index;
+    EXPECT_LT(map, 70) << index;
+  }
 }
 
 TEST_F(LevelTablesTest, RoadNames) {

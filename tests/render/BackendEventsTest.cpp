@@ -7,7 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "render/Backend.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 #include "support/UiBuilder.h"
 
 using namespace dg;

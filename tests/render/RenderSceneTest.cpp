@@ -13,7 +13,7 @@
 #include "engine/graphics/RenderWorld.h"
 #include "engine/ui/Text.h"
 #include "render/Backend.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 #include "support/UiBuilder.h"
 
 using namespace dg;

@@ -1,16 +1,19 @@
-// A PublisherSdk that remembers every call as one readable line, for assertions.
+// The local SDK (its advertisement overlay included) remembering every call as one readable
+// line instead of writing analytics.jsonl, for assertions.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "services/sdk/PublisherSdk.h"
+#include <nlohmann/json.hpp>
+
+#include "services/sdk/LocalPublisherSdk.h"
 #include "services/sdk/PublisherSdkMgr.h"
 
 namespace dgtest {
 
-class RecordingSdk : public PublisherSdk {
+class RecordingSdk : public LocalPublisherSdk {
  public:
   // Installs a fresh recorder as the process's SDK and returns it (owned by the manager).
   static RecordingSdk& Install() {
@@ -38,6 +41,17 @@ class RecordingSdk : public PublisherSdk {
   void AttributionEvent(std::string_view eventName) override { calls.push_back("attribution " + std::string(eventName)); }
 
   std::vector<std::string> calls;
+
+ protected:
+  // The advertising calls: "ad <kind> <name>" and the extra members, e.g. "ad rewardedAdClosed Relive earned=false".
+  void Append(std::string_view kind, std::string_view name, const SdkParams&, const nlohmann::json* extra) override {
+    std::string line = "ad " + std::string(kind);
+    if (!name.empty()) line += " " + std::string(name);
+    if (extra)
+      for (auto it = extra->begin(); it != extra->end(); ++it)
+        line += " " + it.key() + "=" + (it->is_string() ? it->get<std::string>() : it->dump());
+    calls.push_back(line);
+  }
 };
 
 }  // namespace dgtest

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/persistence/LocalSave.h"
+#include "progression/level/LevelMgr.h"
 #include "services/RecordingSdk.h"
 #include "support/GameTest.h"
 
@@ -62,6 +64,25 @@ TEST_F(TrackCustomEventMgrTest, DefeatReportsProgressFlooredToFive) {
   TrackCustomEventMgr::LevelFailEvent(301, 99.0);
   EXPECT_EQ(sdk.calls, (Calls{"event Level_Fail 7 35", "fail Level_7", "event Level_Fail 8 5", "fail Level_8",
                               "fail Level_301"}));
+}
+
+TEST_F(TrackCustomEventMgrTest, TheLosePathReportsTheCurrentLevelAndItsDestroyedShare) {
+  LocalSave::SetInt("ROOM_CUR_LEVEL", 6);
+  LevelMgr& mgr = LevelMgr::Instance();
+  mgr.Init();
+  ASSERT_NE(mgr.curData, nullptr);
+  struct Case {
+    int all, left;
+    const char* event;
+  } cases[] = {{1000, 621, "event Level_Fail 7 35"}, {5, 3, "event Level_Fail 7 40"}, {5, 5, "event Level_Fail 7 0"},
+               {10, 0, "event Level_Fail 7 100"}, {0, 0, "event Level_Fail 7 0"}};
+  for (const Case& c : cases) {
+    sdk.calls.clear();
+    mgr.curData->AllBallCount = c.all;
+    mgr.CurProductCount = c.left;
+    TrackCustomEventMgr::SendLevelFail();
+    EXPECT_EQ(sdk.calls, (Calls{c.event, "fail Level_7"})) << c.all << " " << c.left;
+  }
 }
 
 }  // namespace

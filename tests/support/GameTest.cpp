@@ -1,27 +1,24 @@
 #include "support/GameTest.h"
 
-#include "engine/assets/AssetDb.h"
 #include "framework/core/Singleton.h"
 #include "framework/launch/Launch.h"
+#include "framework/window/WindowComponents.h"
+
+#include "engine/assets/AssetDb.h"
 
 namespace dgtest {
 
 void ResetWorld() {
+  // The singletons go while no engine exists, so that their teardown finds nothing stale.
   dg::Engine::Shutdown();
   SingletonRegistry::ResetAll();
-  Launch::battleFrameHook = nullptr;
-  dg::AssetDb::SetRoot(DG_SOURCE_ASSETS);
-  dg::Engine::Reset();
+  ResetEngine();
+  dg::AssetDb::SetGeneratedRoot(DG_GENERATED_ASSETS);
+  // As the start-up does: every window type, so that tests can open any template.
+  RegisterWindowComponents();
 }
 
-EngineTest::EngineTest() { ResetWorld(); }
-EngineTest::~EngineTest() { ResetWorld(); }
-
-void EngineTest::Step(int n, float dt) {
-  for (int i = 0; i < n; ++i) engine().Step(dt);
-}
-
-GameTest::GameTest() = default;
-GameTest::~GameTest() = default;
+GameTest::GameTest() { ResetWorld(); }
+GameTest::~GameTest() { ResetWorld(); }
 
 }  // namespace dgtest

@@ -13,6 +13,7 @@
 #include "engine/assets/AssetDb.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "BoundedLogCapture.h"
 #include "levelmodel/LevelMgr.h"
 #include "levelmodel/config/CarColorRange.h"
 #include "levelmodel/config/LevelConfig.h"
@@ -61,9 +62,31 @@ std::string CycleText(const std::vector<int>& cycle) {
 LevelChecker::LevelChecker(std::filesystem::path assets, int mapCount, int chainCap)
     : assets_(std::move(assets)), mapCount_(mapCount), chainCap_(chainCap) {}
 
+void LevelChecker::Add(std::string where, std::string what) {
+  if (++faultsPerFile_[where] > kMaxFaultsPerFile) return;
+  faults_.push_back({std::move(where), std::move(what)});
+}
+
+void LevelChecker::AddLeftOut() {
+  for (const auto& [where, count] : faultsPerFile_)
+    if (count > kMaxFaultsPerFile)
+      faults_.push_back({where, fmt::format("... and {} more faults not listed", count - kMaxFaultsPerFile)});
+}
+
 bool LevelChecker::Run() {
   faults_.clear();
+  faultsPerFile_.clear();
+  notes_.clear();
   dg::AssetDb::SetRoot(assets_);
+  // An asset folder without the battle's prefabs (a bare set of maps) is checked against the
+  // shapes the game ships; prefabs that are there must be sound.
+  std::string shapeError;
+  if (!dg::AssetDb::LoadText("Model/BoxEnter") && !dg::AssetDb::LoadText("Model/Box/box_blue")) {
+    shapes_ = levelgen::BattleShapes::Default();
+  } else {
+    shapes_ = levelgen::BattleShapes::Load(&shapeError);
+    if (!shapes_) Add("prefabs", shapeError);
+  }
   if (LoadDocuments()) CheckDocuments();
   for (int id = 0; id < mapCount_; ++id) {
     const std::string name = "LevelMap_" + std::to_string(id);
@@ -80,13 +103,14 @@ bool LevelChecker::Run() {
       continue;
     }
     if (!CheckShape(name, doc)) continue;
-    dg::LogCapture quiet;
+    BoundedLogCapture why(1);
     auto map = LayerTypeData::FromJsonText(*text, name);
     if (!map) {
-      Add(name, "is not a level map");
+      Add(name, why.errors().empty() ? std::string("is not a level map") : why.errors().front());
       continue;
     }
     CheckGeometry(name, *map);
+    if (shapes_) CheckBattleRays(name, *map);
     CheckParks(name, *map);
     if (!levelConfig_.is_null() && !theme0_.is_null()) {
       const size_t before = faults_.size();
@@ -96,6 +120,7 @@ bool LevelChecker::Run() {
       if (faults_.size() == before) CheckPlay(name, id, *map);
     }
   }
+  AddLeftOut();
   return faults_.empty();
 }
 
@@ -270,6 +295,83 @@ void LevelChecker::CheckGeometry(const std::string& name, const LayerTypeData& m
     Add(name, "baskets wait for each other in the battle (rays and stacking): " + CycleText(*cycle));
 }
 
+void LevelChecker::CheckBattleRays(const std::string& name, const LayerTypeData& map) {
+  using levelgen::BattleWaits;
+  const auto& s = *shapes_;
+  const auto& baskets = map.BasketTypeList;
+  const size_t n = baskets.size();
+  std::vector<levelgen::Solid> parkSolids;
+  std::vector<size_t> parkOf;
+  for (size_t j = 0; j < map.ParkingDataList.size(); ++j)
+    for (const auto& solid : s.ParkSolids(map.ParkingDataList[j])) {
+      parkSolids.push_back(solid);
+      parkOf.push_back(j);
+    }
+  auto meetsPark = [&](const BasketArrangeData& b) -> int {
+    for (size_t k = 0; k < parkSolids.size(); ++k)
+      if (levelgen::RaysMeet(s, b, parkSolids[k])) return static_cast<int>(parkOf[k]);
+    return -1;
+  };
+  // Parks never leave: a basket whose rays meet one is stuck for good.
+  for (size_t i = 0; i < n; ++i)
+    if (int j = meetsPark(baskets[i]); j >= 0)
+      Add(name, fmt::format("basket {} can never leave: its exit rays meet park {}", i, j));
+  for (size_t j = 0; j < map.ParkingDataList.size(); ++j)
+    for (ScaleType size : {ScaleType::Small, ScaleType::Large}) {
+      const BasketArrangeData out = s.ParkBasket(map.ParkingDataList[j], size);
+      if (int k = meetsPark(out); k >= 0 && k != static_cast<int>(j)) {
+        Add(name, fmt::format("the baskets of park {} can never leave: their exit rays meet park {}", j, k));
+        break;
+      }
+    }
+  // Single-precision rounding must not decide a pair.
+  constexpr double kEps = 0.01;
+  for (size_t i = 0; i < n; ++i)
+    for (size_t k = 0; k < n; ++k) {
+      if (i == k) continue;
+      if (levelgen::NearModelThreshold(baskets[i], baskets[k], kEps))
+        Add(name, fmt::format("baskets {} and {} sit within {} of the level model's corridor threshold", i, k, kEps));
+      if (levelgen::NearBattleThreshold(s, baskets[i], baskets[k], kEps))
+        Add(name, fmt::format("baskets {} and {} sit within {} of the battle's ray threshold", i, k, kEps));
+    }
+  // Free at the start: the model by its corridors on any height, the battle by rays and pins.
+  std::vector<Footprint> fps;
+  for (const auto& b : baskets) fps.push_back(Footprint::Of(b));
+  auto stacked = [&](size_t i) {
+    if (baskets[i].Pos.y > 1e-3) return true;
+    for (size_t k = 0; k < n; ++k)
+      if (k != i && std::abs(baskets[k].Pos.y - baskets[i].Pos.y) > 1e-3 && levelgen::Overlaps(fps[i], fps[k])) return true;
+    return false;
+  };
+  int modelFree = 0, battleFree = 0;
+  std::vector<size_t> apart;
+  for (size_t i = 0; i < n; ++i) {
+    bool model = true, battle = meetsPark(baskets[i]) < 0, sameHeightOnly = true;
+    for (size_t k = 0; k < n; ++k) {
+      if (i == k) continue;
+      const bool m = levelgen::ModelBlocks(fps[i], fps[k], 0);
+      const bool b = BattleWaits(s, baskets[i], baskets[k]);
+      model = model && !m;
+      battle = battle && !b;
+      if (m != b && std::abs(baskets[i].Pos.y - baskets[k].Pos.y) < 1e-3) sameHeightOnly = false;
+    }
+    modelFree += model;
+    battleFree += battle;
+    if (model != battle) {
+      if (!sameHeightOnly && !stacked(i))
+        Add(name, fmt::format("basket {} is {} to the level model but {} in the battle, with no stack to explain it", i,
+                              model ? "free" : "blocked", battle ? "free" : "blocked"));
+      apart.push_back(i);
+    }
+  }
+  if (!apart.empty()) {
+    std::string list;
+    for (size_t i : apart) list += (list.empty() ? "" : ", ") + std::to_string(i);
+    notes_.push_back({name, fmt::format("{} free in the level model, {} in the battle (baskets {}: stacked)", modelFree,
+                                        battleFree, list)});
+  }
+}
+
 void LevelChecker::CheckParks(const std::string& name, const LayerTypeData& map) {
   auto inside = [](const BaseArrangeData& d) {
     return d.Pos.x > BoardLayout::kWallLeft && d.Pos.x < BoardLayout::kWallRight && d.Pos.z > BoardLayout::kWallDown &&
@@ -318,12 +420,12 @@ void LevelChecker::CheckStocks(const std::string& name, int mapId, const LayerTy
 
 void LevelChecker::CheckWithModel(const std::string& name, int mapId, const LayerTypeData& map) {
   dg::Engine::Reset();  // a fresh, empty store: the colours are drawn as on a new install
-  dg::LogCapture capture;
+  BoundedLogCapture capture(kMaxModelErrors);
   Varnel::LevelMgr* model = Varnel::LevelMgr::Instance();
   model->Init();
   auto level = model->LoadLevel(map, mapId, false);
-  for (const auto& entry : capture.entries())
-    if (entry.level == dg::LogLevel::Error) Add(name, "level model: " + entry.text);
+  for (const auto& text : capture.errors()) Add(name, "level model: " + text);
+  if (capture.dropped() > 0) Add(name, fmt::format("level model: ... and {} more errors", capture.dropped()));
   for (const Varnel::BusInfo* car : level->normalCarInfoList)
     if (car->Path <= 0) Add(name, fmt::format("car {} has blocking depth {}: the pile is too deep", car->UUID, car->Path));
   if (level->allPersonAmount2 <= 0) Add(name, "the level model makes no balls");

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/BattleRays.h"
 #include "levelmodel/map/LayerTypeData.h"
 
 class LevelChecker {
@@ -20,6 +23,9 @@ class LevelChecker {
     std::string what;
   };
 
+  // Most faults listed for one file; the rest are counted in one closing line, so a huge map
+  // cannot fill the report (or the memory) with one line per basket.
+  static constexpr size_t kMaxFaultsPerFile = 100;
   // Most live balls the chains may hold while a level is played through greedily.
   static constexpr int kDefaultChainCap = 60;
 
@@ -30,9 +36,17 @@ class LevelChecker {
   // fresh engine, so the caller's engine is replaced.
   bool Run();
   const std::vector<Fault>& faults() const { return faults_; }
+  // Findings that are not faults: where the level model and the battle see different baskets
+  // free at the start, on stacks only.
+  const std::vector<Fault>& notes() const { return notes_; }
 
  private:
-  void Add(std::string where, std::string what) { faults_.push_back({std::move(where), std::move(what)}); }
+  // Most level-model errors kept per map.
+  static constexpr size_t kMaxModelErrors = 20;
+
+  void Add(std::string where, std::string what);
+  // Closes the report: the count of faults left out per file.
+  void AddLeftOut();
 
   bool LoadDocuments();
   void CheckDocuments();
@@ -40,6 +54,9 @@ class LevelChecker {
   // Shape of the raw map document; false when it cannot be read as a map.
   bool CheckShape(const std::string& name, const nlohmann::json& doc);
   void CheckGeometry(const std::string& name, const LayerTypeData& map);
+  // The battle's exit rays against baskets and parks built from the prefabs' colliders: baskets
+  // that can never leave, pairs on a rule's threshold, and where model and battle disagree.
+  void CheckBattleRays(const std::string& name, const LayerTypeData& map);
   void CheckParks(const std::string& name, const LayerTypeData& map);
   void CheckStocks(const std::string& name, int mapId, const LayerTypeData& map);
   void CheckWithModel(const std::string& name, int mapId, const LayerTypeData& map);
@@ -51,4 +68,7 @@ class LevelChecker {
   nlohmann::json levelConfig_;
   nlohmann::json theme0_;
   std::vector<Fault> faults_;
+  std::map<std::string, size_t> faultsPerFile_;
+  std::vector<Fault> notes_;
+  std::optional<levelgen::BattleShapes> shapes_;
 };

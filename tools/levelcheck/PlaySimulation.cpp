@@ -9,6 +9,7 @@
 #include "core/Footprint.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "BoundedLogCapture.h"
 #include "levelmodel/LevelMgr.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool Waiting(const Varnel::BusInfo& car) { return car.State == Varnel::BusState:
 PlayResult SimulatePlay(const LayerTypeData& map, int mapId, int chainCap) {
   PlayResult result;
   dg::Engine::Reset();
-  dg::LogCapture quiet;
+  BoundedLogCapture quiet(0);
   Varnel::LevelMgr* model = Varnel::LevelMgr::Instance();
   model->Init();
   auto level = model->LoadLevel(map, mapId, false);

@@ -6,6 +6,7 @@
 
 #include "LevelChecker.h"
 #include "engine/log/Log.h"
+#include "BoundedLogCapture.h"
 
 #ifndef DG_SOURCE_ASSETS
 #define DG_SOURCE_ASSETS "assets"
@@ -23,9 +24,10 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   CLI11_PARSE(cli, argc, argv);
 
-  dg::LogCapture quiet;  // the checker reports faults itself
+  BoundedLogCapture quiet(0);  // the checker reports faults itself
   LevelChecker checker(assets, maps, chain);
   const bool ok = checker.Run();
+  for (const auto& f : checker.notes()) std::cout << "note: " << f.where << ": " << f.what << '\n';
   for (const auto& f : checker.faults()) std::cerr << "error: " << f.where << ": " << f.what << '\n';
   if (!ok) {
     std::cerr << checker.faults().size() << " faults in " << assets << '\n';

@@ -171,15 +171,18 @@ int main(int argc, char** argv) {
   MapPlan plan;
   std::string out;
   auto* one = cli.add_subcommand("map", "Print one map made from a seed and parameters");
-  one->add_option("--from", plan.mapId, "Start from the shipped plan of this map id");
+  const CLI::Range share(0.0, 1.0);
+  one->add_option("--from", plan.mapId, "Start from the shipped plan of this map id")->check(CLI::Range(0, 69));
   auto* seed = one->add_option("--seed", plan.seed, "Seed");
-  auto* baskets = one->add_option("--baskets", plan.baskets, "Baskets of the pile");
-  auto* stack = one->add_option("--stack", plan.stackShare, "Share of baskets lying on others (0..1)");
-  auto* layers = one->add_option("--layers", plan.maxLayer, "Highest layer (0..2)");
-  auto* turn = one->add_option("--turn", plan.turnShare, "Share facing sideways");
-  auto* back = one->add_option("--back", plan.backShare, "Share facing away from the turrets");
-  auto* free = one->add_option("--free", plan.freeShare, "Share free at the start");
-  auto* parks = one->add_option("--parks", plan.parks, "Basket parks");
+  auto* baskets = one->add_option("--baskets", plan.baskets, "Baskets of the pile")
+                      ->check(CLI::Range(1, static_cast<int>(LayerTypeData::kMaxBaskets)));
+  auto* stack = one->add_option("--stack", plan.stackShare, "Share of baskets lying on others (0..1)")->check(share);
+  auto* layers = one->add_option("--layers", plan.maxLayer, "Highest layer (0..2)")->check(CLI::Range(0, 2));
+  auto* turn = one->add_option("--turn", plan.turnShare, "Share facing sideways")->check(share);
+  auto* back = one->add_option("--back", plan.backShare, "Share facing away from the turrets")->check(share);
+  auto* free = one->add_option("--free", plan.freeShare, "Share free at the start")->check(share);
+  auto* parks = one->add_option("--parks", plan.parks, "Basket parks")
+                    ->check(CLI::Range(0, static_cast<int>(LayerTypeData::kMaxParks)));
   auto* conveyor = one->add_flag("--conveyor", plan.conveyor, "Add a conveyor");
   one->add_option("--out", out, "Write to this file instead of printing");
 

@@ -12,10 +12,16 @@ std::filesystem::path& Root() {
   static std::filesystem::path root = "assets";
   return root;
 }
+std::filesystem::path& GeneratedRoot() {
+  static std::filesystem::path root;
+  return root;
+}
 }  // namespace
 
 void SetRoot(std::filesystem::path root) { Root() = std::move(root); }
 const std::filesystem::path& root() { return Root(); }
+void SetGeneratedRoot(std::filesystem::path root) { GeneratedRoot() = std::move(root); }
+const std::filesystem::path& generatedRoot() { return GeneratedRoot(); }
 
 bool IsSafePath(std::string_view assetPath) {
   bool bad = assetPath.empty() || assetPath.front() == '/' || assetPath.front() == '\\' ||
@@ -37,9 +43,12 @@ std::optional<std::filesystem::path> Resolve(std::string_view assetPath,
                                              std::initializer_list<std::string_view> extensions) {
   if (!IsSafePath(assetPath)) return std::nullopt;
   std::error_code ec;
-  for (auto ext : extensions) {
-    std::filesystem::path p = Root() / (std::string(assetPath) + std::string(ext));
-    if (std::filesystem::is_regular_file(p, ec)) return p;
+  for (const std::filesystem::path* base : {&Root(), &GeneratedRoot()}) {
+    if (base->empty()) continue;
+    for (auto ext : extensions) {
+      std::filesystem::path p = *base / (std::string(assetPath) + std::string(ext));
+      if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
   }
   return std::nullopt;
 }

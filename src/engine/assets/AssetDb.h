@@ -12,6 +12,10 @@ namespace dg {
 namespace AssetDb {
 void SetRoot(std::filesystem::path root);
 const std::filesystem::path& root();
+// A second root for assets made by the build (sprites rasterised from vector sources): an
+// asset missing under the root is looked up here. Empty (the default) means none.
+void SetGeneratedRoot(std::filesystem::path root);
+const std::filesystem::path& generatedRoot();
 
 // Whether `assetPath` is a safe relative path inside the root (logs the refusal if not).
 bool IsSafePath(std::string_view assetPath);

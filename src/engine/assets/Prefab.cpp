@@ -1,3 +1,4 @@
+// Reading object templates from JSON and building their copies in the scene.
 #include "engine/assets/Prefab.h"
 
 #include <nlohmann/json.hpp>
@@ -22,7 +23,10 @@ Vector3 ReadVector(const nlohmann::json& j, const char* field, const std::string
   return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
 
-void ReadNode(const nlohmann::json& j, Prefab::Node& node, const std::string& where, std::string_view source) {
+void ReadNode(const nlohmann::json& j, Prefab::Node& node, const std::string& where, std::string_view source,
+              int depth) {
+  if (depth > Prefab::kMaxDepth)
+    throw PrefabError{where + ": objects are nested deeper than " + std::to_string(Prefab::kMaxDepth) + " levels"};
   if (!j.is_object()) throw PrefabError{where + ": an object record must be a JSON object"};
   auto name = j.find("name");
   if (name == j.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
@@ -85,7 +89,7 @@ void ReadNode(const nlohmann::json& j, Prefab::Node& node, const std::string& wh
     node.children.reserve(ch->size());
     for (const auto& c : *ch) {
       node.children.emplace_back();
-      ReadNode(c, node.children.back(), here, source);
+      ReadNode(c, node.children.back(), here, source, depth + 1);
     }
   }
 }
@@ -114,7 +118,7 @@ std::unique_ptr<Prefab> Prefab::FromJson(const nlohmann::json& doc, std::string_
   auto prefab = std::make_unique<Prefab>();
   prefab->source_ = std::string(source);
   try {
-    ReadNode(doc, prefab->root_, "", source);
+    ReadNode(doc, prefab->root_, "", source, 1);
   } catch (const PrefabError& e) {
     Log::Error("Prefab " + std::string(source) + " is malformed at " + (e.what.empty() ? "/" : e.what));
     return nullptr;

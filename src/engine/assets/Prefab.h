@@ -19,6 +19,10 @@ class Transform;
 
 class Prefab {
  public:
+  // How deep objects may nest in a template (the root is level 1). Deeper documents are
+  // refused: reading and building them would exhaust the stack.
+  static constexpr int kMaxDepth = 64;
+
   struct Node {
     std::string name;
     std::string tag = "Untagged";
@@ -36,7 +40,7 @@ class Prefab {
   // Builds a template from parsed JSON. Components are created through the ComponentRegistry
   // and configured once with ReadProperties; an unknown type or bad settings drop that
   // component with a logged error naming `source`. Null (error logged) when the document
-  // itself is not a template.
+  // itself is not a template, or nests objects deeper than kMaxDepth.
   static std::unique_ptr<Prefab> FromJson(const nlohmann::json& doc, std::string_view source);
 
   // Creates a copy in the current scene, under `parent` (local pose from the template) or as

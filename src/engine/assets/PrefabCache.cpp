@@ -3,12 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetDb.h"
-#include "engine/assets/EngineComponents.h"
 #include "engine/log/Log.h"
 
 namespace dg {
 
-PrefabCache::PrefabCache(Engine&) { RegisterEngineComponents(); }
+PrefabCache::PrefabCache(Engine&) {}
 
 const Prefab* PrefabCache::Load(std::string_view assetPath) {
   if (auto it = prefabs_.find(assetPath); it != prefabs_.end()) return it->second.get();

@@ -12,6 +12,9 @@ std::optional<SpriteSet> SpriteSet::Open(std::string_view assetPath) {
   if (!AssetDb::IsSafePath(assetPath)) return std::nullopt;
   std::error_code ec;
   auto folder = AssetDb::root() / std::string(assetPath);
+  // Sets rasterised by the build live under the generated root.
+  if (!std::filesystem::is_directory(folder, ec) && !AssetDb::generatedRoot().empty())
+    folder = AssetDb::generatedRoot() / std::string(assetPath);
   if (!std::filesystem::is_directory(folder, ec)) return std::nullopt;
   SpriteSet set;
   set.folder_ = folder;

@@ -8,6 +8,8 @@ struct State {
   std::filesystem::path dataPath = ".";
   int vSyncCount = 1;
   bool neverSleeps = false;
+  int targetFrameRate = 0;
+  int screenRefreshRate = 0;
 };
 State& S() {
   static State s;
@@ -23,5 +25,9 @@ void SetVSyncCount(int count) { S().vSyncCount = count; }
 int vSyncCount() { return S().vSyncCount; }
 void SetScreenNeverSleeps(bool neverSleeps) { S().neverSleeps = neverSleeps; }
 bool screenNeverSleeps() { return S().neverSleeps; }
+void SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSecond; }
+int targetFrameRate() { return S().targetFrameRate; }
+void SetScreenRefreshRate(int hertz) { S().screenRefreshRate = hertz; }
+int screenRefreshRate() { return S().screenRefreshRate; }
 
 }  // namespace dg::Application

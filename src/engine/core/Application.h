@@ -19,5 +19,12 @@ void SetVSyncCount(int count);
 int vSyncCount();
 void SetScreenNeverSleeps(bool neverSleeps);
 bool screenNeverSleeps();
+// The frame rate the windowed loop keeps to at most; 0 or less leaves the backend's default.
+// Vsync still applies where it blocks.
+void SetTargetFrameRate(int framesPerSecond);
+int targetFrameRate();
+// The display's refresh rate as the backend found it; 0 while unknown (headless).
+void SetScreenRefreshRate(int hertz);
+int screenRefreshRate();
 
 }  // namespace dg::Application

@@ -17,6 +17,8 @@ Engine& Engine::Current() {
   return *e;
 }
 
+Scene& Scene::Current() { return Engine::Current().scene(); }
+
 Engine& Engine::Reset() {
   Shutdown();
   return Current();
@@ -32,7 +34,7 @@ void Engine::Shutdown() {
   e.reset();
 }
 
-Engine::Engine() : routines_(clock_), scene_(std::make_unique<Scene>()) {}
+Engine::Engine() : routines_(clock_), scene_(std::make_unique<Scene>(routines_)) {}
 
 Engine::~Engine() {
   // Objects go first, so that their destroy hooks still find the services they registered with

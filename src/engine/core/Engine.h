@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
 #include "engine/time/Clock.h"
-#include "engine/time/RoutineRunner.h"
 
 namespace dg {
 

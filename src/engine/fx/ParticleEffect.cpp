@@ -127,6 +127,11 @@ void ParticleEffect::Update() {
   Simulate(emission_.unscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime());
 }
 
+void ParticleEffect::AppendParticles(std::vector<ParticleRecord>& out) const {
+  if (!isActiveAndEnabled()) return;
+  for (const Particle& p : particles_) out.push_back({p.position, p.size, p.color});
+}
+
 void ParticleEffect::OnEnable() {
   Engine::Current().Service<RenderWorld>().Add(this);
   if (emission_.playOnAwake) Play();

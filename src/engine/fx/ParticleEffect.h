@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/fx/ParticleEmission.h"
+#include "engine/graphics/ParticleSource.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -21,7 +22,7 @@ struct Particle {
   Color color;
 };
 
-class ParticleEffect : public Component {
+class ParticleEffect : public Component, public ParticleSource {
   DG_COMPONENT(ParticleEffect)
  public:
   ParticleEffect();
@@ -41,6 +42,7 @@ class ParticleEffect : public Component {
   bool IsEmitting() const { return emitting_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   std::span<const Particle> particles() const { return particles_; }
+  void AppendParticles(std::vector<ParticleRecord>& out) const override;
 
   // Advances the simulation by `dt` seconds (the scene update calls it with frame time).
   void Simulate(float dt);

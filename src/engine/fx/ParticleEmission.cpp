@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/JsonValues.h"
+#include "engine/io/JsonValues.h"
 
 namespace dg {
 

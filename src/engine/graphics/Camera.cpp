@@ -6,7 +6,7 @@
 #include "engine/graphics/RenderWorld.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 
 namespace dg {
 
@@ -61,13 +61,13 @@ Matrix4x4 Camera::projectionMatrix(float aspect) const {
 }
 
 void Camera::ReadProperties(const nlohmann::json& j) {
-  JsonRead::Read(j, "fieldOfView", fieldOfView);
-  JsonRead::Read(j, "orthographic", orthographic);
-  JsonRead::Read(j, "orthographicSize", orthographicSize);
-  JsonRead::Read(j, "nearClipPlane", nearClipPlane);
-  JsonRead::Read(j, "farClipPlane", farClipPlane);
-  JsonRead::Read(j, "depth", depth);
-  JsonRead::Read(j, "backgroundColor", backgroundColor);
+  JsonValues::Read(j, "fieldOfView", fieldOfView);
+  JsonValues::Read(j, "orthographic", orthographic);
+  JsonValues::Read(j, "orthographicSize", orthographicSize);
+  JsonValues::Read(j, "nearClipPlane", nearClipPlane);
+  JsonValues::Read(j, "farClipPlane", farClipPlane);
+  JsonValues::Read(j, "depth", depth);
+  JsonValues::Read(j, "backgroundColor", backgroundColor);
 }
 
 }  // namespace dg

@@ -1,14 +1,14 @@
 #include "engine/graphics/Material.h"
 
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 
 namespace dg {
 
 Material Material::FromJson(const nlohmann::json& j) {
   Material m;
-  JsonRead::Read(j, "color", m.color);
-  JsonRead::Read(j, "unlit", m.unlit);
-  JsonRead::Read(j, "transparent", m.transparent);
+  JsonValues::Read(j, "color", m.color);
+  JsonValues::Read(j, "unlit", m.unlit);
+  JsonValues::Read(j, "transparent", m.transparent);
   return m;
 }
 

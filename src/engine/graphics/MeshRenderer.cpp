@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/graphics/RenderWorld.h"
 #include "engine/log/Log.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 
 namespace dg {
 
@@ -20,8 +20,8 @@ void MeshRenderer::ReadProperties(const nlohmann::json& j) {
       else Log::Error("MeshRenderer: unknown mesh shape \"" + s->get<std::string>() + "\"");
     }
     if (auto s = it->find("size"); s != it->end()) mesh.size = {s->at(0).get<float>(), s->at(1).get<float>(), s->at(2).get<float>()};
-    JsonRead::Read(*it, "radius", mesh.radius);
-    JsonRead::Read(*it, "segments", mesh.segments);
+    JsonValues::Read(*it, "radius", mesh.radius);
+    JsonValues::Read(*it, "segments", mesh.segments);
   }
   if (auto it = j.find("material"); it != j.end()) material = Material::FromJson(*it);
 }

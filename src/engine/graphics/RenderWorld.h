@@ -1,6 +1,6 @@
-// What the scene asks to be drawn: cameras, mesh renderers, sprites, world texts and particle
-// effects that are
-// enabled, plus the scene's light. Kept as lists so the backend never walks the scene.
+// The scene's drawable components as they are enabled: cameras, mesh renderers, sprites, world
+// texts and particle sources, plus the scene's light. SceneRenderList reads them into plain
+// records; the backend reads only those.
 #pragma once
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace dg {
 
 class Camera;
 class MeshRenderer;
-class ParticleEffect;
+class ParticleSource;
 class SpriteRenderer;
 class TextMesh;
 
@@ -31,7 +31,7 @@ class RenderWorld : public EngineService {
   const std::vector<MeshRenderer*>& meshes() const { return meshes_; }
   const std::vector<SpriteRenderer*>& sprites() const { return sprites_; }
   const std::vector<TextMesh*>& texts() const { return texts_; }
-  const std::vector<ParticleEffect*>& particles() const { return particles_; }
+  const std::vector<ParticleSource*>& particles() const { return particles_; }
 
   void Add(Camera* c) { AddTo(cameras_, c); }
   void Remove(Camera* c) { std::erase(cameras_, c); }
@@ -41,8 +41,8 @@ class RenderWorld : public EngineService {
   void Remove(SpriteRenderer* s) { std::erase(sprites_, s); }
   void Add(TextMesh* t) { AddTo(texts_, t); }
   void Remove(TextMesh* t) { std::erase(texts_, t); }
-  void Add(ParticleEffect* p) { AddTo(particles_, p); }
-  void Remove(ParticleEffect* p) { std::erase(particles_, p); }
+  void Add(ParticleSource* p) { AddTo(particles_, p); }
+  void Remove(ParticleSource* p) { std::erase(particles_, p); }
 
  private:
   template <class T>
@@ -53,7 +53,7 @@ class RenderWorld : public EngineService {
   std::vector<MeshRenderer*> meshes_;
   std::vector<SpriteRenderer*> sprites_;
   std::vector<TextMesh*> texts_;
-  std::vector<ParticleEffect*> particles_;
+  std::vector<ParticleSource*> particles_;
 };
 
 }  // namespace dg

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/graphics/RenderWorld.h"
-#include "engine/ui/JsonRead.h"
-#include "engine/ui/SpriteRef.h"
+#include "engine/io/JsonValues.h"
+#include "engine/assets/SpriteRef.h"
 
 namespace dg {
 
@@ -12,9 +12,9 @@ void SpriteRenderer::OnDisable() { Engine::Current().Service<RenderWorld>().Remo
 
 void SpriteRenderer::ReadProperties(const nlohmann::json& j) {
   if (auto it = j.find("sprite"); it != j.end()) sprite = SpriteRef::Resolve(it->get<std::string>());
-  JsonRead::Read(j, "color", color);
-  JsonRead::Read(j, "size", size);
-  JsonRead::Read(j, "sortingOrder", sortingOrder);
+  JsonValues::Read(j, "color", color);
+  JsonValues::Read(j, "size", size);
+  JsonValues::Read(j, "sortingOrder", sortingOrder);
 }
 
 }  // namespace dg

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/graphics/RenderWorld.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 
 namespace dg {
 
@@ -11,9 +11,9 @@ void TextMesh::OnDisable() { Engine::Current().Service<RenderWorld>().Remove(thi
 
 void TextMesh::ReadProperties(const nlohmann::json& j) {
   if (j.contains("text")) SetText(j["text"].get<std::string>());
-  JsonRead::Read(j, "color", color);
-  JsonRead::Read(j, "characterSize", characterSize);
-  JsonRead::Read(j, "sortingOrder", sortingOrder);
+  JsonValues::Read(j, "color", color);
+  JsonValues::Read(j, "characterSize", characterSize);
+  JsonValues::Read(j, "sortingOrder", sortingOrder);
 }
 
 }  // namespace dg

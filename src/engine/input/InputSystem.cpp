@@ -26,7 +26,10 @@ InputSystem::InputSystem(Engine& engine) : engine_(engine), ui_(engine.Service<U
 
 InputSystem::~InputSystem() { engine_.RemoveFrameSystem(this); }
 
-void InputSystem::Push(const PointerEvent& e) { queue_.push_back(e); }
+void InputSystem::Push(const PointerEvent& e) {
+  if (observer_) observer_(e);
+  queue_.push_back(e);
+}
 void InputSystem::Push(KeyEvent k) { keys_.push_back(k); }
 
 int InputSystem::pointerDownCount() const {
@@ -66,6 +69,7 @@ void InputSystem::Handle(const PointerEvent& e) {
       if (!p.dragging && p.scroll && Vector2::Distance(e.position, p.pressPosition) >= kDragThreshold) {
         // A drag is not a tap: the press is handed from the button to the scroll view.
         p.dragging = true;
+        if (Button* b = p.button.Get()) b->SetPressed(false);
         p.button.Reset();
         p.scroll->OnBeginDrag(p.pressPosition);
       }
@@ -76,6 +80,7 @@ void InputSystem::Handle(const PointerEvent& e) {
       break;
     case PointerPhase::Cancel:
       if (p.dragging && p.scroll) p.scroll->OnEndDrag(e.position);
+      if (Button* b = p.button.Get()) b->SetPressed(false);
       p = Pointer{};
       break;
   }
@@ -89,6 +94,7 @@ void InputSystem::Press(Pointer& p, Vector2 pos) {
     p.overUi = true;
     GameObject* go = hit->graphic->gameObject();
     p.button = go->GetComponentInParent<Button>();
+    if (Button* b = p.button.Get()) b->SetPressed(true);
     p.scroll = go->GetComponentInParent<ScrollRect>();
     return;
   }
@@ -103,6 +109,7 @@ void InputSystem::Release(Pointer& p, Vector2 pos) {
     return;
   }
   if (was.overUi) {
+    if (Button* b = was.button.Get()) b->SetPressed(false);
     if (Button* b = was.button.Get(); b && ui_.ButtonAt(pos) == b) b->Click();
     return;
   }

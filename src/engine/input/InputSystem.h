@@ -32,6 +32,8 @@ class InputSystem : public EngineService, public FrameSystem {
 
   // Queues an event for the next input phase.
   void Push(const PointerEvent& e);
+  // Sees every pointer event as it is queued (a recorder); one observer at a time, none to stop.
+  void SetPushObserver(std::function<void(const PointerEvent&)> observer) { observer_ = std::move(observer); }
   void Push(KeyEvent k);
 
   // Finds the scene object a ray hits first: by default the nearest collider of any layer.
@@ -71,6 +73,7 @@ class InputSystem : public EngineService, public FrameSystem {
   std::vector<KeyEvent> keys_;
   std::array<Pointer, kMaxPointers> pointers_{};
   ScenePicker picker_;
+  std::function<void(const PointerEvent&)> observer_;
   std::vector<std::function<void()>> backListeners_;
   int backCount_ = 0;
   Vector2 lastPosition_;

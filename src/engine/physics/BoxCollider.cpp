@@ -3,7 +3,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/JsonValues.h"
+#include "engine/io/JsonValues.h"
 #include "engine/scene/Transform.h"
 
 namespace dg {

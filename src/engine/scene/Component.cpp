@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
-#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace dg {
 
@@ -36,11 +36,11 @@ void Component::SyncActivation() {
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
-  return Engine::Current().routines().Start(std::move(routine), std::move(name), this);
+  return Scene::Current().routines().Start(std::move(routine), std::move(name), this);
 }
-void Component::StopCoroutine(RoutineHandle handle) { Engine::Current().routines().Stop(handle); }
-void Component::StopCoroutine(const Routine& routine) { Engine::Current().routines().Stop(routine); }
-void Component::StopCoroutine(std::string_view name) { Engine::Current().routines().Stop(name, this); }
-void Component::StopAllCoroutines() { Engine::Current().routines().StopAll(this); }
+void Component::StopCoroutine(RoutineHandle handle) { Scene::Current().routines().Stop(handle); }
+void Component::StopCoroutine(const Routine& routine) { Scene::Current().routines().Stop(routine); }
+void Component::StopCoroutine(std::string_view name) { Scene::Current().routines().Stop(name, this); }
+void Component::StopAllCoroutines() { Scene::Current().routines().StopAll(this); }
 
 }  // namespace dg

@@ -11,7 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/scene/Object.h"
-#include "engine/time/RoutineRunner.h"
+#include "engine/scene/RoutineRunner.h"
 
 namespace dg {
 

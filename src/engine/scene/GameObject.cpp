@@ -1,6 +1,6 @@
+// Scene objects: activity, parents, components.
 #include "engine/scene/GameObject.h"
 
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -11,13 +11,13 @@ GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(st
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-  return Engine::Current().scene().CreateObject(std::move(name), parent);
+  return Scene::Current().CreateObject(std::move(name), parent);
 }
 
-GameObject* GameObject::Find(std::string_view nameOrPath) { return Engine::Current().scene().Find(nameOrPath); }
+GameObject* GameObject::Find(std::string_view nameOrPath) { return Scene::Current().Find(nameOrPath); }
 
 GameObject* GameObject::Instantiate(const GameObject* original, Transform* parent) {
-  return Engine::Current().scene().Instantiate(original, parent);
+  return Scene::Current().Instantiate(original, parent);
 }
 
 void GameObject::Destroy(GameObject* go) {
@@ -34,14 +34,33 @@ void GameObject::DontDestroyOnLoad(GameObject* go) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->parentObject())
-    if (!g->activeSelf_) return false;
-  return true;
+  const uint64_t now = hierarchyVersion_;
+  if (activeCacheVersion_ == now) return activeCache_;
+  // Up to the nearest ancestor whose answer is known (or the root), then down again filling
+  // in every object on the way.
+  static thread_local std::vector<const GameObject*> chain;
+  const size_t base = chain.size();
+  bool active = true;
+  for (const GameObject* g = this; g; g = g->parentObject()) {
+    if (g->activeCacheVersion_ == now) {
+      active = g->activeCache_;
+      break;
+    }
+    chain.push_back(g);
+  }
+  for (size_t i = chain.size(); i-- > base;) {
+    active = active && chain[i]->activeSelf_;
+    chain[i]->activeCache_ = active;
+    chain[i]->activeCacheVersion_ = now;
+  }
+  chain.resize(base);
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  HierarchyChanged();
   SyncSubtree();
 }
 
@@ -51,8 +70,29 @@ GameObject* GameObject::parentObject() const {
 
 void GameObject::SyncSubtree() {
   // Index loops: hooks may add components or children while we walk.
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->SyncActivation();
-  for (size_t i = 0; i < transform_->children_.size(); ++i) transform_->children_[i]->gameObject()->SyncSubtree();
+  auto syncComponents = [](GameObject* go) {
+    for (size_t i = 0; i < go->components_.size(); ++i) go->components_[i]->SyncActivation();
+  };
+  syncComponents(this);
+  if (transform_->children_.empty()) return;
+  // Depth first in sibling order, as a recursive walk would go. A hook that activates
+  // something walks with its own stack.
+  struct Step {
+    GameObject* go;
+    size_t next;
+  };
+  std::vector<Step> stack{{this, 0}};
+  while (!stack.empty()) {
+    Step& top = stack.back();
+    const auto& children = top.go->transform_->children_;
+    if (top.next >= children.size()) {
+      stack.pop_back();
+      continue;
+    }
+    GameObject* child = children[top.next++]->gameObject();
+    syncComponents(child);
+    stack.push_back({child, 0});
+  }
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {

@@ -1,6 +1,7 @@
 // A named node of the scene: a transform, a tag, a layer, an active flag and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,7 +41,11 @@ class GameObject : public Object {
   void SetLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
+  // Remembered until any object's activity or parent changes, so that walks over many objects
+  // (the frame's component list) do not climb every chain of ancestors each time.
   bool activeInHierarchy() const;
+  // Called when an active flag or a parent changes anywhere: remembered activity is stale.
+  static void HierarchyChanged() { ++hierarchyVersion_; }
   void SetActive(bool active);
 
   Transform* transform() const { return transform_; }
@@ -112,8 +117,14 @@ class GameObject : public Object {
 
   void Attach(std::unique_ptr<Component> c);
   void ReplaceTransform(std::unique_ptr<Component> t);
-  // Brings every component of this subtree in line with its activity.
+  // Brings every component of this subtree in line with its activity; walks with its own
+  // stack, so a deep tree cannot exhaust the thread's.
   void SyncSubtree();
+  // activeInHierarchy, remembered until the hierarchy next changes, so that asking for every
+  // object of a deep tree costs its size, not its size times its depth.
+  inline static uint64_t hierarchyVersion_ = 1;
+  mutable uint64_t activeCacheVersion_ = 0;
+  mutable bool activeCache_ = false;
 
   Scene* scene_;
   std::string name_;

@@ -1,6 +1,8 @@
 // Base of everything that lives in the scene; gives weak references that notice destruction.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace dg {
@@ -11,16 +13,23 @@ struct LifeToken {
 
 class Object {
  public:
-  Object() : token_(std::make_shared<LifeToken>()) {}
+  Object() : token_(std::make_shared<LifeToken>()), id_(NextId()) {}
   // A copy is a new object with a life of its own.
-  Object(const Object&) : token_(std::make_shared<LifeToken>()) {}
+  Object(const Object&) : token_(std::make_shared<LifeToken>()), id_(NextId()) {}
   Object& operator=(const Object&) { return *this; }
   virtual ~Object() { token_->alive = false; }
 
   const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+  // Unique for the process's life, never reused: render lists name their sources by it.
+  uint64_t instanceId() const { return id_; }
 
  private:
+  static uint64_t NextId() {
+    static std::atomic<uint64_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
   std::shared_ptr<LifeToken> token_;
+  uint64_t id_;
 };
 
 // A non-owning reference that reads as null once its target has been freed.

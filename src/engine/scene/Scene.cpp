@@ -13,7 +13,7 @@ void LogThrow(const Component* c, const char* hook, const std::exception& e) {
 }
 }  // namespace
 
-Scene::Scene() {
+Scene::Scene(RoutineRunner& routines) : routines_(routines) {
   objects_.reserve(256);
   frameList_.reserve(256);
 }
@@ -104,6 +104,7 @@ GameObject* Scene::Instantiate(const GameObject* original, Transform* parent) {
   for (GameObject* go : made)
     for (size_t i = 1; i < go->components_.size(); ++i) go->components_[i]->OnCloned(map);
   copy->activeSelf_ = original->activeSelf_;
+  GameObject::HierarchyChanged();
   copy->SyncSubtree();
   return copy;
 }
@@ -149,11 +150,13 @@ void Scene::DeliverDestroy(GameObject* go) {
 
 void Scene::DestroyNow(GameObject* go) {
   go->destroyRequested_ = true;
+  GameObject::HierarchyChanged();
   DeliverDestroy(go);
   Transform* t = go->transform_;
   if (t->parent_) {
     std::erase(t->parent_->children_, t);
     t->parent_ = nullptr;
+    GameObject::HierarchyChanged();
   } else {
     RemoveRoot(t);
   }

@@ -6,13 +6,20 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RoutineRunner.h"
 
 namespace dg {
 
 class Scene {
  public:
-  Scene();
+  // The scene of the current engine. Defined by the engine (engine/core), which owns the
+  // scene and sits above it; the scene names its owner's accessor without depending on it.
+  static Scene& Current();
+
+  // `routines` runs the routines of this scene's components.
+  explicit Scene(RoutineRunner& routines);
   ~Scene();
+  RoutineRunner& routines() { return routines_; }
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
@@ -51,6 +58,7 @@ class Scene {
 
  private:
   friend class GameObject;
+  RoutineRunner& routines_;
   friend class Transform;
   void DestroyNow(GameObject* go);
   void DeliverDestroy(GameObject* go);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -16,7 +16,7 @@ class SingletonMonoBehavior : public dg::Component {
   static T* Instance() {
     T* cached = _Instance.Get();
     if (!cached || cached->IsDestroyed()) {
-      cached = dg::Engine::Current().scene().template FindObjectOfType<T>();
+      cached = dg::Scene::Current().template FindObjectOfType<T>();
       if (!cached) {
         auto* go = dg::GameObject::Create(std::string(T::kTypeName));
         cached = go->template AddComponent<T>();

@@ -112,6 +112,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   std::erase(SiblingList(), this);
   parent_ = parent;
   SiblingList().push_back(this);
+  GameObject::HierarchyChanged();
 
   if (worldPositionStays) {
     if (parent_) {

@@ -7,7 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/platform/JsonValues.h"
+#include "engine/io/JsonValues.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/spline/CatmullRom.h"

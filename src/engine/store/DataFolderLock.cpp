@@ -1,3 +1,4 @@
+// The data folder's lock file, held with flock for the whole run.
 #include "engine/store/DataFolderLock.h"
 
 #include <fcntl.h>
@@ -5,16 +6,26 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace dg {
 
-std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& file, bool* inUse) {
+std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& file, bool* inUse,
+                                                        std::string* why) {
   if (inUse) *inUse = false;
   int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return nullptr;
+  // A read-only folder cannot take a new lock file, but flock needs no write access to an
+  // existing one.
+  if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (why) *why = std::strerror(errno);
+    return nullptr;
+  }
   // flock, not fcntl: SQLite's own fcntl locks in this process must not interfere with it.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (inUse) *inUse = errno == EWOULDBLOCK;
+    const int err = errno;
+    if (inUse) *inUse = err == EWOULDBLOCK;
+    if (why) *why = std::strerror(err);
     ::close(fd);
     return nullptr;
   }

@@ -4,14 +4,17 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace dg {
 
 class DataFolderLock {
  public:
-  // Takes the lock file `file` (created if needed). Null when another process holds it or
-  // the file cannot be created; `inUse` tells the two apart.
-  static std::unique_ptr<DataFolderLock> Acquire(const std::filesystem::path& file, bool* inUse);
+  // Takes the lock file `file`, created if needed; on a read-only folder an existing lock
+  // file is still locked. Null when another process holds it or the file can be neither
+  // created nor opened; `inUse` tells the two apart and `why` says what went wrong.
+  static std::unique_ptr<DataFolderLock> Acquire(const std::filesystem::path& file, bool* inUse,
+                                                 std::string* why = nullptr);
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;

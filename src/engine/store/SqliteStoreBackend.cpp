@@ -1,7 +1,9 @@
+// The SQLite store: opening in its four ways, reading every row, writing in one transaction.
 #include "engine/store/SqliteStoreBackend.h"
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <limits>
 #include <optional>
 
@@ -14,11 +16,37 @@ namespace {
 // "DGRD": marks a database as this game's store, so a foreign file is never taken for one.
 constexpr int kApplicationId = 0x44475244;
 constexpr int kSchemaVersion = 1;
+// How long a patient write (opening, quitting) waits for another program to let go.
+constexpr int kBusyTimeoutMs = 2000;
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
-bool IsBusy(int code) {
-  code &= 0xFF;
-  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+// What a failed call says about the file: only "not a database" and damage are the file's
+// fault; everything else (I/O, a full disk, permissions, memory) is the machine's.
+SqliteStoreBackend::OpenError Classify(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return SqliteStoreBackend::OpenError::Busy;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT: return SqliteStoreBackend::OpenError::NotAStore;
+    default: return SqliteStoreBackend::OpenError::Io;
+  }
+}
+
+// `file` as an SQLite URI (for its query parameters), with every unusual byte escaped.
+std::string FileUri(const std::filesystem::path& file) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : std::filesystem::absolute(file).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  return uri;
 }
 
 // One integer result of a pragma or query; nullopt on error.
@@ -37,22 +65,41 @@ std::optional<int64_t> QueryInt(sqlite3* db, const char* sql, int* code) {
 }
 }  // namespace
 
-std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::filesystem::path& file, OpenError* kind,
-                                                             std::string* error) {
+std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::filesystem::path& file, Access access,
+                                                             OpenError* kind, std::string* error) {
   std::unique_ptr<SqliteStoreBackend> b(new SqliteStoreBackend());
   b->file_ = file;
+  b->writable_ = access == Access::Normal || access == Access::Exclusive;
   *kind = OpenError::None;
-  auto fail = [&](int code, std::string why) -> std::unique_ptr<SqliteStoreBackend> {
-    *kind = IsBusy(code) ? OpenError::Busy : OpenError::Unusable;
+  auto failAs = [&](OpenError k, std::string why) -> std::unique_ptr<SqliteStoreBackend> {
+    *kind = k;
     *error = std::move(why);
     return nullptr;
   };
+  auto fail = [&](int code, std::string why) { return failAs(Classify(code), std::move(why)); };
 
-  int code = sqlite3_open_v2(file.c_str(), &b->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int code = SQLITE_OK;
+  switch (access) {
+    case Access::Normal:
+      code = sqlite3_open_v2(file.c_str(), &b->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      break;
+    case Access::Exclusive:
+      code = sqlite3_open_v2(file.c_str(), &b->db_, SQLITE_OPEN_READWRITE, nullptr);
+      break;
+    case Access::ReadOnly: code = sqlite3_open_v2(file.c_str(), &b->db_, SQLITE_OPEN_READONLY, nullptr); break;
+    case Access::Snapshot:
+      code = sqlite3_open_v2((FileUri(file) + "?immutable=1").c_str(), &b->db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
+      break;
+  }
   if (code != SQLITE_OK) return fail(code, b->db_ ? sqlite3_errmsg(b->db_) : sqlite3_errstr(code));
   sqlite3_extended_result_codes(b->db_, 1);
-  // Another program reading the file (a backup, the sqlite3 shell) only delays a write.
-  sqlite3_busy_timeout(b->db_, 2000);
+  // Another program reading the file (a backup, the sqlite3 shell) only delays opening.
+  b->SetWaitForLocks(true);
+  // Set before the first read, this keeps the WAL index in the game's memory instead of the
+  // "-shm" file, which a full disk has no room for.
+  if (access == Access::Exclusive && !b->Exec("PRAGMA locking_mode=EXCLUSIVE"))
+    return fail(sqlite3_extended_errcode(b->db_), b->lastError_);
 
   // The first statements read the header: a file that is not a database fails here.
   auto appId = QueryInt(b->db_, "PRAGMA application_id", &code);
@@ -61,22 +108,42 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::filesyst
   if (!tables) return fail(code, sqlite3_errmsg(b->db_));
 
   if (*tables == 0 && *appId == 0) {
+    if (!b->writable_) return failAs(OpenError::Io, "there is no store to read");
     // A new file: give it the schema.
     if (!b->Exec("BEGIN IMMEDIATE") ||
         !b->Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID") ||
         !b->Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) ||
-        !b->Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()) || !b->Exec("COMMIT"))
-      return fail(sqlite3_extended_errcode(b->db_), "cannot create the store: " + b->lastError_);
+        !b->Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()) || !b->Exec("COMMIT")) {
+      // A new store that could not be made is the disk's fault, whatever SQLite calls it.
+      const int why = sqlite3_extended_errcode(b->db_);
+      return failAs(Classify(why) == OpenError::Busy ? OpenError::Busy : OpenError::Io,
+                    "cannot create the store: " + b->lastError_);
+    }
   } else if (*appId != kApplicationId) {
-    return fail(SQLITE_NOTADB, "the database is not a Dragonguard store");
+    return failAs(OpenError::NotAStore, "the database is not a Dragonguard store");
   }
-  if (auto ok = QueryInt(b->db_, "SELECT count(*) FROM pragma_quick_check WHERE quick_check <> 'ok'", &code);
-      !ok || *ok != 0)
-    return fail(code, ok ? std::string("the database failed its integrity check") : sqlite3_errmsg(b->db_));
+  if (auto ok = QueryInt(b->db_, "SELECT count(*) FROM pragma_quick_check WHERE quick_check <> 'ok'", &code); !ok)
+    return fail(code, sqlite3_errmsg(b->db_));
+  else if (*ok != 0)
+    return failAs(OpenError::NotAStore, "the database failed its integrity check");
+
+  // The table's shape: without its primary key it would keep duplicate rows.
+  if (auto shape = QueryInt(b->db_,
+                            "SELECT count(*) = 3 AND sum(name = 'key' AND pk = 1) = 1 AND sum(pk > 0) = 1 AND "
+                            "sum(name IN ('kind', 'value')) = 2 FROM pragma_table_info('prefs')",
+                            &code);
+      !shape)
+    return fail(code, sqlite3_errmsg(b->db_));
+  else if (*shape != 1)
+    return failAs(OpenError::NotAStore, "the store table is missing or has the wrong shape");
 
   sqlite3_stmt* st = nullptr;
   code = sqlite3_prepare_v2(b->db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
-  if (code != SQLITE_OK) return fail(code, std::string("the store table is missing or malformed: ") + sqlite3_errmsg(b->db_));
+  if (code != SQLITE_OK) {
+    std::string why = sqlite3_errmsg(b->db_);
+    if ((code & 0xFF) != SQLITE_ERROR) return fail(code, why);
+    return failAs(OpenError::NotAStore, "the store table is missing or malformed: " + why);
+  }
   while ((code = sqlite3_step(st)) == SQLITE_ROW) {
     const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     std::string key = k ? std::string(k, static_cast<size_t>(sqlite3_column_bytes(st, 0))) : std::string();
@@ -122,9 +189,8 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::filesyst
   // append, durable against a crash of the game; NORMAL syncs at checkpoints, which keeps a
   // flush cheap enough to run at the end of any frame.
   if (sqlite3_db_readonly(b->db_, "main") == 1) {
-    // A write-protected file is not a damaged one: keep its values, and let every flush
-    // fail (logged once) with the changes kept in memory.
-    Log::Error("Store " + file.string() + " is read-only; changes of this run stay in memory");
+    // A write-protected file is not a damaged one: keep its values and the changes in memory.
+    b->writable_ = false;
   } else if (!b->Exec("PRAGMA journal_mode=WAL") || !b->Exec("PRAGMA synchronous=NORMAL")) {
     return fail(sqlite3_extended_errcode(b->db_), b->lastError_);
   }
@@ -136,6 +202,13 @@ SqliteStoreBackend::~SqliteStoreBackend() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(erase_);
   if (db_) sqlite3_close_v2(db_);
+}
+
+void SqliteStoreBackend::SetWaitForLocks(bool wait) {
+  const int ms = wait ? kBusyTimeoutMs : 0;
+  if (ms == busyTimeoutMs_) return;
+  sqlite3_busy_timeout(db_, ms);
+  busyTimeoutMs_ = ms;
 }
 
 void SqliteStoreBackend::HoldLock(std::unique_ptr<DataFolderLock> lock) { lock_ = std::move(lock); }
@@ -168,7 +241,13 @@ std::map<std::string, StoreValue, std::less<>> SqliteStoreBackend::LoadAll() { r
 
 bool SqliteStoreBackend::Write(const std::map<std::string, StoreValue, std::less<>>& changed,
                                const std::set<std::string, std::less<>>& deleted, bool deleteAll) {
+  lastWriteBusy_ = false;
+  if (!writable_) {
+    lastError_ = "the store is read-only";
+    return false;
+  }
   if (!Exec("BEGIN IMMEDIATE")) {
+    lastWriteBusy_ = Classify(sqlite3_extended_errcode(db_)) == OpenError::Busy;
     lastError_ = "cannot begin a write: " + lastError_;
     return false;
   }
@@ -199,6 +278,7 @@ bool SqliteStoreBackend::Write(const std::map<std::string, StoreValue, std::less
     ok = step(upsert_) || (Fail("cannot write a key"), false);
   }
   if (ok && Exec("COMMIT")) return true;
+  lastWriteBusy_ = Classify(sqlite3_extended_errcode(db_)) == OpenError::Busy;
   std::string why = lastError_;
   Exec("ROLLBACK");
   lastError_ = why;

@@ -18,14 +18,22 @@ class DataFolderLock;
 
 class SqliteStoreBackend : public StoreBackend {
  public:
-  enum class OpenError { None, Unusable, Busy };
+  // Why an open failed. Only NotAStore says anything about the file itself; the others are
+  // the disk, the folder or another program, and leave the file as good as it was.
+  enum class OpenError { None, NotAStore, Io, Busy };
+  // How the file is opened.
+  enum class Access {
+    Normal,     // shared with other readers through the "-shm" file; created if missing
+    Exclusive,  // for this game alone, with the WAL index in memory: needs no "-shm" room
+    ReadOnly,   // read, never written
+    Snapshot,   // the main file as it is, without locks or the WAL (a read-only mount)
+  };
 
-  // Opens or creates the store at `file`, checks that it is a store of this game and reads
-  // every row. Null on failure, with `error` set to a readable reason; `Busy` means another
-  // program holds the database locked (not a damaged file). Rows that cannot be read as
-  // their kind are logged and left out (and left in the file).
-  static std::unique_ptr<SqliteStoreBackend> Open(const std::filesystem::path& file, OpenError* kind,
-                                                  std::string* error);
+  // Opens `file` the given way, checks that it is a store of this game and reads every row.
+  // Null on failure, with `kind` and a readable `error`. Rows that cannot be read as their
+  // kind are logged and left out (and left in the file).
+  static std::unique_ptr<SqliteStoreBackend> Open(const std::filesystem::path& file, Access access,
+                                                  OpenError* kind, std::string* error);
   ~SqliteStoreBackend() override;
 
   // Keeps the data-folder lock for as long as the database is open.
@@ -37,6 +45,9 @@ class SqliteStoreBackend : public StoreBackend {
   bool Write(const std::map<std::string, StoreValue, std::less<>>& changed,
              const std::set<std::string, std::less<>>& deleted, bool deleteAll) override;
   std::string lastError() const override { return lastError_; }
+  bool writable() const override { return writable_; }
+  void SetWaitForLocks(bool wait) override;
+  bool lastWriteBusy() const override { return lastWriteBusy_; }
 
  private:
   SqliteStoreBackend() = default;
@@ -50,6 +61,9 @@ class SqliteStoreBackend : public StoreBackend {
   std::filesystem::path file_;
   std::map<std::string, StoreValue, std::less<>> loaded_;
   std::string lastError_;
+  bool writable_ = true;
+  bool lastWriteBusy_ = false;
+  int busyTimeoutMs_ = -1;
   std::unique_ptr<DataFolderLock> lock_;
 };
 

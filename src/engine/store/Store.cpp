@@ -1,3 +1,4 @@
+// The store's values in memory and their hand-over to the backend.
 #include "engine/store/Store.h"
 
 #include "engine/log/Log.h"
@@ -16,28 +17,45 @@ void Store::Open(std::unique_ptr<StoreBackend> backend) {
   values_.clear();
   changed_.clear();
   deleted_.clear();
+  misread_.clear();
   deleteAll_ = false;
   if (backend_) values_ = backend_->LoadAll();
 }
 
-int32_t Store::GetInt(std::string_view key, int32_t defaultValue) const {
+namespace {
+const char* KindName(const StoreValue& v) {
+  switch (v.index()) {
+    case 0: return "an int";
+    case 1: return "a float";
+    default: return "a string";
+  }
+}
+}  // namespace
+
+template <class T>
+const T* Store::Find(std::string_view key, const char* wanted) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  auto* v = std::get_if<int32_t>(&it->second);
+  if (it == values_.end()) return nullptr;
+  if (auto* v = std::get_if<T>(&it->second)) return v;
+  // Said once per key: a frame that reads it every time must not fill the log.
+  if (misread_.emplace(key).second)
+    Log::Error("Stored value of \"" + std::string(key) + "\" is " + KindName(it->second) + ", not " + wanted +
+               "; the default is used (the stored value is kept)");
+  return nullptr;
+}
+
+int32_t Store::GetInt(std::string_view key, int32_t defaultValue) const {
+  auto* v = Find<int32_t>(key, "an int");
   return v ? *v : defaultValue;
 }
 
 float Store::GetFloat(std::string_view key, float defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  auto* v = std::get_if<float>(&it->second);
+  auto* v = Find<float>(key, "a float");
   return v ? *v : defaultValue;
 }
 
 std::string Store::GetString(std::string_view key, std::string_view defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return std::string(defaultValue);
-  auto* v = std::get_if<std::string>(&it->second);
+  auto* v = Find<std::string>(key, "a string");
   return v ? *v : std::string(defaultValue);
 }
 
@@ -79,7 +97,7 @@ void Store::DeleteAll() {
   deleteAll_ = true;
 }
 
-bool Store::Flush() {
+bool Store::Flush(bool waitForLocks) {
   if (!dirty()) return true;
   if (!backend_) {
     // Memory only: nothing to write to.
@@ -88,11 +106,17 @@ bool Store::Flush() {
     deleteAll_ = false;
     return true;
   }
+  if (!backend_->writable()) return false;
+  backend_->SetWaitForLocks(waitForLocks);
   if (!backend_->Write(changed_, deleted_, deleteAll_)) {
     if (!writeFailing_) {
       writeFailing_ = true;
-      Log::Error("Saving failed (" + backend_->lastError() +
-                 "); the values are kept in memory and written at the next flush");
+      if (backend_->lastWriteBusy())
+        Log::Warning("The store is busy: another program holds it (" + backend_->lastError() +
+                     "); the values are kept in memory and written when it is free");
+      else
+        Log::Error("Saving failed (" + backend_->lastError() +
+                   "); the values are kept in memory and written at the next flush");
     }
     return false;
   }

@@ -26,6 +26,14 @@ class StoreBackend {
                      const std::set<std::string, std::less<>>& deleted, bool deleteAll) = 0;
   // Why the last Write failed, for the log.
   virtual std::string lastError() const { return {}; }
+  // False for a store opened read-only: its changes stay in memory, and that was said when
+  // it was opened.
+  virtual bool writable() const { return true; }
+  // Whether a write may wait for another program that holds the store (up to a limit), or
+  // must give up at once; the end-of-frame flush must not stall the frame.
+  virtual void SetWaitForLocks(bool /*wait*/) {}
+  // Whether the last Write failed because another program held the store.
+  virtual bool lastWriteBusy() const { return false; }
 };
 
 class Store {
@@ -40,7 +48,8 @@ class Store {
   void Open(std::unique_ptr<StoreBackend> backend);
   StoreBackend* backend() const { return backend_.get(); }
 
-  // A key of another kind reads as the default, like a missing key.
+  // A key of another kind reads as the default, like a missing key, and is logged the first
+  // time.
   int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -54,16 +63,20 @@ class Store {
   bool dirty() const { return deleteAll_ || !changed_.empty() || !deleted_.empty(); }
   // Hands the changes to the backend; true when nothing is left unwritten. A failed write
   // keeps every change in memory for the next flush and is logged once until a write
-  // succeeds again.
-  bool Flush();
+  // succeeds again. Without `waitForLocks` a store held by another program fails at once.
+  bool Flush(bool waitForLocks = true);
   size_t size() const { return values_.size(); }
 
  private:
   void Set(std::string_view key, StoreValue value);
+  // The value of `key` if it holds a T; logs a key of another kind once.
+  template <class T>
+  const T* Find(std::string_view key, const char* wanted) const;
 
   std::map<std::string, StoreValue, std::less<>> values_;
   std::map<std::string, StoreValue, std::less<>> changed_;
   std::set<std::string, std::less<>> deleted_;
+  mutable std::set<std::string, std::less<>> misread_;
   bool deleteAll_ = false;
   bool writeFailing_ = false;
   std::unique_ptr<StoreBackend> backend_;

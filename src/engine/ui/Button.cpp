@@ -2,7 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 
 namespace dg {
@@ -24,6 +25,23 @@ bool Button::Click() {
   return true;
 }
 
-void Button::ReadProperties(const nlohmann::json& j) { JsonRead::Read(j, "interactable", interactable_); }
+void Button::SetPressed(bool pressed) {
+  if (pressed == pressed_) return;
+  if (pressed && !IsInteractable()) return;
+  pressed_ = pressed;
+  constexpr float kDrop = 4, kShade = 0.82f;
+  Transform* t = transform();
+  t->SetLocalPosition(t->localPosition() + Vector3{0, pressed ? -kDrop : kDrop, 0});
+  if (auto* image = GetComponent<Image>()) {
+    if (pressed) {
+      restColor_ = image->color();
+      image->SetColor({restColor_.r * kShade, restColor_.g * kShade, restColor_.b * kShade, restColor_.a});
+    } else {
+      image->SetColor(restColor_);
+    }
+  }
+}
+
+void Button::ReadProperties(const nlohmann::json& j) { JsonValues::Read(j, "interactable", interactable_); }
 
 }  // namespace dg

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace dg {
@@ -31,10 +32,16 @@ class Button : public Component {
   // The button's flag and every canvas group above it.
   bool IsInteractable() const;
 
+  // The pressed look while a finger rests on the button: 4 units lower, its picture darker.
+  bool pressed() const { return pressed_; }
+  void SetPressed(bool pressed);
+
   void ReadProperties(const nlohmann::json& j) override;
 
  private:
   bool interactable_ = true;
+  bool pressed_ = false;
+  Color restColor_;
   std::vector<Listener> listeners_;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -62,9 +62,9 @@ void Canvas::ApplyScreen(Vector2 screen) {
 }
 
 void Canvas::ReadProperties(const nlohmann::json& j) {
-  JsonRead::Read(j, "referenceResolution", referenceResolution_);
-  JsonRead::Read(j, "matchWidthOrHeight", match_);
-  JsonRead::Read(j, "sortingOrder", sortingOrder_);
+  JsonValues::Read(j, "referenceResolution", referenceResolution_);
+  JsonValues::Read(j, "matchWidthOrHeight", match_);
+  JsonValues::Read(j, "sortingOrder", sortingOrder_);
 }
 
 }  // namespace dg

@@ -9,6 +9,8 @@
 namespace dg {
 
 class RectTransform;
+class UiRenderList;
+struct UiDrawItem;
 
 class Graphic : public Component {
  public:
@@ -21,6 +23,9 @@ class Graphic : public Component {
   void SetRaycastTarget(bool v) { raycastTarget_ = v; }
 
   RectTransform* rectTransform() const;
+  // Adds what this element draws to the frame's UI list; a plain graphic draws nothing
+  // (it can still catch the pointer).
+  virtual void AppendRecords(const UiDrawItem& item, UiRenderList& list) const;
 
   void ReadProperties(const nlohmann::json& j) override;
 

@@ -11,10 +11,14 @@
 
 namespace dg {
 
+struct Vector4Border {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+
 class Image : public Graphic {
   DG_COMPONENT(Image)
  public:
-  enum class Type { Simple, Filled };
+  enum class Type { Simple, Filled, Sliced };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
 
   // The picture to show; none draws a plain colour. The backend loads the pixels; a file
@@ -34,10 +38,16 @@ class Image : public Graphic {
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float f);
 
+  // Sliced: the sprite's outer `border` (left, bottom, right, top, in sprite pixels) keeps its
+  // size, one sprite pixel per canvas unit, and the middle stretches: rounded panels of any size.
+  const Vector4Border& border() const { return border_; }
+  void SetBorder(const Vector4Border& b) { border_ = b; }
+
   UiMaterial& material() { return material_; }
   const UiMaterial& material() const { return material_; }
 
   void ReadProperties(const nlohmann::json& j) override;
+  void AppendRecords(const UiDrawItem& item, UiRenderList& list) const override;
 
  private:
   std::optional<Sprite> sprite_;
@@ -45,6 +55,7 @@ class Image : public Graphic {
   FillMethod fillMethod_ = FillMethod::Horizontal;
   int fillOrigin_ = 0;
   float fillAmount_ = 1;
+  Vector4Border border_;
   UiMaterial material_;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 
 namespace dg {
 
@@ -115,14 +115,14 @@ void RectTransform::RelayoutChildren() {
 
 void RectTransform::ReadProperties(const nlohmann::json& j) {
   Transform::ReadProperties(j);
-  JsonRead::Read(j, "anchorMin", anchorMin_);
-  JsonRead::Read(j, "anchorMax", anchorMax_);
-  JsonRead::Read(j, "pivot", pivot_);
-  JsonRead::Read(j, "sizeDelta", sizeDelta_);
+  JsonValues::Read(j, "anchorMin", anchorMin_);
+  JsonValues::Read(j, "anchorMax", anchorMax_);
+  JsonValues::Read(j, "pivot", pivot_);
+  JsonValues::Read(j, "sizeDelta", sizeDelta_);
   if (j.contains("anchoredPosition")) {
     // The parent is not known yet (and a prefab may set the pose after this): the first
     // layout places it against the real parent's anchor reference.
-    pendingPosition_ = JsonRead::ToVector2(j["anchoredPosition"]);
+    pendingPosition_ = JsonValues::ToVector2(j["anchoredPosition"]);
     pendingAnchored_ = true;
   }
 }

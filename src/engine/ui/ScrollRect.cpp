@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 #include "engine/ui/RectTransform.h"
 
 namespace dg {
@@ -129,9 +129,9 @@ void ScrollRect::OnCloned(const CloneMap& map) {
 }
 
 void ScrollRect::ReadProperties(const nlohmann::json& j) {
-  JsonRead::Read(j, "content", contentPath_);
-  JsonRead::Read(j, "inertia", inertia_);
-  JsonRead::Read(j, "decelerationRate", decelerationRate_);
+  JsonValues::Read(j, "content", contentPath_);
+  JsonValues::Read(j, "inertia", inertia_);
+  JsonValues::Read(j, "decelerationRate", decelerationRate_);
 }
 
 }  // namespace dg

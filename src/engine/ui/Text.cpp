@@ -1,10 +1,14 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderList.h"
 #include "engine/ui/UiSystem.h"
 
 namespace dg {
@@ -56,6 +60,12 @@ void Text::SetVerticalOverflow(VerticalWrapMode m) {
   ++version_;
 }
 
+void Text::SetBold(bool b) {
+  if (b == bold_) return;
+  bold_ = b;
+  ++version_;
+}
+
 void Text::OnEnable() {
   auto& ui = Engine::Current().Service<UiSystem>();
   ui.AddText(this);
@@ -77,10 +87,41 @@ void Text::ReadProperties(const nlohmann::json& j) {
       }
     if (!found) Log::Error("Text: unknown alignment \"" + name + "\"");
   }
+  if (auto it = j.find("fontStyle"); it != j.end()) {
+    auto style = it->get<std::string>();
+    if (style != "Bold" && style != "Normal") Log::Error("Text: unknown font style \"" + style + "\"");
+    SetBold(style == "Bold");
+  }
   if (auto it = j.find("horizontalOverflow"); it != j.end())
     SetHorizontalOverflow(it->get<std::string>() == "Overflow" ? HorizontalWrapMode::Overflow : HorizontalWrapMode::Wrap);
   if (auto it = j.find("verticalOverflow"); it != j.end())
     SetVerticalOverflow(it->get<std::string>() == "Truncate" ? VerticalWrapMode::Truncate : VerticalWrapMode::Overflow);
+}
+
+void Text::AppendRecords(const UiDrawItem& item, UiRenderList& list) const {
+  RectTransform* rt = rectTransform();
+  if (!rt || text_.empty()) return;
+  UiRecord r;
+  r.kind = UiRecordKind::Text;
+  r.color = color();
+  r.color.a *= item.alpha;
+  if (r.color.a <= 0) return;
+  r.clipped = item.clipped;
+  r.clip = item.clip;
+  Rect local = rt->rect();
+  r.box = rt->worldRect();
+  float pxPerUnit = local.height > 0 ? r.box.height / local.height : 1;
+  int anchor = static_cast<int>(alignment_);
+  r.column = anchor % 3;
+  r.row = anchor / 3;
+  r.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * pxPerUnit)));
+  r.wrapWidth = horizontalOverflow_ == HorizontalWrapMode::Wrap ? std::max(1, static_cast<int>(r.box.width)) : 0;
+  r.truncate = verticalOverflow_ == VerticalWrapMode::Truncate;
+  r.bold = bold_;
+  r.sourceId = instanceId();
+  r.version = version_;
+  r.text = text_;
+  list.mutableRecords().push_back(r);
 }
 
 }  // namespace dg

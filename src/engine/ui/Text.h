@@ -30,6 +30,9 @@ class Text : public Graphic {
   void SetHorizontalOverflow(HorizontalWrapMode m);
   VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
   void SetVerticalOverflow(VerticalWrapMode m);
+  // Titles and buttons use the bold face ("fontStyle": "Bold").
+  bool bold() const { return bold_; }
+  void SetBold(bool b);
 
   // The localisation key and format arguments the text was last set from; empty key when
   // the text was set raw.
@@ -44,6 +47,7 @@ class Text : public Graphic {
   uint32_t version() const { return version_; }
 
   void ReadProperties(const nlohmann::json& j) override;
+  void AppendRecords(const UiDrawItem& item, UiRenderList& list) const override;
 
  protected:
   void OnEnable() override;
@@ -55,6 +59,7 @@ class Text : public Graphic {
   TextAnchor alignment_ = TextAnchor::MiddleCenter;
   HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Overflow;
+  bool bold_ = false;
   std::string key_;
   std::vector<std::string> formatArgs_;
   uint32_t version_ = 1;

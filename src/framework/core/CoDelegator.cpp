@@ -1,5 +1,7 @@
 #include "framework/core/CoDelegator.h"
 
+#include "engine/core/Engine.h"
+
 dg::RoutineHandle CoDelegator::StartRoutine(dg::Routine routine, std::string name) {
   return Instance()->StartCoroutine(std::move(routine), std::move(name));
 }

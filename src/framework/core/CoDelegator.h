@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/time/Routine.h"
-#include "engine/time/RoutineRunner.h"
+#include "engine/scene/RoutineRunner.h"
 #include "framework/core/SingletonMonoBehavior.h"
 
 class CoDelegator : public SingletonMonoBehavior<CoDelegator> {

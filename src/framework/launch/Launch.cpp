@@ -2,6 +2,8 @@
 
 #include <locale>
 
+#include "battle/CameraCtrl.h"
+#include "battle/CastleViewMgr.h"
 #include "engine/core/Application.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/persistence/LocalSave.h"
@@ -14,8 +16,15 @@
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/tables/RefDataMgr.h"
+#include "framework/window/WindowComponents.h"
+#include "framework/window/WindowMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/level/LevelMgr.h"
+#include "ui/ScreenHooks.h"
+#include "ui/ScreenKeys.h"
+#include "services/ads/MyAdManager.h"
+#include "services/currency/CurrencyMgr.h"
+#include "services/sign/SignMgr.h"
 
 void Launch::Awake() {
   if (!AwakeSingleton()) return;
@@ -24,10 +33,13 @@ void Launch::Awake() {
   // Numbers and dates are written and parsed the en-US way, which the classic locale matches.
   std::locale::global(std::locale::classic());
   dg::Application::SetScreenNeverSleeps(true);
+  // Every window and engine component type, before anything loads a template.
+  RegisterWindowComponents();
   dg::Application::SetVSyncCount(1);
   if (!GetComponent<CoDelegator>()) gameObject()->AddComponent<CoDelegator>();
   if (!GetComponent<SoundMgr>()) gameObject()->AddComponent<SoundMgr>();
   dg::GameObject::DontDestroyOnLoad(gameObject());
+  ScreenHooks::Install();
 }
 
 void Launch::Start() { InitClient(); }
@@ -42,17 +54,18 @@ void Launch::InitLogic() {
   // The one place where the order of the managers lives. Managers that do not exist yet are
   // named where they belong.
   LanguageMgr::Instance().Init();
-  // MyAdManager.Init: rewarded ads and tickets.
+  MyAdManager::Instance().Init();
   TimeMgr::Instance().Init();
   ObjectPool::Instance().Init();
   BattleMgr::Instance();
-  // CurrencyMgr.Init: coins.
-  // SignMgr.Init: the daily sign-in.
+  CurrencyMgr::Instance().Init();
+  SignMgr::Instance().Init();
   SettingsMgr::Instance().Init();
   RateMgr::Instance().Init();
   Varnel::LevelMgr::Instance()->Init();
   LevelMgr::Instance().Init();
-  // CastleViewMgr.Init, CameraCtrl.Init: the battle scene and cameras.
+  CastleViewMgr::Instance().Init();
+  CameraCtrl::Instance()->Init();
 
   // First run: a fresh install goes straight into the first battle.
   if (LevelMgr::Instance().levelInfo->CurLevel() < 1) {
@@ -60,6 +73,8 @@ void Launch::InitLogic() {
   } else {
     GameStateMgr::Instance().SwitchState(GameState::Main);
   }
+  if (openOnStart == "Advertisement") MyAdManager::Instance().ShowRewardAD(AdType::Relive, false, nullptr);
+  else if (!openOnStart.empty()) WindowMgr::Instance().OpenWindow(openOnStart, true);
 }
 
 void Launch::Update() {
@@ -67,13 +82,15 @@ void Launch::Update() {
   if (BattleMgr::Instance().state == BattleState::Game) {
     LevelMgr::Instance().UpdateReducer();
     LevelMgr::Instance().UpdateAtkRange();
-    // CastleViewMgr.OnUpdate joins here.
-    if (battleFrameHook) battleFrameHook();
+    CastleViewMgr::Instance().OnUpdate();
   }
 }
 
 void Launch::OnApplicationQuit() { LocalSave::SaveAll(); }
 
 void Launch::OnApplicationFocus(bool focus) {
-  if (!focus) LocalSave::SaveAll();
+  if (!focus) {
+    LocalSave::SaveAll();
+    ScreenKeys::OnFocusLost();
+  }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "framework/core/SingletonMonoBehavior.h"
 
@@ -10,13 +11,12 @@ class Launch : public SingletonMonoBehavior<Launch> {
   DG_COMPONENT(Launch)
  public:
   static constexpr const char* kAppName = "VaVavazEvav";
+  // A window opened at the end of start-up (the command line's --open): a window's class
+  // name, or "Advertisement" for a rewarded advertisement. Empty: none.
+  static inline std::string openOnStart;
 
   void InitClient();
   void InitLogic();
-
-  // Stands in for the battle scene update, which runs each frame while a battle is in play
-  // (after the prop timers), until the battle scene exists.
-  static inline std::function<void()> battleFrameHook;
 
  protected:
   void Awake() override;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,13 +45,31 @@ class LocalSave {
   static void SaveAll();
   static void DeleteAll();
 
-  // The list under `key`; empty when the key is missing, empty, or does not parse.
+  // The list under `key`; empty when the key is missing or empty. Text that is not a list
+  // wrapper of T (another JSON shape, 1.5 for an int, a number out of T's range) is kept aside
+  // like any unreadable value, and the list is empty.
   template <class T>
   static std::vector<T> GetList(std::string_view key) {
     std::string text = GetString(key, "");
     if (text.empty()) return {};
     try {
-      return nlohmann::json::parse(text).get<Serialization<T>>().ToList();
+      const nlohmann::json j = nlohmann::json::parse(text);
+      if (!j.is_object()) {
+        KeepCorrupt(key, text, "list (not a {\"target\":[...]} object)");
+        return {};
+      }
+      if (auto it = j.find("target"); it != j.end() && !it->is_null()) {
+        if (!it->is_array()) {
+          KeepCorrupt(key, text, "list (its target is not an array)");
+          return {};
+        }
+        for (const auto& e : *it)
+          if (!ElementFits<T>(e)) {
+            KeepCorrupt(key, text, "list (the element " + e.dump() + " is not of its kind or out of range)");
+            return {};
+          }
+      }
+      return j.get<Serialization<T>>().ToList();
     } catch (const nlohmann::json::exception& e) {
       KeepCorrupt(key, text, std::string("list (") + e.what() + ")");
       return {};
@@ -70,4 +89,27 @@ class LocalSave {
 
   // Logs that the text under `key` is not a valid `what` and keeps it under "<key>.corrupt".
   static void KeepCorrupt(std::string_view key, std::string_view text, std::string_view what);
+
+ private:
+  // Whether a list element can be read as a T without rounding or wrapping; records and
+  // strings are left to their own readers, which throw on a wrong kind.
+  template <class T>
+  static bool ElementFits(const nlohmann::json& e) {
+    if constexpr (std::is_enum_v<T>) {
+      return ElementFits<std::underlying_type_t<T>>(e);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return e.is_boolean();
+    } else if constexpr (std::is_integral_v<T>) {
+      if (e.is_number_unsigned())
+        return e.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+      if (!e.is_number_integer()) return false;
+      const int64_t v = e.get<int64_t>();
+      return v >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+             (v < 0 || static_cast<uint64_t>(v) <= static_cast<uint64_t>(std::numeric_limits<T>::max()));
+    } else if constexpr (std::is_floating_point_v<T>) {
+      return e.is_number();
+    } else {
+      return true;
+    }
+  }
 };

@@ -19,6 +19,8 @@ void SettingsMgr::SetOpenMusic(bool value) {
 }
 bool SettingsMgr::OpenVirate() const { return LocalSave::GetBool(OPEN_VIRATE_KEY, true); }
 void SettingsMgr::SetOpenVirate(bool value) { LocalSave::SetBool(OPEN_VIRATE_KEY, value); }
+bool SettingsMgr::ColorBlindSymbols() const { return LocalSave::GetBool(COLOR_BLIND_SYMBOLS_KEY, true); }
+void SettingsMgr::SetColorBlindSymbols(bool value) { LocalSave::SetBool(COLOR_BLIND_SYMBOLS_KEY, value); }
 
 bool SettingsMgr::OpenSound() const { return LocalSave::GetBool(OPEN_SOUND_KEY, true); }
 void SettingsMgr::SetOpenSound(bool value) {

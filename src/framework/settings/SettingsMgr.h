@@ -1,5 +1,5 @@
-// The player's switches (music, sound, volume, muting in the background, vibration), read from
-// and written to the store on every access. Changing a sound switch takes effect at once.
+// The player's switches (music, sound, volume, muting in the background, vibration, colour
+// symbols), read from and written to the store on every access. A sound switch takes effect at once.
 #pragma once
 
 #include "framework/core/Singleton.h"
@@ -12,6 +12,7 @@ class SettingsMgr : public Singleton<SettingsMgr> {
   static constexpr const char* SOUND_VOLUME_KEY = "SoundVolume";
   static constexpr const char* MUTE_UNFOCUSED_KEY = "MuteUnfocused";
   static constexpr float kDefaultVolume = 0.8f;
+  static constexpr const char* COLOR_BLIND_SYMBOLS_KEY = "ColorBlindSymbols";
 
   void Init() {}
   bool OpenMusic() const;
@@ -27,6 +28,9 @@ class SettingsMgr : public Singleton<SettingsMgr> {
   // Silence while the window has no focus; default on.
   bool MuteUnfocused() const;
   void SetMuteUnfocused(bool value);
+  // Symbols on baskets, turrets, bullets and balls, so colour is never the only signal; on by default.
+  bool ColorBlindSymbols() const;
+  void SetColorBlindSymbols(bool value);
 
  private:
   friend class Singleton<SettingsMgr>;

@@ -1,5 +1,7 @@
 #include "framework/util/Util.h"
 
+#include <charconv>
+
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
@@ -68,8 +70,10 @@ std::string Util::Format(std::string_view p, const FormatArgs& objs) {
       size_t close = p.find('}', i);
       std::string_view inner = close == std::string_view::npos ? std::string_view{} : p.substr(i + 1, close - i - 1);
       std::string_view digits = inner.substr(0, inner.find(':'));
-      bool numeric = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
-      size_t index = numeric ? std::stoul(std::string(digits)) : 0;
+      // An index too large for any argument list (it overflows) is text like any other bad one.
+      size_t index = 0;
+      bool numeric = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos &&
+                     std::from_chars(digits.data(), digits.data() + digits.size(), index).ec == std::errc{};
       if (numeric && index < objs.size()) {
         out += objs[index];
         i = close;

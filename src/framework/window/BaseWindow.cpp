@@ -1,6 +1,7 @@
 #include "framework/window/BaseWindow.h"
 
 #include "engine/assets/Prefab.h"
+#include "engine/core/Engine.h"
 #include "framework/assets/LocalAssetMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/window/MaskItemView.h"
 #include "framework/window/WindowMgr.h"
 
@@ -75,6 +77,9 @@ void BaseWindow::ResetWindow() {
 }
 
 dg::Vector3 BaseWindow::OffScreenPosition() {
+  // A window opened before the first layout of its layer (at start-up) would read the
+  // template's size instead of the screen's.
+  dg::Engine::Current().Service<dg::UiSystem>().Refresh();
   dg::Rect r = rect ? rect->rect() : dg::Rect{};
   return windowInfo()->defaultPos.x != 0 ? dg::Vector3{r.width, 0, 0} : dg::Vector3{0, r.height, 0};
 }

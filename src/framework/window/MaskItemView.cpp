@@ -11,9 +11,15 @@ void MaskItemView::SetData(dg::Transform* winTr, const dg::Color& color, float f
   if (!go || !winTr) return;
   go->SetLayer(winTr->gameObject()->layer());
   go->SetName("Mask");
-  // The mask takes the window's place; the window moves one up and stays in front of it.
+  // The mask takes the window's place; the window moves one up and stays in front of it. A
+  // reused mask may already sit under this parent (SetParent then changes nothing), possibly
+  // before the window: taking it out first keeps the window's index true.
   go->transform()->SetParent(winTr->parent(), false);
+  go->transform()->SetAsLastSibling();
   go->transform()->SetSiblingIndex(winTr->GetSiblingIndex());
+  // A reused mask may already stand before the window, and moving it shifted the window down
+  // by one; putting the window right after the mask keeps it in front either way.
+  winTr->SetSiblingIndex(go->transform()->GetSiblingIndex() + 1);
   State = UIMaskState::Use;
   go->SetActive(true);
   fadeTw.Kill();

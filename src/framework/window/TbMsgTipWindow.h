@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/time/RoutineRunner.h"
+#include "engine/scene/RoutineRunner.h"
 #include "engine/tween/Tween.h"
 #include "framework/window/BaseWindowWrapper.h"
 

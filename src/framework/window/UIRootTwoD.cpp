@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -16,7 +17,7 @@ void UIRootTwoD::Awake() {
 }
 
 void UIRootTwoD::InitCanvas() {
-  // The target frame rate (MaxRate against the screen's rate) is left to vsync here.
+  dg::Application::SetTargetFrameRate(TargetFrameRate(MaxRate, dg::Application::screenRefreshRate()));
   dg::GameObject::DontDestroyOnLoad(gameObject());
   if (normalCanvas) return;
   dg::Canvas** slots[4] = {&normalCanvas, &modalCanvas, &tipCanvas, &systemCanvas};
@@ -29,6 +30,11 @@ void UIRootTwoD::InitCanvas() {
     canvas->SetSortingOrder(i);
     *slots[i] = canvas;
   }
+}
+
+int UIRootTwoD::TargetFrameRate(int maxRate, int screenRate) {
+  // An unknown screen rate (headless, some drivers) leaves MaxRate alone.
+  return screenRate > 0 ? std::min(maxRate, screenRate) : maxRate;
 }
 
 float UIRootTwoD::MatchFor(float aspect) { return std::clamp((aspect - 0.56f) * 5, 0.0f, 1.0f); }
@@ -62,4 +68,4 @@ void UIRootTwoD::SortWindow(dg::Transform* winTransform, WindowType winType) {
   if (winTransform && c) winTransform->SetParent(c->transform(), false);
 }
 
-void UIRootTwoD::ReadProperties(const nlohmann::json& j) { dg::JsonRead::Read(j, "MaxRate", MaxRate); }
+void UIRootTwoD::ReadProperties(const nlohmann::json& j) { dg::JsonValues::Read(j, "MaxRate", MaxRate); }

@@ -28,6 +28,8 @@ class UIRootTwoD : public SingletonMonoBehavior<UIRootTwoD> {
   // Matches each layer to width or height by clamp((w/h - 0.56) × 5, 0, 1): tall phones
   // match the width, wider screens the height.
   void RefreshRatios();
+  // The frame rate InitCanvas asks for: MaxRate, or the screen's rate when that is lower.
+  static int TargetFrameRate(int maxRate, int screenRate);
   static float MatchFor(float aspect);
 
   void ReadProperties(const nlohmann::json& j) override;

@@ -1,18 +1,22 @@
 #include "framework/window/WindowComponents.h"
 
-#include "engine/assets/EngineComponents.h"
-#include "engine/platform/PlatformComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/window/LoadingWindow.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowInfo.h"
+#include "ui/ScreenComponents.h"
+#include "services/sdk/LocalRewardAdWindow.h"
+#include "ui/sign/SignWindow.h"
 
 void RegisterWindowComponents() {
   dg::RegisterEngineComponents();
-  dg::RegisterPlatformComponents();
   dg::ComponentRegistry::Register<WindowInfo>();
   dg::ComponentRegistry::Register<UIRootTwoD>();
   dg::ComponentRegistry::Register<TbMsgTipWindow>();
   dg::ComponentRegistry::Register<LoadingWindow>();
+  RegisterScreenComponents();
+  dg::ComponentRegistry::Register<LocalRewardAdWindow>();
+  dg::ComponentRegistry::Register<SignWindow>();
 }

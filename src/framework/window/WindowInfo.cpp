@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
-#include "engine/ui/JsonRead.h"
+#include "engine/io/JsonValues.h"
 
 namespace {
 template <class E>
@@ -24,11 +24,11 @@ void WindowInfo::ReadProperties(const nlohmann::json& j) {
   ReadEnum(j, "closeAnimType", closeAnimType, &OpenAnimTypeFromName);
   ReadEnum(j, "inEaseType", inEaseType, &dg::Easing::FromName);
   ReadEnum(j, "outEaseType", outEaseType, &dg::Easing::FromName);
-  dg::JsonRead::Read(j, "animTime", animTime);
-  dg::JsonRead::Read(j, "closeOnEmpty", closeOnEmpty);
-  dg::JsonRead::Read(j, "mask", mask);
-  dg::JsonRead::Read(j, "color", color);
-  dg::JsonRead::Read(j, "group", group);
+  dg::JsonValues::Read(j, "animTime", animTime);
+  dg::JsonValues::Read(j, "closeOnEmpty", closeOnEmpty);
+  dg::JsonValues::Read(j, "mask", mask);
+  dg::JsonValues::Read(j, "color", color);
+  dg::JsonValues::Read(j, "group", group);
   if (j.contains("defaultPos")) defaultPos = ToVector3(j["defaultPos"]);
   if (j.contains("openPos")) openPos = ToVector3(j["openPos"]);
 }

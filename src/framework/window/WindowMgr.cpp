@@ -13,9 +13,10 @@
 #include "framework/window/MaskItemView.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowChangeMaskView.h"
-#include "framework/window/WindowComponents.h"
 
-WindowMgr::WindowMgr() { RegisterWindowComponents(); }
+// The window types are registered by the start-up (RegisterWindowComponents), which knows
+// every window; the manager below them only opens what is registered.
+WindowMgr::WindowMgr() = default;
 WindowMgr::~WindowMgr() = default;
 
 BaseWindow* WindowMgr::GetWindow(const std::string& name) {
@@ -66,10 +67,8 @@ void WindowMgr::OpenWindow(const std::string& winName, bool needMask) {
   openList.push_back(winName);
   win->transform()->SetAsLastSibling();
   win->DoOpen(needMask);
-  // Pop-ups announce themselves; state screens, tips and system layers come in silently.
-  const WindowInfo* info = win->windowInfo();
-  if (group == 0 && (info->windowType == WindowType::Normal || info->windowType == WindowType::Modal))
-    SoundMgr::Play(SoundNames::Window);
+  // Pop-ups announce themselves; screens, tips and system layers come in silently.
+  if (win->windowInfo()->windowType == WindowType::Modal) SoundMgr::Play(SoundNames::Window);
 }
 
 void WindowMgr::CloseWindow(const std::string& winName) {

@@ -19,11 +19,18 @@ void to_json(BasicJson& j, const BaseArrangeData& d) {
   j["RotationY"] = d.RotationY;
 }
 
-// Missing members keep their defaults; a member of the wrong kind throws json::type_error.
+// Missing or null members keep their defaults; a member of the wrong kind throws
+// json::type_error naming the field's path.
+template <class BasicJson>
+void ReadMapRecord(const BasicJson& j, const std::string& path, BaseArrangeData& d) {
+  MapFields::RequireObject(j, path);
+  d = BaseArrangeData{};
+  if (auto* m = MapFields::Member(j, "Pos")) ReadMapRecord(*m, MapFields::Field(path, "Pos"), d.Pos);
+  if (auto* m = MapFields::Member(j, "Scale")) ReadMapRecord(*m, MapFields::Field(path, "Scale"), d.Scale);
+  if (auto* m = MapFields::Member(j, "RotationY")) d.RotationY = MapFields::Float(*m, MapFields::Field(path, "RotationY"));
+}
+
 template <class BasicJson>
 void from_json(const BasicJson& j, BaseArrangeData& d) {
-  d = BaseArrangeData{};
-  if (j.contains("Pos")) j.at("Pos").get_to(d.Pos);
-  if (j.contains("Scale")) j.at("Scale").get_to(d.Scale);
-  if (j.contains("RotationY")) j.at("RotationY").get_to(d.RotationY);
+  ReadMapRecord(j, "", d);
 }

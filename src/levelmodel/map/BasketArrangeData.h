@@ -22,11 +22,23 @@ void to_json(BasicJson& j, const BasketArrangeData& d) {
   j["ColorType"] = static_cast<int32_t>(d.ColorType);
 }
 
-// Missing members keep their defaults; a member of the wrong kind throws json::type_error.
+// Missing or null members keep their defaults; a member of the wrong kind, a size other than
+// 4, 6 or 10 and a colour other than 0..7 or 999 throw json::type_error naming the path.
+template <class BasicJson>
+void ReadMapRecord(const BasicJson& j, const std::string& path, BasketArrangeData& d) {
+  ReadMapRecord(j, path, static_cast<BaseArrangeData&>(d));
+  d.ScaleType = ::ScaleType::Small;
+  d.ColorType = ::ColorType::blue;
+  if (auto* m = MapFields::Member(j, "ScaleType")) {
+    const std::string at = MapFields::Field(path, "ScaleType");
+    const int32_t v = MapFields::Int(*m, at);
+    if (v != 4 && v != 6 && v != 10) MapFields::Fail<BasicJson>(at, "must be 4, 6 or 10");
+    d.ScaleType = static_cast<::ScaleType>(v);
+  }
+  if (auto* m = MapFields::Member(j, "ColorType")) d.ColorType = ReadMapColor(*m, MapFields::Field(path, "ColorType"));
+}
+
 template <class BasicJson>
 void from_json(const BasicJson& j, BasketArrangeData& d) {
-  d = BasketArrangeData{};
-  from_json(j, static_cast<BaseArrangeData&>(d));
-  if (j.contains("ScaleType")) d.ScaleType = static_cast<::ScaleType>(j.at("ScaleType").template get<int32_t>());
-  if (j.contains("ColorType")) d.ColorType = static_cast<::ColorType>(j.at("ColorType").template get<int32_t>());
+  ReadMapRecord(j, "", d);
 }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "levelmodel/map/MapFields.h"
 
 enum class ColorType : int32_t {
   blue = 0,
@@ -15,3 +18,11 @@ enum class ColorType : int32_t {
   yellow = 7,
   None = 999,
 };
+
+// A colour number as maps and cached level data store it: 0..7 or 999 (None).
+template <class BasicJson>
+::ColorType ReadMapColor(const BasicJson& v, const std::string& path) {
+  const int32_t c = MapFields::Int(v, path);
+  if ((c < 0 || c > 7) && c != 999) MapFields::Fail<BasicJson>(path, "must be a colour 0..7 or 999");
+  return static_cast<::ColorType>(c);
+}

@@ -12,7 +12,15 @@ std::optional<LayerTypeData> LayerTypeData::FromJsonText(std::string_view text, 
       dg::Log::Error("Level map " + std::string(source) + " is not a JSON object");
       return std::nullopt;
     }
-    return j.get<LayerTypeData>();
+    auto map = j.get<LayerTypeData>();
+    if (map.BasketTypeList.size() > kMaxBaskets || map.ParkingDataList.size() > kMaxParks) {
+      dg::Log::Error("Level map " + std::string(source) + " holds " + std::to_string(map.BasketTypeList.size()) +
+                     " baskets and " + std::to_string(map.ParkingDataList.size()) +
+                     " parks; the game plays at most " + std::to_string(kMaxBaskets) + " baskets and " +
+                     std::to_string(kMaxParks) + " parks");
+      return std::nullopt;
+    }
+    return map;
   } catch (const nlohmann::json::exception& e) {
     dg::Log::Error("Level map " + std::string(source) + " does not parse: " + e.what());
     return std::nullopt;

@@ -1,7 +1,10 @@
 // A 3-vector as level maps write it: {"x":..,"y":..,"z":..}.
 #pragma once
 
+#include <string>
+
 #include "engine/math/Vector3.h"
+#include "levelmodel/map/MapFields.h"
 
 struct SerializableVector3 {
   float x = 0;
@@ -16,16 +19,23 @@ struct SerializableVector3 {
   constexpr bool operator==(const SerializableVector3&) const = default;
 };
 
-// Missing members keep their defaults; a member of the wrong kind throws json::type_error.
 template <class BasicJson>
 void to_json(BasicJson& j, const SerializableVector3& v) {
   j = BasicJson{{"x", v.x}, {"y", v.y}, {"z", v.z}};
 }
 
+// Missing or null members keep their defaults; anything else that is not a finite number
+// throws json::type_error naming the field's path.
+template <class BasicJson>
+void ReadMapRecord(const BasicJson& j, const std::string& path, SerializableVector3& v) {
+  MapFields::RequireObject(j, path);
+  v = SerializableVector3{};
+  if (auto* m = MapFields::Member(j, "x")) v.x = MapFields::Float(*m, MapFields::Field(path, "x"));
+  if (auto* m = MapFields::Member(j, "y")) v.y = MapFields::Float(*m, MapFields::Field(path, "y"));
+  if (auto* m = MapFields::Member(j, "z")) v.z = MapFields::Float(*m, MapFields::Field(path, "z"));
+}
+
 template <class BasicJson>
 void from_json(const BasicJson& j, SerializableVector3& v) {
-  v = SerializableVector3{};
-  if (j.contains("x")) j.at("x").get_to(v.x);
-  if (j.contains("y")) j.at("y").get_to(v.y);
-  if (j.contains("z")) j.at("z").get_to(v.z);
+  ReadMapRecord(j, "", v);
 }

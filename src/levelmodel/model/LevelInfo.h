@@ -190,7 +190,7 @@ class LevelInfo {
   std::vector<BusInfo*> evaluating_;
   std::deque<std::vector<BusInfo*>> othersScratch_;
   std::vector<std::pair<float, int32_t>> keyedScratch_;
-  std::set<std::string> reportedCycles_;
+  bool cycleReported_ = false;
 
   std::vector<int32_t> colorValues_;  // 0 .. colorTypeAmount - 1
   std::vector<int32_t> keepScratch_;

@@ -198,20 +198,18 @@ void LevelInfo::AddBlocker(BusInfo& o, int32_t& sum) {
 }
 
 void LevelInfo::ReportCycle(const BusInfo& blocker) {
+  // Once per level, naming a few cars of the first cycle: a crowded map has a cycle at nearly
+  // every car, and naming each of them cost more than the level itself.
+  if (cycleReported_) return;
+  cycleReported_ = true;
+  constexpr size_t kNamed = 8;
   auto from = std::find(evaluating_.begin(), evaluating_.end(), &blocker);
-  std::vector<std::string> ids;
+  const size_t length = static_cast<size_t>(evaluating_.end() - from);
   std::string chain;
-  for (auto it = from; it != evaluating_.end(); ++it) {
-    ids.push_back((*it)->UUID);
-    chain += (*it)->UUID + " -> ";
-  }
-  chain += blocker.UUID;
-  std::sort(ids.begin(), ids.end());
-  std::string key;
-  for (const auto& id : ids) key += id + "|";
-  if (!reportedCycles_.insert(key).second) return;
+  for (size_t i = 0; i < std::min(length, kNamed); ++i) chain += from[static_cast<std::ptrdiff_t>(i)]->UUID + " -> ";
+  chain += length > kNamed ? fmt::format("... ({} cars)", length) : blocker.UUID;
   dg::Log::Error(fmt::format("Level {}: cars block each other in a cycle ({}); the car already being measured "
-                             "counts as not blocking",
+                             "counts as not blocking (further cycles of this level are not reported)",
                              LevelID, chain));
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "levelmodel/model/ColorConversion.h"
 #include "levelmodel/model/LevelInfo.h"
 
 namespace {
@@ -15,16 +16,21 @@ Json ColorsToJson(const std::vector<ColorType>& colors) {
   return arr;
 }
 
-std::vector<ColorType> ColorsFromJson(const nlohmann::json& j) {
+// A colour list at `path`: a list of colour numbers.
+std::vector<ColorType> ColorsFromJson(const nlohmann::json& j, const std::string& path) {
+  if (!j.is_array()) MapFields::Fail<nlohmann::json>(path, "must be a list of colours");
   std::vector<ColorType> colors;
-  if (j.is_null()) return colors;
-  for (const auto& c : j) colors.push_back(static_cast<ColorType>(c.get<int32_t>()));
+  colors.reserve(j.size());
+  for (size_t i = 0; i < j.size(); ++i) colors.push_back(ReadMapColor(j[i], MapFields::Index(path, i)));
   return colors;
 }
 
-const nlohmann::json* Member(const nlohmann::json& j, const char* name) {
-  auto it = j.find(name);
-  return it == j.end() || it->is_null() ? nullptr : &*it;
+// A whole number of at least 0 at `path`.
+int Count(const nlohmann::json* v, const std::string& path) {
+  if (!v) MapFields::Fail<nlohmann::json>(path, "is missing");
+  const int32_t n = MapFields::Int(*v, path);
+  if (n < 0) MapFields::Fail<nlohmann::json>(path, "must not be negative");
+  return n;
 }
 
 }  // namespace
@@ -36,7 +42,7 @@ void LevelData::SetData(const ::LayerTypeData& layerTypeData, const Varnel::Leve
   for (size_t i = 0; i < LayerTypeData.BasketTypeList.size(); ++i) {
     const Varnel::BusInfo* car = levelInfo.GetNormalCarInfo(static_cast<int32_t>(i));
     // The model's colour number is the battle's colour number.
-    const ColorType color = car ? static_cast<ColorType>(static_cast<int32_t>(car->color)) : ColorType::None;
+    const ColorType color = car ? Varnel::ToBattleColor(car->color) : ColorType::None;
     LayerTypeData.BasketTypeList[i].ColorType = color;
     BasketColorTypeList.push_back(color);
   }
@@ -50,17 +56,29 @@ void LevelData::ReadBasketColor() {
 }
 
 void from_json(const nlohmann::json& j, LevelData& d) {
-  if (!j.is_object()) throw nlohmann::json::type_error::create(302, "level data must be an object", &j);
+  using MapFields::Member;
+  MapFields::RequireObject(j, "");
   d = LevelData{};
-  if (auto* v = Member(j, "LevelID")) v->get_to(d.LevelID);
-  if (auto* v = Member(j, "AllBallCount")) v->get_to(d.AllBallCount);
-  if (auto* v = Member(j, "LayerTypeData")) v->get_to(d.LayerTypeData);
-  if (auto* v = Member(j, "BasketColorTypeList")) d.BasketColorTypeList = ColorsFromJson(*v);
-  if (auto* v = Member(j, "BasketParkingDataList")) v->get_to(d.BasketParkingDataList);
-  if (auto* v = Member(j, "BasketParkingDataColorTypeList"))
-    for (const auto& list : *v) d.BasketParkingDataColorTypeList.push_back(ColorsFromJson(list));
-  if (auto* v = Member(j, "BasketConveyerDataList")) v->get_to(d.BasketConveyerDataList);
-  if (auto* v = Member(j, "BasketConveyerDataColorTypeList")) d.BasketConveyerDataColorTypeList = ColorsFromJson(*v);
+  d.LevelID = Count(Member(j, "LevelID"), "LevelID");
+  d.AllBallCount = Count(Member(j, "AllBallCount"), "AllBallCount");
+  if (auto* v = Member(j, "LayerTypeData")) ReadMapRecord(*v, "LayerTypeData", d.LayerTypeData);
+  if (auto* v = Member(j, "BasketColorTypeList")) d.BasketColorTypeList = ColorsFromJson(*v, "BasketColorTypeList");
+  if (auto* v = Member(j, "BasketParkingDataList")) {
+    if (!v->is_array()) MapFields::Fail<nlohmann::json>("BasketParkingDataList", "must be a list");
+    d.BasketParkingDataList.resize(v->size());
+    for (size_t i = 0; i < v->size(); ++i)
+      ReadMapList((*v)[i], MapFields::Index("BasketParkingDataList", i), d.BasketParkingDataList[i]);
+  }
+  if (auto* v = Member(j, "BasketParkingDataColorTypeList")) {
+    if (!v->is_array()) MapFields::Fail<nlohmann::json>("BasketParkingDataColorTypeList", "must be a list");
+    for (size_t i = 0; i < v->size(); ++i)
+      d.BasketParkingDataColorTypeList.push_back(
+          ColorsFromJson((*v)[i], MapFields::Index("BasketParkingDataColorTypeList", i)));
+  }
+  if (auto* v = Member(j, "BasketConveyerDataList"))
+    ReadMapList(*v, "BasketConveyerDataList", d.BasketConveyerDataList);
+  if (auto* v = Member(j, "BasketConveyerDataColorTypeList"))
+    d.BasketConveyerDataColorTypeList = ColorsFromJson(*v, "BasketConveyerDataColorTypeList");
 }
 
 std::optional<LevelData> LevelData::FromJsonText(std::string_view text, std::string_view source) {

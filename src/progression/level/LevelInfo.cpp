@@ -2,6 +2,7 @@
 #include "progression/level/LevelInfo.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "framework/bus/Send.h"
@@ -23,8 +24,9 @@ void LevelInfo::Init() {
   m_gameCount = LocalSave::GetInt(GAME_COUNT_KEY, 0);
   BaseInfo::Init(0);
   InitAll(true);
-  // Counted after InitAll, so the count is 0 there only on the very first start.
-  SetGameCount(m_gameCount + 1);
+  // Counted after InitAll, so the count is 0 there only on the very first start. It stops at
+  // the largest int rather than wrapping to a negative count.
+  SetGameCount(m_gameCount < std::numeric_limits<int>::max() ? m_gameCount + 1 : m_gameCount);
 }
 
 void LevelInfo::InitAll(bool isInit) {

@@ -2,6 +2,7 @@
 #include "progression/level/LevelMgr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "framework/sound/SoundNames.h"
 #include "framework/util/ToolMgr.h"
 #include "levelmodel/LevelMgr.h"
+#include "levelmodel/model/ColorConversion.h"
 #include "progression/data/RefLevelMap.h"
 
 LevelMgr::LevelMgr() {
@@ -73,8 +75,10 @@ std::shared_ptr<LevelData> LevelMgr::GenerateLevelData(int level) {
   curData->LevelID = mapId;
   auto map = RefLevelMap::Instance().LoaderLevel(mapId);
   if (!map) {
-    // Nothing to build: the level stays empty and the cache keeps what it had.
+    // Nothing to build: the level stays empty and the cache keeps what it had. The model lets
+    // go of the previous level too, so that its forwards do not act on a stale one.
     levelInfoSR = nullptr;
+    model.curLevelInfo = nullptr;
     return curData;
   }
   levelInfoSR = model.LoadLevel(*map, mapId, doubleDragon);
@@ -113,14 +117,19 @@ int LevelMgr::ChangeLevel(int lv) {
 
 int LevelMgr::GetKthNonParkId(int k) const {
   if (k < 1) return 0;
-  int found = 0;
-  for (int id = 1;; ++id) {
-    if (std::find(parkLevelList.begin(), parkLevelList.end(), id) != parkLevelList.end()) continue;
-    if (++found == k) return id;
+  // Counted directly: each park id at or below the candidate pushes it one further
+  // (parkLevelList is ascending). Saturates rather than overflowing near the largest int.
+  long long id = k;
+  for (int park : parkLevelList) {
+    if (park > id) break;
+    ++id;
   }
+  return static_cast<int>(std::min<long long>(id, std::numeric_limits<int>::max()));
 }
 
 int LevelMgr::GetLevel(int level) const {
+  // Indexes outside the kept range are not levels; they play as the first or the last one.
+  level = std::clamp(level, 0, BaseInfo::kMaxLevel);
   const int a = level - 10;
   const int parks = static_cast<int>(parkLevelList.size());
   if (a >= 0 && a % 3 == 0) return parkLevelList[(a / 3) % parks];
@@ -202,7 +211,7 @@ void LevelMgr::BulletAttackDragon(Varnel::PersonInfo& info) { Varnel::LevelMgr::
 void LevelMgr::ClearColor(ColorType color, int count) {
   MinusProduct(count);
   // The colour numbers of the battle and of the model are the same numbers.
-  Varnel::LevelMgr::Instance()->ClearColor(static_cast<Varnel::ColorType>(static_cast<int32_t>(color)), count);
+  Varnel::LevelMgr::Instance()->ClearColor(Varnel::ToModelColor(color), count);
 }
 void LevelMgr::RefreshPark() { Varnel::LevelMgr::Instance()->RefreshPark(); }
 Varnel::BusInfo* LevelMgr::GetCarInfo(int index) { return Varnel::LevelMgr::Instance()->GetCarInfo(index); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "progression/level/LevelMgr.h"
 #include "services/sdk/PublisherSdkMgr.h"
 
 namespace {
@@ -44,8 +45,20 @@ bool TrackCustomEventMgr::ShouldTrackLevel(int level) {
 }
 
 void TrackCustomEventMgr::LevelFailEvent(int level, double destroyedPercent) {
+  // Outside 0..100 (or not a number) the share means nothing; report the nearest bound.
+  if (!(destroyedPercent >= 0)) destroyedPercent = 0;
+  if (destroyedPercent > 100) destroyedPercent = 100;
   TrackCustomEvent(level, "Level_Fail", {int64_t{level}, int64_t{FloorToPrevious5(destroyedPercent)}});
   Sdk().GameEnd("Level_" + std::to_string(level), false);
 }
 
 int TrackCustomEventMgr::FloorToPrevious5(double x) { return static_cast<int>(std::floor(x / 5.0)) * 5; }
+
+void TrackCustomEventMgr::SendLevelFail() {
+  LevelMgr& mgr = LevelMgr::Instance();
+  const int level = (mgr.levelInfo ? mgr.levelInfo->CurLevel() : 0) + 1;
+  const int all = mgr.curData ? mgr.curData->AllBallCount : 0;
+  // From the ball counts, not the float progress: 2 of 5 destroyed must report 40, not 35.
+  const double destroyed = all > 0 ? (all - mgr.CurProductCount) * 100.0 / all : 0.0;
+  LevelFailEvent(level, destroyed);
+}

@@ -23,6 +23,9 @@ class TrackCustomEventMgr {
   // A defeat: "Level_Fail" with the destroyed share floored to a multiple of 5, then the
   // SDK's level-failed report. `destroyedPercent` is 0 to 100.
   static void LevelFailEvent(int level, double destroyedPercent);
+  // The defeat of the level being played, for the game-over window's lose layout: level
+  // number = stored level index + 1, progress = the share of its balls destroyed.
+  static void SendLevelFail();
   // floor(x / 5) * 5.
   static int FloorToPrevious5(double x);
 };

@@ -1,4 +1,4 @@
-// Analytics calls as JSON lines in the data folder.
+// SDK calls as JSON lines in the data folder; rewarded advertisements as the local overlay.
 #include "services/sdk/LocalPublisherSdk.h"
 
 #include <chrono>
@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/log/Log.h"
+#include "services/sdk/LocalRewardAdWindow.h"
 
 namespace {
 std::string UtcNow() {
@@ -27,6 +28,10 @@ nlohmann::json ToJson(const SdkParams& params) {
 }  // namespace
 
 LocalPublisherSdk::LocalPublisherSdk(std::filesystem::path file) : file_(std::move(file)) {}
+
+LocalPublisherSdk::~LocalPublisherSdk() {
+  if (LocalRewardAdWindow* w = window_.Get()) w->Abandon();
+}
 
 std::filesystem::path LocalPublisherSdk::file() const {
   return file_.empty() ? dg::Application::dataPath() / kFileName : file_;
@@ -67,3 +72,45 @@ void LocalPublisherSdk::Append(std::string_view kind, std::string_view name, con
     reportedFailure_ = true;
   }
 }
+
+bool LocalPublisherSdk::IsRewardedAdReady() {
+  const bool ready = adSettings.ready && !showing_;
+  nlohmann::json extra = {{"ready", ready}};
+  Append("rewardedAdReady", "", {}, &extra);
+  return ready;
+}
+
+void LocalPublisherSdk::ShowRewardedAd(std::string_view placement, std::function<void()> onReward,
+                                       std::function<void()> onFailed) {
+  Append("rewardedAdShow", placement, {}, nullptr);
+  if (showing_) return FailRewardedAd(placement, "another advertisement is on screen", onFailed);
+  if (!adSettings.ready) return FailRewardedAd(placement, "no advertisement loaded", onFailed);
+  if (adSettings.failToShow) return FailRewardedAd(placement, "scripted failure", onFailed);
+  LocalRewardAdWindow* window = LocalRewardAdWindow::Instance();
+  if (!window) return FailRewardedAd(placement, "the overlay cannot be made", onFailed);
+  window_ = window;
+  showing_ = true;
+  const std::string name(placement);
+  window->Play(
+      name, adSettings.seconds,
+      [this, name, onReward = std::move(onReward)] {
+        Append("rewardedAdReward", name, {}, nullptr);
+        if (onReward) onReward();
+      },
+      [this, name](bool earned) {
+        showing_ = false;
+        nlohmann::json extra = {{"earned", earned}};
+        Append("rewardedAdClosed", name, {}, &extra);
+        if (adEvents.rewardedClosed) adEvents.rewardedClosed();
+      });
+}
+
+void LocalPublisherSdk::FailRewardedAd(std::string_view placement, const char* reason,
+                                       const std::function<void()>& onFailed) {
+  nlohmann::json extra = {{"reason", reason}};
+  Append("rewardedAdFailed", placement, {}, &extra);
+  if (onFailed) onFailed();
+  if (adEvents.rewardedFailed) adEvents.rewardedFailed();
+}
+
+void LocalPublisherSdk::HideBanner() { Append("hideBanner", "", {}, nullptr); }

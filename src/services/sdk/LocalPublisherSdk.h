@@ -1,5 +1,6 @@
-// The shipped SDK stand-in: every analytics call becomes one JSON line appended to
-// analytics.jsonl in the data folder. Nothing leaves the machine.
+// The shipped SDK stand-in: every call becomes one JSON line appended to analytics.jsonl in
+// the data folder, and a rewarded advertisement is the in-game overlay LocalRewardAdWindow,
+// scripted by `adSettings`. Nothing leaves the machine.
 #pragma once
 
 #include <filesystem>
@@ -7,7 +8,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/scene/Object.h"
+#include "services/sdk/LocalAdSettings.h"
 #include "services/sdk/PublisherSdk.h"
+
+class LocalRewardAdWindow;
 
 class LocalPublisherSdk : public PublisherSdk {
  public:
@@ -15,6 +20,10 @@ class LocalPublisherSdk : public PublisherSdk {
 
   // Appends to `file`; when empty, to analytics.jsonl in the data folder as it is at each call.
   explicit LocalPublisherSdk(std::filesystem::path file = {});
+  // A showing still on screen ends without calling back.
+  ~LocalPublisherSdk() override;
+
+  LocalAdSettings adSettings;
 
   void TrackCustomEvent(std::string_view eventName, const SdkParams& params) override;
   void GameStart(std::string_view levelName) override;
@@ -22,12 +31,25 @@ class LocalPublisherSdk : public PublisherSdk {
   void TotalLevels() override;
   void AttributionEvent(std::string_view eventName) override;
 
+  // Ready when the settings say so and no advertisement is on screen.
+  bool IsRewardedAdReady() override;
+  void ShowRewardedAd(std::string_view placement, std::function<void()> onReward,
+                      std::function<void()> onFailed) override;
+  void HideBanner() override;
+  bool showing() const { return showing_; }
+
   std::filesystem::path file() const;
 
- private:
+ protected:
   // Writes {"time", "kind", "name", "params"} plus `extra`'s members as one line.
-  void Append(std::string_view kind, std::string_view name, const SdkParams& params, const nlohmann::json* extra);
+  virtual void Append(std::string_view kind, std::string_view name, const SdkParams& params,
+                      const nlohmann::json* extra);
+
+ private:
+  void FailRewardedAd(std::string_view placement, const char* reason, const std::function<void()>& onFailed);
 
   std::filesystem::path file_;
   bool reportedFailure_ = false;
+  bool showing_ = false;
+  dg::Weak<LocalRewardAdWindow> window_;
 };

@@ -1,8 +1,10 @@
 // The publisher's SDK as the game sees it: the analytics half (custom events, level reports,
-// the total-levels event and attribution events). Every call is fire-and-forget.
+// the total-levels event and attribution events), every call fire-and-forget, and the
+// advertising half (rewarded advertisements with their events, the banner).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,4 +28,31 @@ class PublisherSdk {
   virtual void TotalLevels() = 0;
   // A custom event of the attribution side, without parameters.
   virtual void AttributionEvent(std::string_view eventName) = 0;
+
+  // The advertising events, without arguments, delivered on the main thread. The game
+  // subscribes once at start-up; an empty handler is skipped.
+  struct AdEvents {
+    std::function<void()> rewardedClosed;    // a rewarded advertisement has closed (earned or not)
+    std::function<void()> rewardedFailed;    // a requested rewarded advertisement could not show
+    std::function<void()> fullScreenShown;   // an interstitial covers the game
+    std::function<void()> fullScreenClosed;  // an interstitial has closed or failed to show
+    std::function<void()> bannerLoaded;
+  };
+  AdEvents adEvents;
+
+  // Whether a rewarded advertisement is loaded and can be shown now. An SDK without
+  // advertisements never has one.
+  virtual bool IsRewardedAdReady() { return false; }
+  // Shows a rewarded advertisement under `placement`. `onReward` runs at most once, when the
+  // player has earned the reward; the rewardedClosed event follows when it closes. When it
+  // cannot show, `onFailed` (if set) runs and the rewardedFailed event follows; nothing else.
+  virtual void ShowRewardedAd(std::string_view placement, std::function<void()> onReward,
+                              std::function<void()> onFailed) {
+    (void)placement;
+    (void)onReward;
+    if (onFailed) onFailed();
+    if (adEvents.rewardedFailed) adEvents.rewardedFailed();
+  }
+  // Hides the banner, if one is shown.
+  virtual void HideBanner() {}
 };

@@ -7,7 +7,7 @@
 #include "engine/anim/AnimEventProxy.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Asset paths stay inside the asset root.
 #include "engine/assets/AssetDb.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/GameObject.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -139,6 +139,59 @@ TEST_F(PrefabTest, UnusableTemplatesGiveNullAndNameThePath) {
     EXPECT_EQ(dg::Prefabs::Instantiate(c.path), nullptr) << c.path;
     EXPECT_TRUE(log.Contains(dg::LogLevel::Error, c.logged)) << c.path;
   }
+}
+
+// A template whose objects nest `depth` levels (the root is level 1).
+std::string NestedTemplate(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"name":"n)" + std::to_string(i) + R"(","children":[)";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text;
+}
+
+TEST_F(PrefabTest, TemplatesNestedTooDeeplyAreRefusedWithAClearError) {
+  for (int depth : {dg::Prefab::kMaxDepth + 1, 1000, 100000}) {
+    SCOPED_TRACE(depth);
+    log.Clear();
+    dir.Write("Model/deep" + std::to_string(depth) + ".json", NestedTemplate(depth));
+    EXPECT_EQ(dg::Prefabs::Instantiate("Model/deep" + std::to_string(depth)), nullptr);
+    EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "objects are nested deeper than 64 levels"));
+  }
+  dir.Write("Model/deepest.json", NestedTemplate(dg::Prefab::kMaxDepth));
+  dg::GameObject* root = dg::Prefabs::Instantiate("Model/deepest");
+  ASSERT_NE(root, nullptr);
+  dg::Transform* t = root->transform();
+  int depth = 1;
+  while (t->childCount() > 0) {
+    t = t->GetChild(0);
+    ++depth;
+  }
+  EXPECT_EQ(depth, dg::Prefab::kMaxDepth);
+  EXPECT_TRUE(t->gameObject()->activeInHierarchy());
+}
+
+TEST_F(PrefabTest, ADeepChainOfObjectsIsWalkedWithoutRecursion) {
+  // Built in code, where no template limit applies.
+  constexpr int kDepth = 10000;
+  dg::GameObject* root = dg::GameObject::Create("root");
+  dg::GameObject* leaf = root;
+  for (int i = 0; i < kDepth; ++i) leaf = dg::GameObject::Create("n", leaf->transform());
+  auto* audio = leaf->AddComponent<dg::AudioSource>();
+  EXPECT_TRUE(audio->isActiveAndEnabled());
+  root->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_FALSE(audio->isActiveAndEnabled());
+  root->SetActive(true);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  // A middle object switched off and moved away: the cached answers follow.
+  dg::GameObject* middle = leaf->transform()->parent()->parent()->gameObject();
+  middle->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  leaf->transform()->SetParent(root->transform(), false);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  EXPECT_TRUE(audio->isActiveAndEnabled());
+  dg::GameObject::Destroy(root);
+  Step();
 }
 
 }  // namespace

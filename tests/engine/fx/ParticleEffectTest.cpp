@@ -6,7 +6,7 @@
 
 #include "engine/fx/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 using namespace dg;
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 #include "support/UiBuilder.h"
 
 using namespace dg;
@@ -70,6 +70,32 @@ TEST_F(InputSystemTest, TapIsPressAndReleaseOnTheSameButton) {
   Send(PointerPhase::Up, kCentre);
   Step();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputSystemTest, APressedButtonSitsLowerAndDarkerUntilReleased) {
+  int clicks = 0;
+  Button* b = MakeButton(clicks);
+  auto* img = b->GetComponent<Image>();
+  img->SetColor({0.5f, 1.0f, 0.25f, 1});
+  const Vector3 rest = b->transform()->localPosition();
+  Send(PointerPhase::Down, kCentre);
+  Step();
+  EXPECT_TRUE(b->pressed());
+  EXPECT_FLOAT_EQ(b->transform()->localPosition().y, rest.y - 4);
+  EXPECT_LT(img->color().g, 1.0f);
+  Send(PointerPhase::Up, kCentre);
+  Step();
+  EXPECT_FALSE(b->pressed());
+  EXPECT_EQ(b->transform()->localPosition(), rest);
+  EXPECT_FLOAT_EQ(img->color().g, 1.0f);
+  EXPECT_EQ(clicks, 1);
+  // A button that cannot be pressed keeps its look.
+  b->SetInteractable(false);
+  Send(PointerPhase::Down, kCentre);
+  Step();
+  EXPECT_FALSE(b->pressed());
+  Send(PointerPhase::Up, kCentre);
+  Step();
 }
 
 TEST_F(InputSystemTest, EventsWaitForTheInputPhase) {

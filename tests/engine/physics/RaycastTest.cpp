@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 using dg::GameObject;
 

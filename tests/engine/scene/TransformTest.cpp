@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 #include "support/VectorAsserts.h"
 
 using dg::GameObject;

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplineCurve.h"
 #include "engine/spline/SplineMarker.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 

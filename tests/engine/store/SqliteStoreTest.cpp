@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "engine/store/DataFolderLock.h"
-#include "engine/store/StoreFile.h"
-#include "support/GameTest.h"
+#include "engine/core/StoreFile.h"
+#include "support/EngineTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -104,6 +104,11 @@ TEST_F(SqliteStoreTest, UnusableFilesAreMovedAsideAndTheGameStartsFromDefaults) 
       {"foreign database", [this] { RawExec("CREATE TABLE notes(a); INSERT INTO notes VALUES(1)"); }},
       {"store without its table",
        [this] { RawExec("PRAGMA application_id=1145524804; CREATE TABLE other(a)"); }},
+      {"store table without its primary key",
+       [this] {
+         RawExec("PRAGMA application_id=1145524804; CREATE TABLE prefs(key TEXT, kind INTEGER, value);"
+                 "INSERT INTO prefs VALUES('ROOM_CUR_LEVEL', 0, 3), ('ROOM_CUR_LEVEL', 0, 9)");
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -141,6 +146,21 @@ TEST_F(SqliteStoreTest, ARowOfTheWrongKindReadsAsMissingAndStaysInTheFile) {
   EXPECT_FALSE(engine().store().HasKey("Bad"));
   EXPECT_EQ(engine().store().GetInt("Good", 0), 5);
   EXPECT_EQ(RawValue("Bad"), "not a number");
+}
+
+TEST_F(SqliteStoreTest, AKeyReadAsAnotherKindIsLoggedOnceAndReadsAsTheDefault) {
+  dg::Store& s = engine().store();
+  s.SetString("ROOM_CUR_LEVEL", "12");
+  s.SetInt("Gold", 50);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(s.GetInt("ROOM_CUR_LEVEL", 0), 0);
+    EXPECT_EQ(s.GetString("Gold", "7"), "7");
+    EXPECT_EQ(s.GetFloat("Missing", 2.5f), 2.5f);
+  }
+  EXPECT_EQ(log.Count(dg::LogLevel::Error, "Stored value of \"ROOM_CUR_LEVEL\" is a string, not an int"), 1u);
+  EXPECT_EQ(log.Count(dg::LogLevel::Error, "Stored value of \"Gold\" is an int, not a string"), 1u);
+  EXPECT_EQ(log.Count(dg::LogLevel::Error, ""), 2u);
+  EXPECT_EQ(s.GetString("ROOM_CUR_LEVEL", ""), "12");
 }
 
 TEST_F(SqliteStoreTest, ASecondGameOnTheFolderIsRefused) {

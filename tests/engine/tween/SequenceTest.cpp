@@ -7,7 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 #include "support/UiBuilder.h"
 
 using namespace dg;

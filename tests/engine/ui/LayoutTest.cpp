@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 #include "support/UiBuilder.h"
 
 using namespace dg;

@@ -1,8 +1,12 @@
 // Start-up: logs, the first-run rule, the per-frame rule, focus and quit flushes, singletons.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/CoDelegator.h"
+#include "battle/CastleViewMgr.h"
 #include "framework/launch/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/sound/SoundMgr.h"
@@ -35,6 +39,18 @@ class LaunchTest : public dgtest::GameTest {
 };
 }  // namespace
 
+TEST_F(LaunchTest, StartUpWritesIntoTheTestsDataFolderOnly) {
+  const auto workingDir = std::filesystem::current_path();
+  const bool stray = std::filesystem::exists(workingDir / "analytics.jsonl");
+  Boot();
+  Step(3);
+  EXPECT_NE(std::filesystem::absolute(dg::Application::dataPath()), workingDir);
+  EXPECT_TRUE(std::filesystem::exists(dg::Application::dataPath() / "analytics.jsonl"));
+  if (!stray) {
+    EXPECT_FALSE(std::filesystem::exists(workingDir / "analytics.jsonl"));
+  }
+}
+
 TEST_F(LaunchTest, FreshStoreGoesStraightIntoBattle) {
   Boot();
   EXPECT_EQ(log.entries().at(0).text, " Launch Awake Begin......");
@@ -57,18 +73,16 @@ TEST_F(LaunchTest, ReturningPlayerSeesTheMainScreen) {
 }
 
 TEST_F(LaunchTest, BattleWorkRunsOnlyWhileInGame) {
-  int battleFrames = 0;
-  Launch::battleFrameHook = [&] { ++battleFrames; };
   LocalSave::SetInt("ROOM_CUR_LEVEL", 3);
   Boot();
   Step(3);  // Main: battle state Wait
-  EXPECT_EQ(battleFrames, 0);
+  EXPECT_EQ(CastleViewMgr::Instance().updateCount(), 0);
   GameStateMgr::Instance().SwitchState(GameState::Battle);
   Step(2);
-  EXPECT_EQ(battleFrames, 2);
+  EXPECT_EQ(CastleViewMgr::Instance().updateCount(), 2);
   GameStateMgr::Instance().SwitchState(GameState::Main);
   Step(2);
-  EXPECT_EQ(battleFrames, 2);
+  EXPECT_EQ(CastleViewMgr::Instance().updateCount(), 2);
 }
 
 TEST_F(LaunchTest, FocusLossAndQuitFlushTheStore) {

@@ -10,7 +10,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/WavFile.h"
 #include "engine/scene/GameObject.h"
-#include "engine/store/StoreFile.h"
+#include "engine/core/StoreFile.h"
 #include "engine/ui/Button.h"
 #include "framework/bus/Send.h"
 #include "framework/launch/Launch.h"
@@ -30,12 +30,15 @@ using Kind = dg::AudioPlay::Kind;
 
 class SoundMgrTest : public dgtest::GameTest {
  protected:
-  // Starts the game and runs its first frame (a fresh store goes into the first battle).
+  // Starts the game and runs its first frame (a fresh store goes into the first battle); what
+  // start-up played is forgotten, so each test sees only its own sounds.
   void Boot() {
     dg::GameObject::Create("Launch")->AddComponent<Launch>();
     Step();
+    silent().Clear();
   }
-  dg::NullAudioBackend& silent() { return *engine().Service<dg::AudioSystem>().silentBackend(); }
+  dg::AudioSystem& audio() { return engine().Service<dg::AudioSystem>(); }
+  dg::NullAudioBackend& silent() { return *audio().silentBackend(); }
   std::vector<std::string> Effects() { return silent().EffectNames(); }
   std::vector<dg::AudioPlay> Plays(Kind kind) {
     std::vector<dg::AudioPlay> out;
@@ -43,28 +46,16 @@ class SoundMgrTest : public dgtest::GameTest {
       if (p.kind == kind) out.push_back(p);
     return out;
   }
-  // The volume the music was last asked to play at, or -1 when it is stopped.
-  float MusicVolume() {
-    float v = -1;
-    for (const auto& p : silent().record()) {
-      if (p.kind == Kind::Music || p.kind == Kind::MusicVolume) v = p.volume;
-      if (p.kind == Kind::StopMusic) v = -1;
-    }
-    return v;
-  }
-  std::string MusicTrack() {
-    std::string track;
-    for (const auto& p : silent().record())
-      if (p.kind == Kind::Music) track = silent().clipName(p.clip);
-    return track;
-  }
+  // The volume the music plays at, or -1 when none plays.
+  float MusicVolume() { return audio().music() == dg::kNoClip ? -1 : audio().musicVolume(); }
+  std::string MusicTrack() { return silent().clipName(audio().music()); }
   static float BaseVolume() { return SettingsMgr::kDefaultVolume * SoundMgr::kEffectGain; }
 };
 
-TEST_F(SoundMgrTest, AScriptedLevelIsHeardInOrder) {
+TEST_F(SoundMgrTest, EffectsAreHeardInOrderAndBreaksClimbAlongAStreak) {
   Boot();
   EXPECT_EQ(MusicTrack(), "music_battle");
-  Send::SendMsg(SendType::AddBasket);
+  SoundMgr::Play(SoundNames::Tap);
   Step();
   SoundMgr::Play(SoundNames::TakeOff);
   Step(20);

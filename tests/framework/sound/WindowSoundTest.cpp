@@ -1,4 +1,4 @@
-// Pop-up windows announce themselves; windows of a state group open silently.
+// Pop-up (modal) windows announce themselves; screens open silently.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
@@ -19,11 +19,12 @@ class WindowSoundTest : public dgtest::WindowTest {
 };
 
 TEST_F(WindowSoundTest, OnlyPopUpsPlayTheWindowSound) {
-  mgr().OpenWindow<dgtest::TestWinA>(false);  // a state group's window
+  mgr().OpenWindow<dgtest::TestWinA>(false);  // a screen
+  mgr().OpenWindow<dgtest::TestWinD>(false);
   Step();
   EXPECT_TRUE(Effects().empty());
-  mgr().OpenWindow<dgtest::TestWinD>(false);
-  mgr().OpenWindow<dgtest::TestWinD>(false);  // already open: nothing
+  mgr().OpenWindow<dgtest::TestWinC>(false);  // modal
+  mgr().OpenWindow<dgtest::TestWinC>(false);  // already open: nothing
   Step();
   EXPECT_EQ(Effects(), std::vector<std::string>{"window"});
 }

@@ -65,6 +65,21 @@ TEST_F(UtilTest, EntryOrKey) {
   Util::SetText(nullptr, "No Goals");  // nothing happens
 }
 
+TEST_F(UtilTest, ABadPlaceholderStaysText) {
+  struct Case {
+    const char* pattern;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"{99999999999999999999} coins", "{99999999999999999999} coins"},  // beyond any index type
+      {"{18446744073709551615}", "{18446744073709551615}"},
+      {"{00000000000000000000001}", "b"},  // leading zeros are still index 1
+      {"{1} and {", "b and {"},
+      {"{-1}{x}{}", "{-1}{x}{}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Util::Format(c.pattern, {"a", "b"}), c.shown) << c.pattern;
+}
+
 TEST_F(UtilTest, LanguageChangeRefreshesTextsIncludingHiddenOnes) {
   LanguageMgr::Instance().SetCurLang(LanguageCode::English);
   auto* hidden = dg::GameObject::Create("Hidden")->AddComponent<dg::Text>();

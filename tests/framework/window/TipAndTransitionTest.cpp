@@ -105,7 +105,7 @@ TEST_F(TipAndTransitionTest, StateSwitchesCloseTheGroupsAndOpenTheStateWindow) {
   GameStateMgr::Instance().SwitchState(GameState::Main);
   EXPECT_FALSE(loading->hasOpen);
   EXPECT_FALSE(TestWinA::Instance()->hasOpen);  // group 2 closes too
-  EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "open window fail window is null MainWindow"));
+  EXPECT_TRUE(mgr().IsOpen("MainWindow"));
   // The same state again: logged, and the groups still close.
   mgr().OpenWindow<TestWinA>(false);
   GameStateMgr::Instance().SwitchState(GameState::Main);

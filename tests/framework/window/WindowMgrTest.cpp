@@ -1,11 +1,13 @@
 // Opening, closing, groups, masks and the missing-template paths of the window manager.
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/window/MaskItemView.h"
 #include "framework/window/UIRootTwoD.h"
@@ -17,6 +19,10 @@ using dgtest::TestWinC;
 using dgtest::TestWinD;
 
 namespace {
+
+class TestWinSlide : public dgtest::CountingWindow<TestWinSlide> {
+  DG_COMPONENT(TestWinSlide)
+};
 
 class WindowMgrTest : public dgtest::WindowTest {};
 
@@ -99,6 +105,42 @@ TEST_F(WindowMgrTest, MasksSitBehindTheirWindowsAndAreReused) {
   EXPECT_TRUE(TestWinA::Instance()->mask->ItemGO->activeSelf());
 }
 
+TEST_F(WindowMgrTest, AReusedMaskStaysBehindItsWindowOnTheSecondOpening) {
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE(testing::Message() << "opening " << opening);
+    mgr().OpenWindow<TestWinB>(true);
+    TestWinB* b = TestWinB::Instance();
+    ASSERT_NE(b->mask, nullptr);
+    dg::Transform* mask = b->mask->ItemGO->transform();
+    EXPECT_EQ(mask->parent(), b->transform()->parent());
+    EXPECT_EQ(mask->GetSiblingIndex() + 1, b->transform()->GetSiblingIndex());
+    // A press in the middle reaches the window, not the dimming mask.
+    if (!b->GetComponent<dg::Image>()) b->gameObject()->AddComponent<dg::Image>();
+    auto& ui = engine().Service<dg::UiSystem>();
+    const dg::UiDrawItem* hit = ui.Raycast(ui.screenSize() * 0.5f);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->graphic->gameObject(), b->gameObject());
+    EXPECT_EQ(mgr().maskItemViewList.size(), 1u);
+    mgr().CloseWindow<TestWinB>();
+    StepSeconds(0.6f);
+  }
+}
+
+TEST_F(WindowMgrTest, ASlidingWindowStartsOneScreenAwayOnItsFirstOpening) {
+  WriteWindow("TestWinSlide", R"("openAnimType": "Position", "defaultPos": [1, 0, 0], "animTime": 0.5)");
+  dg::ComponentRegistry::Register<TestWinSlide>();
+  // Opened before any frame has laid the layers out, as at start-up.
+  mgr().OpenWindow<TestWinSlide>(false);
+  TestWinSlide* w = TestWinSlide::Instance();
+  ASSERT_NE(w, nullptr);
+  const float screenWidth = UIRootTwoD::Instance()->normalCanvas->size().x;
+  EXPECT_FLOAT_EQ(screenWidth, 1080);
+  EXPECT_NEAR(w->rect->anchoredPosition().x, screenWidth, 0.01f);
+  StepSeconds(0.6f);
+  EXPECT_NEAR(w->rect->anchoredPosition().x, 0, 0.01f);
+  EXPECT_EQ(w->opens, 1);
+}
+
 TEST_F(WindowMgrTest, MissingTemplatesAreLoggedAndRemembered) {
   mgr().OpenWindow("Nope", true);
   EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "无法获得窗口Nope资源！"));
@@ -126,6 +168,26 @@ TEST_F(WindowMgrTest, TappingOutsideTheContentClosesACloseOnEmptyWindow) {
   EXPECT_TRUE(d->hasOpen);
   tap({100, 100});  // beside it
   EXPECT_FALSE(d->hasOpen);
+}
+
+TEST_F(WindowMgrTest, TheRootCapsTheFrameRateAtMaxRateOrTheScreensRate) {
+  struct Case {
+    int maxRate, screen, target;
+  };
+  for (const Case& c : {Case{60, 0, 60}, Case{60, 144, 60}, Case{60, 50, 50}, Case{30, 60, 30}})
+    EXPECT_EQ(UIRootTwoD::TargetFrameRate(c.maxRate, c.screen), c.target) << c.maxRate << " " << c.screen;
+
+  const int previousTarget = dg::Application::targetFrameRate(), previousScreen = dg::Application::screenRefreshRate();
+  dg::Application::SetTargetFrameRate(0);
+  dg::Application::SetScreenRefreshRate(50);
+  UIRootTwoD* root = UIRootTwoD::Instance();  // made by InitCanvas with the template's MaxRate
+  EXPECT_EQ(root->MaxRate, 60);
+  EXPECT_EQ(dg::Application::targetFrameRate(), 50);
+  root->MaxRate = 30;
+  root->InitCanvas();
+  EXPECT_EQ(dg::Application::targetFrameRate(), 30);
+  dg::Application::SetTargetFrameRate(previousTarget);
+  dg::Application::SetScreenRefreshRate(previousScreen);
 }
 
 TEST_F(WindowMgrTest, LayersMatchWidthOnTallScreensAndHeightOnWideOnes) {

@@ -1,6 +1,9 @@
 // Level configuration lookups, colour ranges and difficulty modes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "levelmodel/config/CarColorRange.h"
 #include "levelmodel/support/LevelModelTest.h"
 
@@ -81,6 +84,34 @@ TEST_F(LevelConfigTest, DifficultyModes) {
 TEST_F(LevelConfigTest, TheLevelLogsItsMode) {
   Load(FixtureMap(2), 2);
   EXPECT_TRUE(log.Contains(dg::LogLevel::Message, "当前难度:Mode_4"));
+}
+
+TEST_F(LevelConfigTest, NumbersBeyondAnIntAreRefusedNotConverted) {
+  const char* docs[] = {R"({"parkingWeight": 1e76})", R"({"carWeight": [1, -1e300]})",
+                        R"({"hardPoints": [[20, 3000000000]]})", R"({"carpark": [[1, 2], [18446744073709551615]]})"};
+  for (const char* text : docs) {
+    EXPECT_THROW((void)json::parse(text).get<LevelConfig>(), json::type_error) << text;
+  }
+  // Fractions keep reading as their whole part.
+  EXPECT_EQ(json::parse(R"({"parkingWeight": 10.7})").get<LevelConfig>().parkingWeight, 10);
+}
+
+// Inputs the fuzzer found: every configuration in them reads or throws a JSON error.
+TEST_F(LevelConfigTest, FuzzFoundDocumentsReadOrFailCleanly) {
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(DG_TEST_FIXTURES "/fuzz/levelconfig")) {
+    ++files;
+    std::ifstream in(e.path(), std::ios::binary);
+    const json doc = json::parse(in, nullptr, false);
+    if (!doc.is_object()) continue;
+    for (const auto& [key, value] : doc.items()) {
+      try {
+        (void)value.get<LevelConfig>();
+      } catch (const json::exception&) {
+      }
+    }
+  }
+  EXPECT_GT(files, 0);
 }
 
 }  // namespace

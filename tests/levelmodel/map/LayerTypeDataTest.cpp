@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -67,6 +67,40 @@ TEST_F(LayerTypeDataTest, BrokenDocumentsLogAndYieldNothing) {
     EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "LevelMap_x")) << c.text;
     EXPECT_TRUE(log.Contains(dg::LogLevel::Error, c.fragment)) << c.text;
   }
+}
+
+TEST_F(LayerTypeDataTest, FieldsOfTheWrongKindAreRefusedWithTheirPath) {
+  struct Case {
+    const char* text;
+    const char* path;
+  } cases[] = {
+      {R"({"BasketTypeList": [1, 2]})", "BasketTypeList[0] must be an object"},
+      {R"({"BasketTypeList": [{"Pos": "x"}]})", "BasketTypeList[0].Pos must be an object"},
+      {R"({"BasketTypeList": [{"Pos": {"x": "1"}}]})", "BasketTypeList[0].Pos.x must be a number"},
+      {R"({"BasketTypeList": [{"Pos": {"x": 1e300}}]})", "BasketTypeList[0].Pos.x must be a finite number"},
+      {R"({"BasketTypeList": [{}, {"ScaleType": 1.5}]})", "BasketTypeList[1].ScaleType must be a whole number"},
+      {R"({"BasketTypeList": [{"ScaleType": 1e20}]})", "BasketTypeList[0].ScaleType must be a whole number"},
+      {R"({"BasketTypeList": [{"ScaleType": 5}]})", "BasketTypeList[0].ScaleType must be 4, 6 or 10"},
+      {R"({"BasketTypeList": [{"ScaleType": 3000000000}]})", "BasketTypeList[0].ScaleType is out of range"},
+      {R"({"BasketTypeList": [{"ColorType": 12}]})", "BasketTypeList[0].ColorType must be a colour 0..7 or 999"},
+      {R"({"BasketTypeList": [{"RotationY": true}]})", "BasketTypeList[0].RotationY must be a number"},
+      {R"({"BasketTypeList": {"a": 1}})", "BasketTypeList must be a list"},
+      {R"({"ParkingDataList": [{"Scale": [1, 1, 1]}]})", "ParkingDataList[0].Scale must be an object"},
+      {R"({"ConveyerData": 3})", "ConveyerData must be an object"},
+  };
+  for (const Case& c : cases) {
+    log.Clear();
+    EXPECT_FALSE(LayerTypeData::FromJsonText(c.text, "LevelMap_x").has_value()) << c.text;
+    EXPECT_TRUE(log.Contains(dg::LogLevel::Error, c.path)) << c.text << " logged "
+                                                            << (log.entries().empty() ? "" : log.entries()[0].text);
+  }
+  // Null members and whole numbers written as integers still read.
+  auto map = LayerTypeData::FromJsonText(
+      R"({"BasketTypeList": [{"Pos": {"x": 1, "y": null}, "ScaleType": 10, "ColorType": 999}], "ConveyerData": null})",
+      "LevelMap_x");
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->BasketTypeList[0].ScaleType, ScaleType::Large);
+  EXPECT_EQ(map->BasketTypeList[0].Pos.x, 1.0f);
 }
 
 }  // namespace

@@ -113,4 +113,17 @@ TEST_F(PathTest, LongerCycleFinishes) {
   EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "Normal_0_0 -> Normal_0_1 -> Normal_0_2 -> Normal_0_0"));
 }
 
+TEST_F(PathTest, ManyCyclesAreReportedOncePerLevelWithABoundedMessage) {
+  // Pairs of cars facing each other, far enough apart not to meet: each pair is a cycle.
+  std::vector<BusInfo*> norths;
+  for (int i = 0; i < 300; ++i) {
+    norths.push_back(&Car(100.0f * static_cast<float>(i), 0, 0));
+    Car(100.0f * static_cast<float>(i), 3, 180);
+  }
+  for (BusInfo* car : norths) EXPECT_EQ(level.GetPath(*car), 2);
+  EXPECT_EQ(log.Count(dg::LogLevel::Error, "block each other in a cycle"), 1u);
+  EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "further cycles of this level are not reported"));
+  EXPECT_LT(log.entries().front().text.size(), 400u);
+}
+
 }  // namespace

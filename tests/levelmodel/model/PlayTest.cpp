@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "levelmodel/support/BareLevel.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 

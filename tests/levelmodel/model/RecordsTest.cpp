@@ -3,7 +3,7 @@
 
 #include "engine/core/Application.h"
 #include "levelmodel/model/LevelInfo.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 

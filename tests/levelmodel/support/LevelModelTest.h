@@ -6,7 +6,7 @@
 
 #include "engine/assets/AssetDb.h"
 #include "levelmodel/LevelMgr.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 namespace lmtest {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "levelmodel/model/ColorData.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 

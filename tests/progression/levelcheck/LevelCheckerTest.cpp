@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 
+#include "core/BattleRays.h"
+#include "engine/assets/AssetDb.h"
 #include "engine/core/Engine.h"
 #include "support/GameTest.h"
 
@@ -97,6 +99,20 @@ TEST_F(LevelCheckerTest, EachFaultIsNamed) {
          f.maps[0]["BasketTypeList"][1] = Basket(0, 0, -4, 180, 6);
        },
        "cars block each other in a cycle"},
+      {"facing a park", [](Fixture& f) { f.maps[1]["BasketTypeList"].push_back(Basket(2, 0, -12.3, 270, 4)); },
+       "LevelMap_1: basket 2 can never leave: its exit rays meet park 0"},
+      {"on the ray threshold",
+       [](Fixture& f) {
+         f.maps[0]["BasketTypeList"][0] = Basket(-1, 0, -8, 0, 4);
+         f.maps[0]["BasketTypeList"][1] = Basket(-0.22, 0, -5, 0, 4);
+       },
+       "LevelMap_0: baskets 0 and 1 sit within 0.01 of the battle's ray threshold"},
+      {"unexplained disagreement",
+       [](Fixture& f) {
+         f.maps[0]["BasketTypeList"][0] = Basket(-1, 0, -8, 0, 4);
+         f.maps[0]["BasketTypeList"][1] = Basket(-0.235, 0, -5, 0, 4);
+       },
+       "LevelMap_0: basket 0 is free to the level model but blocked in the battle, with no stack to explain it"},
       {"park without target", [](Fixture& f) { f.maps[1]["ParkingDataList"][0]["RotationY"] = 180; },
        "LevelMap_1: park 0 has no target basket within 15 degrees of its exit"},
       {"park outside", [](Fixture& f) { f.maps[1]["ParkingDataList"][0]["Pos"]["z"] = -14.0; },
@@ -121,6 +137,25 @@ TEST_F(LevelCheckerTest, EachFaultIsNamed) {
   }
 }
 
+TEST_F(LevelCheckerTest, TheToolsShapesAreTheShippedPrefabs) {
+  dg::AssetDb::SetRoot(DG_SOURCE_ASSETS);
+  std::string error;
+  const auto loaded = levelgen::BattleShapes::Load(&error);
+  ASSERT_TRUE(loaded) << error;
+  const auto& d = levelgen::BattleShapes::Default();
+  EXPECT_DOUBLE_EQ(loaded->basketW, d.basketW);
+  EXPECT_DOUBLE_EQ(loaded->basketH, d.basketH);
+  EXPECT_DOUBLE_EQ(loaded->basketL, d.basketL);
+  EXPECT_NEAR(loaded->trigger, d.trigger, 1e-9);
+  for (auto [a, b] : {std::pair{&loaded->hut, &d.hut}, std::pair{&loaded->exit, &d.exit}}) {
+    EXPECT_DOUBLE_EQ(a->area.cz, b->area.cz);
+    EXPECT_DOUBLE_EQ(a->area.halfW, b->area.halfW);
+    EXPECT_DOUBLE_EQ(a->area.halfL, b->area.halfL);
+    EXPECT_DOUBLE_EQ(a->y0, b->y0);
+    EXPECT_DOUBLE_EQ(a->y1, b->y1);
+  }
+}
+
 TEST_F(LevelCheckerTest, PlayThroughJamsWhenTheChainsStayShort) {
   // Eight colours in one file: only the front basket can ever leave. (Level 0 is the tutorial,
   // whose colours are fixed, so level 1 carries the file.)
@@ -135,6 +170,30 @@ TEST_F(LevelCheckerTest, PlayThroughJamsWhenTheChainsStayShort) {
   ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
   EXPECT_NE(lines[0].find("LevelMap_1: cannot be played through with six turret slots and at most 1 balls"), std::string::npos)
       << lines[0];
+}
+
+TEST_F(LevelCheckerTest, HugeMapsAreRefusedAndCrowdedOnesGiveABoundedReport) {
+  Fixture f;
+  f.maps[0]["BasketTypeList"] = Json::array();
+  for (int i = 0; i < 4000; ++i) f.maps[0]["BasketTypeList"].push_back(Basket(0, 0, -5, 0, 4));
+  // Crowded but within the limit: every basket overlaps every other.
+  f.maps[1]["BasketTypeList"] = Json::array();
+  for (size_t i = 0; i < LayerTypeData::kMaxBaskets; ++i)
+    f.maps[1]["BasketTypeList"].push_back(Basket(0.01 * static_cast<double>(i % 40), 0, -6, 90.0 * (i % 4), 6));
+  const auto lines = Check(f);
+  size_t map0 = 0, map1 = 0;
+  bool refused = false, leftOut = false;
+  for (const auto& line : lines) {
+    map0 += line.starts_with("LevelMap_0:");
+    map1 += line.starts_with("LevelMap_1:");
+    refused = refused || line.find("LevelMap_0: Level map LevelMap_0 holds 4000 baskets and 0 parks; the game plays at "
+                                   "most 1000 baskets") != std::string::npos;
+    leftOut = leftOut || (line.starts_with("LevelMap_1: ... and ") && line.ends_with(" more faults not listed"));
+  }
+  EXPECT_TRUE(refused) << ::testing::PrintToString(lines);
+  EXPECT_EQ(map0, 1u);
+  EXPECT_TRUE(leftOut);
+  EXPECT_LE(map1, LevelChecker::kMaxFaultsPerFile + 1);
 }
 
 }  // namespace

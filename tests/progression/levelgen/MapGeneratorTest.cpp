@@ -60,11 +60,13 @@ TEST_F(MapGeneratorTest, DifficultyRisesWithTheMeetingOrder) {
   const auto order = MeetingOrder();
   ASSERT_EQ(order.size(), 70u);
   EXPECT_EQ(order[9], 3);  // the first park map, at level index 9
+  // A park map's pile is smaller by the baskets its parks hold, so the level as a whole rises.
   int previous = 0;
   for (int id : order) {
     const MapPlan plan = PlanFor(id);
-    EXPECT_GE(plan.baskets, previous) << id;
-    previous = plan.baskets;
+    const int level = plan.baskets + plan.parks * plan.parkCars;
+    EXPECT_GE(level, previous) << id;
+    previous = level;
   }
   EXPECT_EQ(previous, 60);
 }
@@ -85,6 +87,21 @@ TEST_F(MapGeneratorTest, ManifestTellsHandEditsFromOwnOutput) {
       {"Refjson/LevelMap_2.json", std::nullopt, false},
   };
   for (const Case& c : cases) EXPECT_EQ(m.EditedByHand(c.name, c.current), c.edited) << c.name;
+}
+
+TEST_F(MapGeneratorTest, APlanWithNothingOnTheGroundFailsWithAReason) {
+  struct Case {
+    int from, baskets;
+    double stack;
+  } cases[] = {{30, 0, 1.0}, {30, 20, 0.99}, {12, 1, 1.0}};
+  for (const Case& c : cases) {
+    MapPlan plan = PlanFor(c.from);
+    if (c.baskets) plan.baskets = c.baskets;
+    plan.stackShare = c.stack;
+    std::string why;
+    EXPECT_FALSE(GenerateMap(plan, &why)) << c.from;
+    EXPECT_NE(why.find("no basket would stand on the ground"), std::string::npos) << why;
+  }
 }
 
 }  // namespace

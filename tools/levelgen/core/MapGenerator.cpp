@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/BattleRays.h"
 #include "core/BlockGraph.h"
 #include "core/BoardLayout.h"
 #include "core/Footprint.h"
@@ -36,11 +37,16 @@ class Board {
   Board(const MapPlan& plan, Rng& rng) : plan_(plan), rng_(rng) {}
 
   bool Build(std::string* why) {
+    if (plan_.baskets < 1 || plan_.baskets > static_cast<int>(LayerTypeData::kMaxBaskets))
+      return Fail(why, "a map holds 1 to " + std::to_string(LayerTypeData::kMaxBaskets) + " baskets");
+    if (!(plan_.stackShare >= 0 && plan_.stackShare <= 1)) return Fail(why, "the stacked share must lie in 0..1");
+    const int stacked = static_cast<int>(std::lround(plan_.baskets * plan_.stackShare));
+    const int ground = plan_.baskets - stacked;
+    // Stacked baskets lie on others: without one on the ground there is nothing to lie on.
+    if (ground < 1) return Fail(why, "no basket would stand on the ground; lower the stacked share");
     if (plan_.conveyor) PlaceConveyor();
     for (int j = 0; j < plan_.parks; ++j)
       if (!PlacePark()) return Fail(why, "no room for park " + std::to_string(j));
-    const int stacked = static_cast<int>(std::lround(plan_.baskets * plan_.stackShare));
-    const int ground = plan_.baskets - stacked;
     while (static_cast<int>(baskets_.size()) < ground)
       if (!PlaceGround()) return Fail(why, "ground full at " + std::to_string(baskets_.size()) + " baskets");
     for (int placed = 0; placed < stacked; ++placed)
@@ -120,6 +126,7 @@ class Board {
       park.data.Pos = {static_cast<float>(site.x), 0, static_cast<float>(site.z)};
       park.data.Scale = {1, 1, 1};
       park.data.RotationY = site.heading;
+      if (!ParksLeaveEachOtherFree(park.data)) continue;
       reserved_.push_back(area);
       parks_.push_back(park);
       if (TryAdd(target, nullptr)) {
@@ -130,6 +137,21 @@ class Board {
       parks_.pop_back();
     }
     return false;
+  }
+
+  // The baskets a park puts out must not face another park, nor its baskets this one.
+  bool ParksLeaveEachOtherFree(const BaseArrangeData& park) const {
+    const BattleShapes& shapes = BattleShapes::Default();
+    for (const Park& other : parks_)
+      for (ScaleType size : {ScaleType::Small, ScaleType::Large}) {
+        for (double m : {-kGraphMargin, 0.0, kGraphMargin}) {
+          for (const Solid& s : shapes.ParkSolids(other.data))
+            if (RaysMeet(shapes, shapes.ParkBasket(park, size), s, m)) return false;
+          for (const Solid& s : shapes.ParkSolids(park))
+            if (RaysMeet(shapes, shapes.ParkBasket(other.data, size), s, m)) return false;
+        }
+      }
+    return true;
   }
 
   bool PlaceGround() {
@@ -171,6 +193,7 @@ class Board {
   }
 
   bool PlaceStacked() {
+    if (fps_.empty()) return false;
     for (int tries = 0; tries < kPlacementTries; ++tries) {
       const int s = rng_.Below(static_cast<int>(fps_.size()));
       const Footprint& support = fps_[s];
@@ -206,13 +229,34 @@ class Board {
       if (InCone(p.data, f) && Dist(p.data, f) <= Dist(p.data, fps_[p.target]) + 0.05) return false;
     }
 
+    // The battle's rays must not meet a park: parks never leave.
+    const BattleShapes& shapes = BattleShapes::Default();
+    // A ray starting inside a solid does not meet it, so growing a solid can hide a hit: each
+    // margin is tried on its own.
+    for (const Park& p : parks_)
+      for (const Solid& s : shapes.ParkSolids(p.data))
+        for (double m : {-kGraphMargin, 0.0, kGraphMargin})
+          if (RaysMeet(shapes, b, s, m)) return false;
     const int n = static_cast<int>(fps_.size());
+    for (int o = 0; o < n; ++o) {
+      const BasketArrangeData& ob = baskets_[static_cast<size_t>(o)];
+      // No pair sits near a threshold, so the widened graphs are the exact ones and rounding
+      // in the game decides nothing.
+      if (NearModelThreshold(b, ob, kGraphMargin) || NearModelThreshold(ob, b, kGraphMargin) ||
+          NearBattleThreshold(shapes, b, ob, kGraphMargin) || NearBattleThreshold(shapes, ob, b, kGraphMargin))
+        return false;
+      // On one height the model's corridors and the battle's rays agree.
+      if (std::abs(ob.Pos.y - b.Pos.y) < 1e-6 &&
+          (ModelBlocks(f, fps_[o]) != BattleWaits(shapes, b, ob) || ModelBlocks(fps_[o], f) != BattleWaits(shapes, ob, b)))
+        return false;
+    }
     for (Relation rel : {Relation::Model, Relation::Battle}) {
       BlockGraph& g = rel == Relation::Model ? model_ : battle_;
       std::vector<int> out, in;
       for (int o = 0; o < n; ++o) {
-        const bool fo = rel == Relation::Model ? ModelBlocks(f, fps_[o]) : BattleBlocks(f, fps_[o]);
-        const bool of = rel == Relation::Model ? ModelBlocks(fps_[o], f) : BattleBlocks(fps_[o], f);
+        const BasketArrangeData& ob = baskets_[static_cast<size_t>(o)];
+        const bool fo = rel == Relation::Model ? ModelBlocks(f, fps_[o]) : BattleWaits(shapes, b, ob, kGraphMargin);
+        const bool of = rel == Relation::Model ? ModelBlocks(fps_[o], f) : BattleWaits(shapes, ob, b, kGraphMargin);
         if (fo) out.push_back(o);
         if (of) in.push_back(o);
       }

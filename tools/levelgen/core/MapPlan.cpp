@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "progression/level/LevelMgr.h"
 
@@ -11,6 +12,9 @@ namespace levelgen {
 namespace {
 constexpr int kMaps = LevelMgr::kMapCount;
 constexpr uint64_t kSeedBase = 52000;
+// Maps whose layout from the base seed could not be cleared by a fair player (the autoplay
+// bot, in all its playing styles) take another seed; their plan is unchanged.
+constexpr std::pair<int, uint64_t> kSeedOverrides[] = {{50, 75050}, {65, 75065}};
 
 bool IsParkMap(int mapId) {
   const auto& parks = LevelMgr::Instance().parkLevelList;
@@ -36,12 +40,37 @@ std::vector<int> MeetingOrder() {
   return order;
 }
 
+// How many distinct maps a player has met when map `mapId` comes back a second time; -1 when
+// it never does within the levels anyone plays.
+int ReturnRank(int mapId) {
+  std::vector<bool> met(kMaps, false);
+  int distinct = 0, seen = 0;
+  LevelMgr& mgr = LevelMgr::Instance();
+  for (int index = 0; index < 400; ++index) {
+    const int map = mgr.GetLevel(LevelMgr::ChangeLevel(index));
+    if (map < 0 || map >= kMaps) continue;
+    if (map == mapId && ++seen == 2) return distinct;
+    if (!met[map]) {
+      met[map] = true;
+      ++distinct;
+    }
+  }
+  return -1;
+}
+
 MapPlan PlanFor(int mapId) {
   const std::vector<int> order = MeetingOrder();
   MapPlan p;
   p.mapId = mapId;
   p.rank = static_cast<int>(std::find(order.begin(), order.end(), mapId) - order.begin());
+  // Park maps come back among much harder levels: their layout (colours, stacking, headings)
+  // is planned part of the way towards the return, their ball count at the first visit.
+  const int firstRank = p.rank;
+  if (IsParkMap(mapId))
+    if (const int back = ReturnRank(mapId); back > p.rank) p.rank = p.rank + Round(0.3 * (back - p.rank));
   p.seed = kSeedBase + static_cast<uint64_t>(mapId);
+  for (const auto& [map, seed] : kSeedOverrides)
+    if (map == mapId) p.seed = seed;
   if (mapId == 0) {
     // The tutorial: four baskets side by side, all free.
     p.baskets = 4;
@@ -65,6 +94,9 @@ MapPlan PlanFor(int mapId) {
   if (IsParkMap(mapId)) {
     p.parks = d < 0.25 ? 1 : d < 0.6 ? 2 : 3;
     p.parkCars = 2 + Round(2 * d);
+    // The parks' baskets bring balls too: the pile is smaller by as many baskets.
+    const double first = firstRank / static_cast<double>(kMaps - 1);
+    p.baskets = std::max(6, std::clamp(Round(6 + 54 * std::pow(first, 1.1)), 6, 60) - p.parks * p.parkCars);
   } else if (p.rank >= 45 && p.rank % 3 == 0) {
     p.conveyor = true;
     p.conveyorCars = 4 + Round(4 * d);

@@ -1,0 +1,17 @@
+// What every harness shares: a quiet log, a fresh engine, and the shipped assets as root.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace dgfuzz {
+
+// Mutes the log's stderr and points the asset root at the shipped assets (once per process).
+void Init();
+// The fuzzer's bytes as text.
+inline std::string_view Text(const uint8_t* data, size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+}  // namespace dgfuzz

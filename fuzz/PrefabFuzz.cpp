@@ -1,0 +1,31 @@
+// Object templates: any document is read as a template or refused with an error, and a template
+// that is read builds its copy and tears it down again.
+#include <nlohmann/json.hpp>
+
+#include "FuzzSupport.h"
+#include "engine/EngineComponents.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool registered = [] {
+    dgfuzz::Init();
+    dg::RegisterEngineComponents();
+    return true;
+  }();
+  (void)registered;
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(dgfuzz::Text(data, size));
+  } catch (const nlohmann::json::exception&) {
+    return 0;
+  }
+  auto prefab = dg::Prefab::FromJson(doc, "fuzz");
+  if (!prefab) return 0;
+  dg::GameObject* copy = prefab->Instantiate();
+  dg::Engine::Current().Step(1.0f / 60);
+  dg::GameObject::Destroy(copy);
+  dg::Engine::Current().Step(1.0f / 60);
+  return 0;
+}

@@ -1,0 +1,36 @@
+#include "app/autoplay/AutoplayOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+
+void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& o) {
+  cli.add_flag("--autoplay", o.autoplay, "Let the bot play through taps (with --headless: as fast as possible)");
+  cli.add_option("--levels", o.levelsText, "Level indexes A-B for the bot (default: the stored level only)");
+  cli.add_option("--speed", o.speed, "Game speed K times real time (0: as fast as possible)")->check(CLI::Range(0.0f, 1000.0f));
+  cli.add_option("--attempts", o.attempts, "Tries of a lost level before the bot moves on (default 4)")->check(CLI::Range(1, 1000));
+  cli.add_option("--record", o.recordText, "Write the run's taps to FILE, to be played back with --replay");
+  cli.add_option("--replay", o.replayText, "Play back the taps of FILE headless and check the outcome")->check(CLI::ExistingFile);
+}
+
+void CheckAutoplayOptions(const CLI::App& cli, AutoplayOptions& o, bool headless) {
+  if (cli.count("--levels")) {
+    int a = 0, b = 0;
+    char dash = 0, rest = 0;
+    const int n = std::sscanf(o.levelsText.c_str(), "%d%c%d%c", &a, &dash, &b, &rest);
+    if (n == 1) b = a;
+    if (!((n == 3 && dash == '-') || n == 1) || a < 0 || b < a || b > 100000)
+      throw CLI::ValidationError("--levels", "expects A-B with 0 <= A <= B, for example 0-99");
+    o.levelFrom = a;
+    o.levelTo = b;
+    o.levelsGiven = true;
+  }
+  o.speedGiven = cli.count("--speed") > 0;
+  if (cli.count("--record")) o.record = o.recordText;
+  if (cli.count("--replay")) o.replay = o.replayText;
+  // The bot without a window, and replays, run as fast as they can; anything else in real time.
+  if (!o.speedGiven) o.speed = ((o.autoplay && headless) || o.replay) ? 0.0f : 1.0f;
+  if (o.replay && o.autoplay) throw CLI::ValidationError("--replay", "plays recorded taps and cannot be combined with --autoplay");
+  if (o.replay && o.record) throw CLI::ValidationError("--replay", "cannot be combined with --record");
+  if (o.levelsGiven && !o.autoplay) throw CLI::ValidationError("--levels", "chooses the levels of --autoplay");
+}

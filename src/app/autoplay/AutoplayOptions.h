@@ -1,0 +1,32 @@
+// The command line of the autoplay bot, replays and level flow, kept apart from the runner's.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+struct AutoplayOptions {
+  bool autoplay = false;
+  int levelFrom = 0;  // --levels A-B
+  int levelTo = 0;
+  bool levelsGiven = false;
+  float speed = 1;  // --speed K: K times real time; 0 as fast as possible
+  bool speedGiven = false;
+  int attempts = 4;  // tries of a level before the bot moves on
+  std::optional<std::filesystem::path> record;
+  std::optional<std::filesystem::path> replay;
+  // Raw texts as parsed, read by CheckAutoplayOptions.
+  std::string levelsText, recordText, replayText;
+
+  // A run that plays levels on its own (the bot or a replay) rather than waiting for a player.
+  bool drivesItself() const { return autoplay || replay.has_value(); }
+};
+
+// Adds --autoplay, --levels, --speed, --attempts, --record and --replay to `cli`.
+void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& o);
+// Checks the values after parsing; throws CLI::ValidationError on a bad combination.
+void CheckAutoplayOptions(const CLI::App& cli, AutoplayOptions& o, bool headless);

@@ -1,0 +1,285 @@
+#include "app/autoplay/LevelFlow.h"
+
+#include <cstdio>
+
+#include "app/GameRunner.h"
+#include "app/autoplay/AutoplayBot.h"
+#include "dragon/LevelOverGate.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/bus/Send.h"
+#include "framework/persistence/LocalSave.h"
+#include "framework/state/GameStateMgr.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/window/WindowMgr.h"
+#include "progression/level/LevelMgr.h"
+#include "ui/GameOverWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/NewbiePackWindow.h"
+#include "ui/RateWindow.h"
+
+namespace {
+constexpr const char* kLevelKey = "ROOM_CUR_LEVEL";
+// Frames the bot waits before pressing a screen's button, as a player reads the screen first.
+constexpr int kPressGap = 30;
+
+int64_t Frame() { return dg::Engine::Current().clock().frameCount(); }
+double Now() { return dg::Engine::Current().clock().time(); }
+
+void Print(const std::string& text) {
+  if (!LevelFlow::printLines) return;
+  std::printf("%s\n", text.c_str());
+  std::fflush(stdout);
+}
+}  // namespace
+
+LevelFlow::LevelFlow() = default;
+LevelFlow::LevelFlow(const LevelFlow& o) : dg::Component(o), options_(o.options_) {}
+LevelFlow::~LevelFlow() = default;
+
+LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<ReplayFile> replay) {
+  auto* go = dg::GameObject::Create("LevelFlow");
+  dg::GameObject::DontDestroyOnLoad(go);
+  auto* f = go->AddComponent<LevelFlow>();
+  f->options_ = options;
+  auto& engine = dg::Engine::Current();
+  auto& ui = engine.Service<dg::UiSystem>();
+  if (replay) {
+    // The recording's own start: its level, its range and attempts, its screen.
+    LocalSave::SetInt(kLevelKey, replay->startLevel);
+    f->options_.levelFrom = replay->levelFrom;
+    f->options_.levelTo = replay->levelTo;
+    f->options_.levelsGiven = replay->ranged;
+    f->options_.attempts = replay->attempts;
+    if (replay->screenWidth > 0 && replay->screenHeight > 0) ui.SetScreenSize({replay->screenWidth, replay->screenHeight});
+    f->replay_ = std::move(replay);
+  } else if (options.autoplay) {
+    if (options.levelsGiven) {
+      LocalSave::SetInt(kLevelKey, options.levelFrom);
+    } else {
+      f->options_.levelFrom = f->options_.levelTo = LocalSave::GetInt(kLevelKey, 0);
+    }
+    f->options_.levelsGiven = true;
+    f->bot_ = std::make_unique<AutoplayBot>();
+  }
+  f->record_.version = dg::Application::version();
+  f->record_.startLevel = LocalSave::GetInt(kLevelKey, 0);
+  f->record_.ranged = f->options_.levelsGiven;
+  f->record_.levelFrom = f->options_.levelFrom;
+  f->record_.levelTo = f->options_.levelTo;
+  f->record_.attempts = f->options_.attempts;
+  f->record_.screenWidth = ui.screenSize().x;
+  f->record_.screenHeight = ui.screenSize().y;
+
+  dg::Weak<LevelFlow> self(f);
+  engine.Service<dg::InputSystem>().SetPushObserver([self](const dg::PointerEvent& e) {
+    LevelFlow* flow = self.Get();
+    if (!flow) return;
+    if (e.phase == dg::PointerPhase::Down) ++flow->taps_;
+    if (flow->options_.record) flow->record_.taps.push_back({Frame(), e});
+  });
+  LevelOverGate::SetReceiver([self](bool win) {
+    // The first loss is revived with the gift ticket: the level goes on, so it is no end.
+    const bool revived = !win && GameOverWindow::IsFirstGameOver();
+    if (GameOverWindow* over = GameOverWindow::Instance()) over->OpenWindow(win);
+    LevelFlow* flow = self.Get();
+    if (!flow) return;
+    if (revived) {
+      if (flow->bot_) {
+        flow->Press([] { return NewbiePackWindow::Instance()->firstFailRewardBtn; });
+        flow->Press([] { return GameOverWindow::Instance()->firstFailBtn; });
+      }
+      return;
+    }
+    // Acted on in the next update, outside the routine that reported it.
+    flow->pendingOver_ = win;
+  });
+  Send::RegisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(f, &LevelFlow::OnLevelBuilt));
+  return f;
+}
+
+void LevelFlow::OnDestroy() {
+  Send::UnregisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(this, &LevelFlow::OnLevelBuilt));
+  LevelOverGate::Clear();
+  if (auto* input = &dg::Engine::Current().Service<dg::InputSystem>()) input->SetPushObserver(nullptr);
+}
+
+void LevelFlow::OnApplicationQuit() {
+  if (options_.record && !recordWritten_) WriteRecord();
+}
+
+void LevelFlow::OnLevelBuilt(const MsgArgs& args) {
+  // The progress is reset (false) when a level has just been built.
+  if (args.empty() || args.Get<bool>(0)) return;
+  auto& lm = LevelMgr::Instance();
+  run_.built = true;
+  run_.level = lm.levelInfo ? lm.levelInfo->CurLevel() : 0;
+  run_.totalBalls = lm.CurProductCount;
+  run_.tapsAtStart = taps_;
+  run_.startTime = Now();
+  if (bot_) {
+    bot_->ResetLevel();
+    bot_->SetAttempt(run_.attempt);
+  }
+}
+
+void LevelFlow::Update() {
+  if (finished_) return;
+  const int64_t frame = Frame();
+  // On the main screen the bot presses Play.
+  if (bot_ && presses_.empty() && GameStateMgr::Instance().curState == GameState::Main) {
+    MainWindow* home = MainWindow::Instance();
+    if (home && home->hasOpen && !home->inChangeWindow) Press([] { return MainWindow::Instance()->btnPlay; });
+  }
+  if (pendingOver_) {
+    const bool win = *pendingOver_;
+    pendingOver_.reset();
+    OnLevelOver(win);
+  } else if (run_.built && !LevelMgr::IsOver && Now() - run_.startTime > kLevelTimeout) {
+    dg::Log::Warning("Level " + std::to_string(run_.level) + " timed out");
+    LevelMgr::IsOver = true;
+    if (GameOverWindow* over = GameOverWindow::Instance()) over->OpenWindow(false);
+    OnLevelOver(false);
+  }
+  if (finished_) return;
+  // Recorded taps go in where the bot taps, so that they meet the same frame state.
+  if (replay_) {
+    auto& input = dg::Engine::Current().Service<dg::InputSystem>();
+    while (nextTap_ < replay_->taps.size() && replay_->taps[nextTap_].frame <= frame)
+      input.Push(replay_->taps[nextTap_++].event);
+  }
+  // The screens' buttons first; the board only while none is waiting.
+  if (!PressNext(frame) && bot_) bot_->Think(frame);
+  if (replay_ && frame >= replay_->endFrame) Finish();
+}
+
+std::string LevelFlow::Line(bool won) const {
+  auto& lm = LevelMgr::Instance();
+  const int mapId = lm.curData ? lm.curData->LevelID : -1;
+  const int balls = run_.totalBalls - lm.CurProductCount;
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "Level %d map %d road %s: %s, balls %d, taps %d, %.1f s, attempts %d", run_.level,
+                mapId, LevelMgr::GetMapStr(run_.level).c_str(), won ? "won" : "lost", balls, taps_ - run_.tapsAtStart,
+                Now() - run_.startTime, run_.attempt);
+  return buf;
+}
+
+void LevelFlow::OnLevelOver(bool win) {
+  if (!run_.built) return;
+  run_.built = false;
+  gameSeconds_ += Now() - run_.startTime;
+  ++attemptsTotal_;
+  const bool ranged = options_.levelsGiven;
+  const bool giveUp = !win && ranged && run_.attempt >= options_.attempts;
+  if (win || giveUp || !ranged) {
+    const std::string line = Line(win);
+    lines_.push_back(line);
+    Print(line);
+    if (run_.attempt > hardestAttempts_) {
+      hardestAttempts_ = run_.attempt;
+      hardestLevel_ = run_.level;
+    }
+    win ? ++won_ : ++lost_;
+  }
+  Continue(win);
+}
+
+void LevelFlow::Continue(bool win) {
+  // The game-over window is up; a player presses its buttons, the bot does it here. A won
+  // window has already advanced the stored level; next and retry build the level at it.
+  auto& lm = LevelMgr::Instance();
+  const bool ranged = options_.levelsGiven;
+  if (!win && (!ranged || run_.attempt < options_.attempts)) {
+    ++run_.attempt;
+  } else {
+    run_.attempt = 1;
+    if (!win && lm.levelInfo && bot_) lm.levelInfo->SetCurLevel(run_.level + 1);
+    const int next = lm.levelInfo ? lm.levelInfo->CurLevel() : run_.level + 1;
+    if (ranged && next > options_.levelTo) {
+      Finish();
+      return;
+    }
+  }
+  if (!bot_) return;
+  if (win) {
+    // The rating question comes up over the second win; the bot answers "later".
+    if (WindowMgr::Instance().IsOpen(std::string(RateWindow::kTypeName))) Press([] { return RateWindow::Instance()->btnLater; });
+    Press([] { return GameOverWindow::Instance()->btnNext; });
+  } else {
+    Press([] { return GameOverWindow::Instance()->btnCloseBg; });
+    Press([] { return GameOverWindow::Instance()->btnRestart; });
+  }
+}
+
+void LevelFlow::Press(std::function<dg::Button*()> button) {
+  if (presses_.empty()) nextPressFrame_ = Frame() + kPressGap;
+  presses_.push_back(std::move(button));
+}
+
+bool LevelFlow::PressNext(int64_t frame) {
+  if (presses_.empty()) return false;
+  if (frame < nextPressFrame_) return true;
+  dg::Button* b = presses_.front()();
+  auto& engine = dg::Engine::Current();
+  auto& ui = engine.Service<dg::UiSystem>();
+  auto* rt = b && b->gameObject()->activeInHierarchy() ? b->GetComponent<dg::RectTransform>() : nullptr;
+  if (!rt) return true;
+  ui.Refresh();
+  const dg::Vector2 at = rt->worldRect().center();
+  // Only once it is on screen and nothing covers it (opening animations, masks).
+  if (ui.ButtonAt(at) != b || rt->worldRect().width < 1) return true;
+  auto& input = engine.Service<dg::InputSystem>();
+  input.Push(dg::PointerEvent{dg::PointerPhase::Down, 0, at});
+  input.Push(dg::PointerEvent{dg::PointerPhase::Up, 0, at});
+  presses_.pop_front();
+  nextPressFrame_ = frame + kPressGap;
+  return !presses_.empty();
+}
+
+void LevelFlow::Finish() {
+  finished_ = true;
+  if (options_.levelsGiven) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "Autoplay summary: %d of %d levels won, %d attempts, hardest level %d (%d attempts), %.1f game s",
+                  won_, won_ + lost_, attemptsTotal_, hardestLevel_, hardestAttempts_, gameSeconds_);
+    Print(buf);
+  }
+  if (options_.record) WriteRecord();
+  if (replay_) {
+    if (lines_ == replay_->lines) {
+      Print("Replay matches the recording: " + std::to_string(lines_.size()) + " levels");
+    } else {
+      exitCode_ = 1;
+      Print("Replay differs from the recording");
+      for (size_t i = 0; i < std::max(lines_.size(), replay_->lines.size()); ++i) {
+        const std::string a = i < replay_->lines.size() ? replay_->lines[i] : "(none)";
+        const std::string b = i < lines_.size() ? lines_[i] : "(none)";
+        if (a != b) {
+          Print("  recorded: " + a);
+          Print("  replayed: " + b);
+          break;
+        }
+      }
+    }
+  }
+  GameRunner::RequestStop();
+}
+
+void LevelFlow::WriteRecord() {
+  recordWritten_ = true;
+  record_.lines = lines_;
+  record_.endFrame = Frame();
+  std::string error;
+  if (!record_.Write(*options_.record, error)) {
+    dg::Log::Error("Cannot save the recording: " + error);
+    exitCode_ = 1;
+  } else {
+    dg::Log::Message("Recording saved: " + options_.record->string());
+  }
+}

@@ -1,0 +1,92 @@
+// Carries a run from level to level through the game-over window: the bot presses its buttons
+// as a player would (next after a win, decline and retry after a loss, moving on after its
+// attempts; the first loss takes the gift and revives). Prints one line per level, drives the
+// bot, records and replays the taps.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/AutoplayOptions.h"
+#include "app/autoplay/ReplayFile.h"
+#include "engine/scene/Component.h"
+
+class AutoplayBot;
+class MsgArgs;
+namespace dg {
+class Button;
+}
+
+class LevelFlow : public dg::Component {
+  DG_COMPONENT(LevelFlow)
+ public:
+  // Game seconds after which a level that has not ended counts as lost.
+  static constexpr float kLevelTimeout = 1200.0f;
+
+  LevelFlow();
+  // Only the settings travel with a copy.
+  LevelFlow(const LevelFlow& o);
+  ~LevelFlow() override;
+
+  // Creates the flow for this run on its own object, before the first frame. With a replay,
+  // the stored level and screen are set as the recording had them.
+  static LevelFlow* Install(const AutoplayOptions& options, std::optional<ReplayFile> replay);
+
+  // 0 when the run did what it was asked (a replay that matched), else 1.
+  int exitCode() const { return exitCode_; }
+  bool finished() const { return finished_; }
+  const std::vector<std::string>& lines() const { return lines_; }
+  int levelsWon() const { return won_; }
+  // Game seconds of every attempt so far.
+  double gameSeconds() const { return gameSeconds_; }
+  // Whether the per-level lines go to stdout (a benchmark keeps them to itself).
+  static inline bool printLines = true;
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
+
+ private:
+  struct LevelRun {
+    int level = 0;
+    int attempt = 1;
+    int totalBalls = 0;
+    int tapsAtStart = 0;
+    double startTime = 0;
+    bool built = false;
+  };
+
+  void OnLevelBuilt(const MsgArgs& args);
+  void OnLevelOver(bool win);
+  void Continue(bool win);
+  // Queues the bot's presses on the screens (buttons looked up when their turn comes).
+  void Press(std::function<dg::Button*()> button);
+  // Presses the first queued button once it can be hit; true while presses are pending.
+  bool PressNext(int64_t frame);
+  void Finish();
+  void WriteRecord();
+  std::string Line(bool won) const;
+
+  AutoplayOptions options_;
+  std::optional<ReplayFile> replay_;
+  std::unique_ptr<AutoplayBot> bot_;
+  ReplayFile record_;
+  size_t nextTap_ = 0;
+  int taps_ = 0;
+  LevelRun run_;
+  std::optional<bool> pendingOver_;
+  std::deque<std::function<dg::Button*()>> presses_;
+  int64_t nextPressFrame_ = 0;
+  std::vector<std::string> lines_;
+  int won_ = 0, lost_ = 0, attemptsTotal_ = 0, hardestLevel_ = -1, hardestAttempts_ = 0;
+  double gameSeconds_ = 0;
+  bool finished_ = false;
+  bool recordWritten_ = false;
+  int exitCode_ = 0;
+};

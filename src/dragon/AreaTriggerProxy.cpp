@@ -1,0 +1,8 @@
+#include "dragon/AreaTriggerProxy.h"
+
+#include "engine/physics/BoxCollider.h"
+
+void AreaTriggerProxy::OnTrigger(dg::TriggerEvent event, dg::BoxCollider& other) {
+  if (!callback_) return;
+  callback_(event == dg::TriggerEvent::In ? AreaTriggerType::In : AreaTriggerType::Out, other.transform());
+}

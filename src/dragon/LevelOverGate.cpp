@@ -1,0 +1,8 @@
+#include "dragon/LevelOverGate.h"
+
+#include "engine/log/Log.h"
+
+void LevelOverGate::Open(bool win) {
+  dg::Log::Message(win ? "Level over: won" : "Level over: lost");
+  if (auto& r = receiver_()) r(win);
+}

@@ -1,0 +1,131 @@
+#include "ui/ADRewardsWindow.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/bus/Send.h"
+#include "framework/state/BattleMgr.h"
+#include "framework/util/Util.h"
+#include "framework/window/TbMsgTipWindow.h"
+#include "progression/level/LevelMgr.h"
+#include "services/ads/MyAdManager.h"
+#include "ui/BattleQueries.h"
+#include "ui/BattleWindow.h"
+#include "ui/UiFind.h"
+
+namespace {
+// The duration of the timed props, as the process's number format writes 10.0.
+const std::string kPropSeconds = "10";
+}  // namespace
+
+void ADRewardsWindow::InitCtrl() {
+  dg::Transform* root = transform();
+  rootTr = UiFind::Go(root, "Root");
+  btnClose = UiFind::Get<dg::Button>(root, "Root/bg/btn_close");
+  txtTitle = UiFind::Get<dg::Text>(root, "Root/bg/bg/title/Text");
+  txtDesc = UiFind::Get<dg::Text>(root, "Root/bg/detail");
+  imgIcon = UiFind::Get<dg::Image>(root, "Root/bg/detailBG/icon");
+  txtUseTime = UiFind::Get<dg::Text>(root, "Root/bg/detailBG/txt");
+  btnAD = UiFind::Get<dg::Button>(root, "Root/bg/btn_ad");
+  btnTicket = UiFind::Get<dg::Button>(root, "Root/bg/btn_ticket");
+  chestTr = UiFind::Go(root, "Chest");
+  btnChest = UiFind::Get<dg::Button>(root, "Chest/btn_ad");
+  btnClose2 = UiFind::Get<dg::Button>(root, "Chest/btn_close");
+}
+
+void ADRewardsWindow::OpenWindow(bool isChest, PropType _propType, int _turretPoint) {
+  ADRewardsWindow* win = Instance();
+  if (!win) return;
+  win->Fill(isChest, _propType, _turretPoint);
+  WindowMgr::Instance().OpenWindow<ADRewardsWindow>(true);
+}
+
+void ADRewardsWindow::Fill(bool isChest, PropType prop, int point) {
+  UiFind::SetActive(chestTr, isChest);
+  UiFind::SetActive(rootTr, !isChest);
+  if (isChest) return;
+  propType = prop;
+  turretPoint = point;
+  auto texts = [this](const char* title, const char* desc, bool timed) {
+    Util::SetText(txtTitle, title);
+    if (timed) Util::SetTextFormat(txtDesc, desc, {kPropSeconds});
+    else Util::SetText(txtDesc, desc);
+    if (txtUseTime) {
+      txtUseTime->gameObject()->SetActive(timed);
+      if (timed) txtUseTime->SetText(kPropSeconds + "s");
+    }
+  };
+  switch (prop) {
+    case PropType::Eliminate: texts("Assign Move", "Assign 1 box to move", false); break;
+    case PropType::Reducer: texts("Slow down", "Slows down the dragon for {0} seconds", true); break;
+    case PropType::Sort: texts("Change color", "Adjust the color of the dragon's body", false); break;
+    case PropType::AtkRange: texts("Upgrade turrets", "Increased the range of the turret for {0} seconds", true); break;
+    case PropType::UnlockTurret: texts("Unlock", "Unlock a new turret position", false); break;
+    default: break;
+  }
+  Util::SetSprite(imgIcon, "item_" + std::to_string(static_cast<int>(prop)), "UI");
+}
+
+AdType ADRewardsWindow::AdTypeOf(PropType prop) {
+  switch (prop) {
+    case PropType::Eliminate: return AdType::UseEliminateProp;
+    case PropType::Reducer: return AdType::UseReducerProp;
+    case PropType::Sort: return AdType::UseSortProp;
+    case PropType::AtkRange: return AdType::UseAtkRangeProp;
+    case PropType::UnlockTurret: return AdType::UseAddTurret;
+    default: return AdType::None;
+  }
+}
+
+void ADRewardsWindow::OnPreOpen() { LevelMgr::DragonCanMove = false; }
+
+void ADRewardsWindow::OnClose() {
+  BaseWindow::OnClose();
+  LevelMgr::DragonCanMove = true;
+}
+
+void ADRewardsWindow::InitMsg() {
+  UiFind::OnClick(btnClose, [this] { CloseWindow(); });
+  UiFind::OnClick(btnClose2, [this] { CloseWindow(); });
+  UiFind::OnClick(btnAD, [this] { UseProp(true); });
+  UiFind::OnClick(btnTicket, [this] { UseProp(false); });
+  UiFind::OnClick(btnChest, [this] { OnBtnChestClick(); });
+}
+
+void ADRewardsWindow::ClearMsg() {
+  UiFind::ClearClicks({btnClose, btnClose2, btnAD, btnTicket, btnChest});
+}
+
+void ADRewardsWindow::UseProp(bool isAD) {
+  AdType reason = AdTypeOf(propType);
+  PropType prop = propType;
+  int point = turretPoint;
+  std::function<void()> reward;
+  if (BattleMgr::Instance().state == BattleState::Game) {
+    if (prop == PropType::Eliminate && !BattleQueries::HasCanUseBasket()) {
+      TbMsgTipWindow::ShowTip(false, "No Goals");
+      CloseWindow();
+      return;
+    }
+    reward = [this, prop, point] {
+      Send::SendMsg(SendType::UseProp, MsgArgs::Of(prop, true, point));
+      CloseWindow();
+    };
+  } else {
+    reward = [this, prop] {
+      LevelMgr::Instance().AddPropUseCount(prop, 1);
+      CloseWindow();
+    };
+  }
+  MyAdManager::Instance().ShowRewardAD(reason, !isAD, std::move(reward));
+}
+
+void ADRewardsWindow::OnBtnChestClick() {
+  MyAdManager::Instance().ShowRewardAD(AdType::OpenChest, false, [this] {
+    LevelMgr::OpenChest();
+    if (BattleWindow* battle = BattleWindow::Instance()) battle->RefreshChestOpenState();
+    CloseWindow();
+  });
+}

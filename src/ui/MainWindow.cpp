@@ -1,0 +1,95 @@
+#include "ui/MainWindow.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/bus/Send.h"
+#include "framework/state/GameStateMgr.h"
+#include "framework/util/Util.h"
+#include "progression/level/LevelMgr.h"
+#include "services/ads/MyAdManager.h"
+#include "services/sign/SignMgr.h"
+#include "ui/CollectWindow.h"
+#include "ui/PlayerProgress.h"
+#include "ui/ScreenChange.h"
+#include "ui/UiFind.h"
+#include "ui/sign/SignWindow.h"
+
+using UiFind::Get;
+using UiFind::Go;
+
+void MainWindow::InitCtrl() {
+  dg::Transform* root = transform();
+  txtADTicket = Get<dg::Text>(root, "Root/ticketBG/num");
+  imgADTicket = Get<dg::Image>(root, "Root/ticketBG/icon");
+  txtLevel = Get<dg::Text>(root, "Root/lvBG/lvBg/lv");
+  lvBgNormal = Go(root, "Root/lvBG/lvBG");
+  lvBgBoss = Go(root, "Root/lvBG/lvBG_boss");
+  lvBgBossImg = Go(root, "Root/lvBG/lvBg/Image");
+  signTips = Go(root, "Root/Left/SignIn_Btn/sign");
+  btnSign = Get<dg::Button>(root, "Root/Left/SignIn_Btn");
+  btnCollect = Get<dg::Button>(root, "Root/collect_Btn");
+  btnPlay = Get<dg::Button>(root, "Root/btn_play");
+  propParent = dynamic_cast<dg::RectTransform*>(UiFind::Tr(root, "Root/BottomProp"));
+  propBtnViews = PropBtnView::CreateAll(Go(root, "Root/BottomProp/btn_item_1"));
+}
+
+void MainWindow::OnPreOpen() {
+  RefreshTicket();
+  RefreshSignTip();
+  RefreshBanner();
+  LevelInfo* info = PlayerProgress::Info();
+  Util::SetTextFormat(txtLevel, "LEVEL {0}", {std::to_string(PlayerProgress::CurLevel() + 1)});
+  bool boss = info && info->IsBossLv();
+  UiFind::SetActive(lvBgNormal, !boss);
+  UiFind::SetActive(lvBgBoss, boss);
+  UiFind::SetActive(lvBgBossImg, boss);
+  for (auto& v : propBtnViews) v->RefreshPropUseCount();
+}
+
+void MainWindow::InitMsg() {
+  Send::RegisterMsg(SendType::ADTicketCountChange, BroadcastCallBack(this, &MainWindow::OnADTicketCountChange));
+  Send::RegisterMsg(SendType::RefreshBtn, BroadcastCallBack(this, &MainWindow::OnRefreshBtn));
+  Send::RegisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &MainWindow::OnRefreshPropCount));
+  Send::RegisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &MainWindow::OnRefreshBanner));
+  UiFind::OnClick(btnSign, [] { SignWindow::Open(); });
+  UiFind::OnClick(btnCollect, [] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
+  UiFind::OnClick(btnPlay, [this] { OnBtnPlayClick(); });
+}
+
+void MainWindow::ClearMsg() {
+  Send::UnregisterMsg(SendType::ADTicketCountChange, BroadcastCallBack(this, &MainWindow::OnADTicketCountChange));
+  Send::UnregisterMsg(SendType::RefreshBtn, BroadcastCallBack(this, &MainWindow::OnRefreshBtn));
+  Send::UnregisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &MainWindow::OnRefreshPropCount));
+  Send::UnregisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &MainWindow::OnRefreshBanner));
+  UiFind::ClearClicks({btnSign, btnCollect, btnPlay});
+}
+
+void MainWindow::RefreshTicket() {
+  if (txtADTicket) txtADTicket->SetText(std::to_string(MyAdManager::ADTicketCount()));
+}
+
+void MainWindow::RefreshSignTip() { UiFind::SetActive(signTips, SignMgr::Instance().dayInterval > 0); }
+
+void MainWindow::RefreshBanner() {
+  if (propParent) propParent->SetAnchoredPosition({0, MyAdManager::Instance().GetBannerHeigh() + kBarLift});
+}
+
+void MainWindow::OnBtnPlayClick() {
+  ScreenChange::To(transform(), GameState::Battle, &inChangeWindow, [] {
+    if (LevelInfo* info = PlayerProgress::Info()) info->InitAll(false);
+  });
+}
+
+void MainWindow::OnADTicketCountChange(const MsgArgs&) {
+  RefreshSignTip();
+  RefreshTicket();
+}
+void MainWindow::OnRefreshBtn(const MsgArgs&) { RefreshSignTip(); }
+void MainWindow::OnRefreshPropCount(const MsgArgs&) {
+  for (auto& v : propBtnViews) v->RefreshPropUseCount();
+}
+void MainWindow::OnRefreshBanner(const MsgArgs&) { RefreshBanner(); }

@@ -1,0 +1,44 @@
+#include "ui/PauseWindow.h"
+
+#include "engine/ui/Button.h"
+#include "framework/bus/Send.h"
+#include "framework/persistence/LocalSave.h"
+#include "framework/state/GameStateMgr.h"
+#include "progression/level/LevelMgr.h"
+#include "ui/ScreenChange.h"
+#include "ui/UiFind.h"
+
+bool PauseWindow::PauseOnFocusLoss() { return LocalSave::GetBool(PAUSE_ON_FOCUS_LOSS_KEY, true); }
+void PauseWindow::SetPauseOnFocusLoss(bool on) { LocalSave::SetBool(PAUSE_ON_FOCUS_LOSS_KEY, on); }
+
+void PauseWindow::InitCtrl() {
+  btnRestart = UiFind::Get<dg::Button>(transform(), "Root/bg/btn_restart");
+  btnHome = UiFind::Get<dg::Button>(transform(), "Root/bg/btn_home");
+  btnContinue = UiFind::Get<dg::Button>(transform(), "Root/bg/btn_continue");
+}
+
+void PauseWindow::OnPreOpen() { LevelMgr::DragonCanMove = false; }
+
+void PauseWindow::OnClose() {
+  BaseWindow::OnClose();
+  LevelMgr::DragonCanMove = true;
+}
+
+void PauseWindow::InitMsg() {
+  UiFind::OnClick(btnContinue, [this] { CloseWindow(); });
+  UiFind::OnClick(btnRestart, [this] { OnBtnRestartClick(); });
+  UiFind::OnClick(btnHome, [this] { OnBtnHomeClick(); });
+}
+
+void PauseWindow::ClearMsg() {
+  UiFind::ClearClicks({btnContinue, btnRestart, btnHome});
+}
+
+void PauseWindow::OnBtnRestartClick() {
+  Send::SendMsg(SendType::NextLevel, MsgArgs::Of(false));
+  CloseWindow();
+}
+
+void PauseWindow::OnBtnHomeClick() {
+  ScreenChange::To(transform(), GameState::Main, &inChangeWindow);
+}

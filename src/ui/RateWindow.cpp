@@ -1,0 +1,56 @@
+#include "ui/RateWindow.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/persistence/LocalSave.h"
+#include "framework/settings/RateMgr.h"
+#include "framework/util/Util.h"
+#include "ui/UiFind.h"
+
+void RateWindow::InitCtrl() {
+  dg::Transform* root = transform();
+  for (int i = 1; i <= 5; ++i) {
+    std::string path = "Root/bg/stars/star_" + std::to_string(i);
+    starBtns.push_back(UiFind::Get<dg::Button>(root, path));
+    starImgs.push_back(UiFind::Get<dg::Image>(root, path));
+  }
+  btnRate = UiFind::Get<dg::Button>(root, "Root/bg/btn_rate");
+  btnLater = UiFind::Get<dg::Button>(root, "Root/bg/btn_later");
+  btnClose = UiFind::Get<dg::Button>(root, "Root/bg/btn_close");
+}
+
+void RateWindow::OnPreOpen() { SetStars(5); }
+
+void RateWindow::InitMsg() {
+  for (size_t i = 0; i < starBtns.size(); ++i)
+    if (starBtns[i]) starBtns[i]->AddListener([this, i] { SetStars(static_cast<int>(i) + 1); });
+  UiFind::OnClick(btnRate, [this] { OnBtnRateClick(); });
+  UiFind::OnClick(btnLater, [this] { OnBtnLaterClick(); });
+  UiFind::OnClick(btnClose, [this] { OnBtnLaterClick(); });
+}
+
+void RateWindow::ClearMsg() {
+  for (dg::Button* b : starBtns)
+    UiFind::ClearClicks({b});
+  UiFind::ClearClicks({btnRate, btnLater, btnClose});
+}
+
+void RateWindow::SetStars(int n) {
+  stars = n;
+  for (size_t i = 0; i < starImgs.size(); ++i)
+    Util::SetSprite(starImgs[i], static_cast<int>(i) < n ? "star" : "star_empty", "UI");
+}
+
+void RateWindow::OnBtnRateClick() {
+  LocalSave::SetInt(RATE_STARS_KEY, stars);
+  RateMgr::Instance().SetIsRate(true);
+  CloseWindow();
+}
+
+void RateWindow::OnBtnLaterClick() {
+  RateMgr::Instance().SetIsRate(true);
+  CloseWindow();
+}

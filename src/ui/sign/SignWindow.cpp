@@ -1,0 +1,99 @@
+// The sign-in window.
+#include "ui/sign/SignWindow.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/bus/Send.h"
+#include "framework/window/TbMsgTipWindow.h"
+#include "services/ads/MyAdManager.h"
+#include "services/sign/SignMgr.h"
+#include "framework/window/CtrlFinder.h"
+
+namespace {
+
+void SetShown(dg::Button* button, bool shown) {
+  if (button) button->gameObject()->SetActive(shown);
+}
+}  // namespace
+
+void SignWindow::Open() { WindowMgr::Instance().OpenWindow<SignWindow>(true); }
+
+void SignWindow::InitCtrl() {
+  btnClose = CtrlFinder::Find<dg::Button>(transform(), "Root/SignInPage/btn_close");
+  signProxyList.clear();
+  if (dg::Transform* group = transform()->Find("Root/SignInPage/bg/rewardPage/group"))
+    for (dg::Transform* tile : group->children()) signProxyList.push_back(std::make_unique<SignItemView>(tile));
+  if (dg::Transform* seventh = transform()->Find("Root/SignInPage/bg/rewardPage/option7"))
+    signProxyList.push_back(std::make_unique<SignItemView>(seventh));
+  btnGet = CtrlFinder::Find<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ok");
+  btnDoubleAD = CtrlFinder::Find<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ad");
+  btnAgainAD = CtrlFinder::Find<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ad1");
+  txtTip = CtrlFinder::Find<dg::Text>(transform(), "Root/SignInPage/bg/txtTip");
+}
+
+void SignWindow::OnPreOpen() { RefreshList(); }
+
+void SignWindow::InitMsg() {
+  auto hook = [](dg::Button* button, auto handler) {
+    if (!button) return;
+    button->RemoveAllListeners();
+    button->AddListener(handler);
+  };
+  hook(btnClose, [this] { OnCloseClick(); });
+  hook(btnGet, [this] { OnGetClick(); });
+  hook(btnDoubleAD, [this] { OnDoubleClick(); });
+  hook(btnAgainAD, [this] { OnAgainADClick(); });
+  Send::RegisterMsg(SendType::SignDayChange, BroadcastCallBack(this, &SignWindow::OnSignDayChange));
+}
+
+void SignWindow::ClearMsg() {
+  for (dg::Button* button : {btnClose, btnGet, btnDoubleAD, btnAgainAD})
+    if (button) button->RemoveAllListeners();
+  Send::UnregisterMsg(SendType::SignDayChange, BroadcastCallBack(this, &SignWindow::OnSignDayChange));
+}
+
+void SignWindow::RefreshList() {
+  SignMgr& sign = SignMgr::Instance();
+  size_t shown = 0;
+  for (const SignInfo& info : sign.signInfoList) {
+    if (shown >= signProxyList.size()) {
+      dg::Log::Error(kTileCountError);
+      break;
+    }
+    signProxyList[shown++]->SetData(&info);
+  }
+  // Tiles without a day (a shorter table) are hidden rather than left showing stale days.
+  for (size_t i = shown; i < signProxyList.size(); ++i) signProxyList[i]->ClearData();
+
+  const bool canClaim = sign.dayInterval > 0;
+  const bool canAgain = sign.dayInterval <= 0 && sign.CanSignAgain();
+  SetShown(btnGet, canClaim);
+  SetShown(btnDoubleAD, canClaim);
+  SetShown(btnAgainAD, canAgain);
+  if (txtTip) txtTip->gameObject()->SetActive(!canClaim && !canAgain);
+}
+
+void SignWindow::OnGetClick() {
+  SignMgr& sign = SignMgr::Instance();
+  if (sign.TrySign(false, sign.SignDay() + 1, false)) TbMsgTipWindow::ShowTip(false, "Sign in Successful!");
+}
+
+void SignWindow::OnDoubleClick() {
+  MyAdManager::Instance().ShowRewardAD(AdType::SignInDoubleReward, false, [] {
+    SignMgr& sign = SignMgr::Instance();
+    if (sign.TrySign(true, sign.SignDay() + 1, false)) TbMsgTipWindow::ShowTip(false, "Sign in Successful!");
+  });
+}
+
+void SignWindow::OnAgainADClick() {
+  MyAdManager::Instance().ShowRewardAD(AdType::SignInAgainReward, false, [] {
+    SignMgr& sign = SignMgr::Instance();
+    if (sign.TrySign(false, sign.SignDay(), true)) TbMsgTipWindow::ShowTip(false, "Sign in Again Successful!");
+  });
+}
+
+void SignWindow::OnCloseClick() { CloseWindow(); }
+
+void SignWindow::OnSignDayChange(const MsgArgs&) { RefreshList(); }

@@ -1,0 +1,60 @@
+// Fixture for chain tests: the game started on a private data folder (level 0 generated), and
+// a chain controller built on a road the way the battle builds it, moved every battle frame.
+#pragma once
+
+#include <string>
+
+#include "dragon/DragonComponents.h"
+#include "dragon/HimeProxy.h"
+#include "dragon/LevelOverGate.h"
+#include "dragon/ZumaBallCtrl.h"
+#include "dragon/ZumaBallView.h"
+#include "dragon/ZumaDragonView.h"
+#include "engine/scene/GameObject.h"
+#include "framework/launch/Launch.h"
+#include "framework/pool/ObjectPool.h"
+#include "progression/ProgressionTest.h"
+#include "progression/level/LevelMgr.h"
+
+namespace dgtest {
+
+class ChainTest : public ProgressionTest {
+ protected:
+  ChainTest() {
+    RegisterDragonComponents();
+    dg::GameObject::Create("Launch")->AddComponent<Launch>();
+    Step();
+    LevelOverGate::SetReceiver([this](bool win) { overs.push_back(win); });
+  }
+  ~ChainTest() override {
+    LevelOverGate::Clear();
+    ZumaBallCtrl::PropOfferHook = nullptr;
+  }
+
+  // The chains of the battle that start-up built (level 0), or rebuilt on `roadName`.
+  void Build(const std::string& roadName = "Easy_1", bool boss = false) {
+    ctrl = ZumaBallCtrl::Instance();
+    ASSERT_NE(ctrl->RoadGO(), nullptr);
+    if (ctrl->RoadGO()->name() == roadName + "(Clone)" && !boss) return;
+    ctrl->Recycle();
+    dg::GameObject* road = ObjectPool::Instance().Get("Map/Road", roadName, ctrl->transform(), false);
+    ASSERT_NE(road, nullptr);
+    ctrl->Init(road);
+    ctrl->SetData(boss);
+    LevelMgr::Instance().ResetProductCount();
+  }
+
+  ZumaDragonView& dragon(size_t i = 0) { return *ctrl->dragonViews.at(i); }
+  HimeProxy& hime() { return *ctrl->himeProxy(); }
+  // Steps until `done` holds or `seconds` of game time pass; true when it held.
+  template <class F>
+  bool StepUntil(F done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
+    return done();
+  }
+
+  ZumaBallCtrl* ctrl = nullptr;
+  std::vector<bool> overs;
+};
+
+}  // namespace dgtest

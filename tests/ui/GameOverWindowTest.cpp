@@ -1,0 +1,180 @@
+// The end of a level: the win road and next, the revive by ticket or advertisement, decline,
+// retry and home, the first-failure gift and the rating question.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "framework/settings/RateMgr.h"
+#include "services/ads/MyAdManager.h"
+#include "ui/GameOverWindow.h"
+#include "ui/NewbiePackWindow.h"
+#include "ui/RateWindow.h"
+#include "ui/ScreensTest.h"
+
+namespace {
+
+class GameOverWindowTest : public dgtest::ScreensTest {
+ protected:
+  GameOverWindow* over() { return GameOverWindow::Instance(); }
+  void Lose() {
+    over()->OpenWindow(false);
+    StepSeconds(0.4f);
+  }
+  // Takes the gift so that losses are plain ones.
+  void TakeGift() { GameOverWindow::SetIsFirstGameOver(false); }
+};
+
+TEST_F(GameOverWindowTest, WinningAdvancesTheLevelOnceAndPlaysTheRoad) {
+  Boot(5);
+  auto& next = Record(SendType::NextLevel);
+  over()->OpenWindow(true);
+  over()->OpenWindow(true);  // a second end of level while it is up is ignored
+  EXPECT_EQ(CurLevel(), 6);
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_TRUE(next[0].Get<bool>(0));
+  ASSERT_GE(over()->levelPointList.size(), 3u);
+  EXPECT_EQ(over()->levelPointList[0].label->text(), "level4");
+  EXPECT_EQ(over()->levelPointList[1].label->text(), "level5");
+  EXPECT_EQ(over()->levelPointList[2].label->text(), "level6");
+  EXPECT_EQ(over()->imgWin->sprite()->name, "collect_6");
+  EXPECT_FALSE(over()->btnNext->gameObject()->activeSelf());
+  StepSeconds(0.3f + 0.55f);  // opening, then the first half-second fill
+  EXPECT_NEAR(over()->imgLevelProgress->fillAmount(), 0.25f, 0.02f);
+  EXPECT_TRUE(over()->levelPointList[1].reached->activeSelf());
+  EXPECT_FALSE(over()->btnNext->gameObject()->activeSelf());
+  StepSeconds(1.2f);
+  EXPECT_NEAR(over()->imgLevelProgress->fillAmount(), 0.5f, 0.01f);
+  EXPECT_TRUE(over()->btnNext->gameObject()->activeSelf());
+  StepSeconds(0.3f);
+  ASSERT_TRUE(TapButton(over()->btnNext));
+  ASSERT_EQ(next.size(), 2u);
+  EXPECT_FALSE(next[1].Get<bool>(0));
+  EXPECT_EQ(CurLevel(), 6);
+  EXPECT_FALSE(IsOpen("GameOverWindow"));
+}
+
+TEST_F(GameOverWindowTest, EarlyWinsShowNextAtOnceAndTheSecondAsksForARatingOnce) {
+  Boot(1);
+  over()->OpenWindow(true);
+  StepSeconds(0.4f);
+  EXPECT_TRUE(over()->btnNext->gameObject()->activeSelf());
+  ASSERT_TRUE(IsOpen("RateWindow"));
+  ASSERT_TRUE(TapButton(RateWindow::Instance()->starBtns[3]));
+  EXPECT_EQ(RateWindow::Instance()->stars, 4);
+  ASSERT_TRUE(TapButton(RateWindow::Instance()->btnRate));
+  EXPECT_TRUE(RateMgr::Instance().IsRate());
+  EXPECT_EQ(LocalSave::GetInt(RateWindow::RATE_STARS_KEY, 0), 4);
+  StepSeconds(0.4f);
+  ASSERT_TRUE(TapButton(over()->btnNext));
+  StepSeconds(0.4f);
+  // Back at the second level later on: answered once, never asked again.
+  LevelMgr::Instance().levelInfo->SetCurLevel(1);
+  over()->OpenWindow(true);
+  EXPECT_FALSE(IsOpen("RateWindow"));
+}
+
+TEST_F(GameOverWindowTest, FirstLossGivesATicketThatTheGuideSpendsOnARevive) {
+  Boot(3);
+  auto& relive = Record(SendType::Relive);
+  Lose();
+  EXPECT_TRUE(over()->firstFailMask->activeSelf());
+  ASSERT_TRUE(IsOpen("NewbiePackWindow"));
+  ASSERT_TRUE(TapButton(NewbiePackWindow::Instance()->firstFailRewardBtn));
+  EXPECT_FALSE(GameOverWindow::IsFirstGameOver());
+  EXPECT_EQ(MyAdManager::ADTicketCount(), 1);
+  StepSeconds(0.4f);
+  ASSERT_TRUE(TapButton(over()->firstFailBtn));
+  EXPECT_EQ(MyAdManager::ADTicketCount(), 0);
+  EXPECT_EQ(relive.size(), 1u);
+  EXPECT_FALSE(IsOpen("GameOverWindow"));
+  StepSeconds(0.4f);
+  // Later losses show neither the guide nor the gift.
+  Lose();
+  EXPECT_FALSE(over()->firstFailMask->activeSelf());
+  EXPECT_FALSE(IsOpen("NewbiePackWindow"));
+}
+
+TEST_F(GameOverWindowTest, TicketReviveWithoutTicketsChangesNothing) {
+  Boot(3);
+  TakeGift();
+  auto& relive = Record(SendType::Relive);
+  Lose();
+  ASSERT_TRUE(TapButton(over()->btnReviveTicket));
+  EXPECT_EQ(TipText(), "Insufficient Advertising Tickets!");
+  EXPECT_TRUE(relive.empty());
+  EXPECT_TRUE(IsOpen("GameOverWindow"));
+}
+
+TEST_F(GameOverWindowTest, AdvertisementReviveIsGrantedOnlyOnTheReward) {
+  Boot(3);
+  TakeGift();
+  auto& relive = Record(SendType::Relive);
+  Lose();
+  ASSERT_TRUE(TapButton(over()->btnReviveAD));
+  EXPECT_TRUE(relive.empty());
+  StepSeconds(0.5f);
+  EXPECT_TRUE(relive.empty());
+  StepSeconds(0.7f);
+  EXPECT_EQ(relive.size(), 1u);
+  EXPECT_FALSE(IsOpen("GameOverWindow"));
+}
+
+TEST_F(GameOverWindowTest, DecliningSlidesInRetryWhichRebuildsTheSameLevel) {
+  Boot(3);
+  TakeGift();
+  auto& next = Record(SendType::NextLevel);
+  Lose();
+  EXPECT_TRUE(over()->progress_1->activeSelf());
+  EXPECT_FALSE(over()->progress_2->activeSelf());
+  ASSERT_TRUE(TapButton(over()->btnCloseBg));
+  StepSeconds(0.85f);
+  EXPECT_FALSE(over()->progress_1->activeSelf());
+  EXPECT_TRUE(over()->progress_2->activeSelf());
+  EXPECT_NEAR(over()->progress_2->transform()->localPosition().y, 0, 0.01f);
+  ASSERT_TRUE(TapButton(over()->btnRestart));
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_FALSE(next[0].Get<bool>(0));
+  EXPECT_EQ(CurLevel(), 3);
+  EXPECT_FALSE(IsOpen("GameOverWindow"));
+}
+
+TEST_F(GameOverWindowTest, HomeLeavesForTheMainScreenOnceTheScreenIsCovered) {
+  Boot(3);
+  TakeGift();
+  GameStateMgr::Instance().SwitchState(GameState::Battle);
+  Lose();
+  ASSERT_TRUE(TapButton(over()->btnCloseBg));
+  StepSeconds(0.85f);
+  ASSERT_TRUE(TapButton(over()->btnMain));
+  StepSeconds(0.8f);
+  EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Battle);
+  StepSeconds(0.3f);
+  EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
+  EXPECT_TRUE(IsOpen("MainWindow"));
+  EXPECT_FALSE(IsOpen("GameOverWindow"));
+}
+
+TEST_F(GameOverWindowTest, TheOfferNamesWhatTheReviveGives) {
+  Boot(3);
+  TakeGift();
+  struct Case { bool full; const char* text; bool turret; };
+  for (Case c : {Case{false, "Continue and Add 1 turret", true}, Case{true, "Continue and Quickly use all turrets", false}}) {
+    fullTurrets = c.full;
+    Lose();
+    EXPECT_EQ(over()->txtDetail->text(), c.text);
+    EXPECT_EQ(over()->turretTr->activeSelf(), c.turret);
+    WindowMgr::Instance().CloseWindow("GameOverWindow");
+    StepSeconds(0.4f);
+  }
+}
+
+TEST_F(GameOverWindowTest, LossReportsTheDestroyedShareFlooredToFive) {
+  Boot(3);
+  TakeGift();
+  LevelMgr::Instance().curData->AllBallCount = 1000;
+  LevelMgr::Instance().CurProductCount = 621;  // 37.9% destroyed
+  Lose();
+  EXPECT_EQ(CallsStarting("event Level_Fail"), (std::vector<std::string>{"event Level_Fail 4 35"}));
+  EXPECT_EQ(CallsStarting("fail"), (std::vector<std::string>{"fail Level_4"}));
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+# Writes the window templates of the game's screens (assets/ui/Win_*.json) from a few layout
+# helpers, so that panels, buttons and type sizes stay the same across windows. Running it
+# again replaces hand edits of those templates.
+import json, os
+OUT = os.path.join(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'), 'assets', 'ui')
+
+def rt(amin=(0.5, 0.5), amax=None, size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
+    amax = amax or amin
+    return {"type": "RectTransform", "properties": {"anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+            "sizeDelta": list(size), "anchoredPosition": list(pos)}}
+def full(inset=0):
+    return rt((0, 0), (1, 1), (-2 * inset, -2 * inset))
+def img(sprite=None, color=None, kind=None, border=None, raycast=None, **kw):
+    p = {}
+    if sprite: p["sprite"] = "Atlas/UI/" + sprite if "/" not in sprite else sprite
+    if color: p["color"] = color
+    if kind: p["type"] = kind
+    if border is not None: p["border"] = border
+    if raycast is not None: p["raycastTarget"] = raycast
+    p.update(kw)
+    return {"type": "Image", "properties": p}
+def txt(text="", size=40, color="#FFFFFF", align="MiddleCenter", bold=False, overflow=None):
+    p = {"text": text, "fontSize": size, "color": color, "alignment": align}
+    if bold: p["fontStyle"] = "Bold"
+    if overflow: p["horizontalOverflow"] = overflow
+    return {"type": "Text", "properties": p}
+def btn():
+    return {"type": "Button"}
+def node(name, *comps, children=(), active=True):
+    n = {"name": name}
+    if not active: n["active"] = False
+    n["components"] = list(comps)
+    if children: n["children"] = list(children)
+    return n
+
+PANEL = dict(sprite="panel", kind="Sliced", border=32)
+def panel(name, size, pos=(0, 0), children=(), sprite="panel", amin=(0.5, 0.5)):
+    return node(name, rt(amin, amin, size, pos), img(sprite, kind="Sliced", border=32), children=children)
+
+# A coloured button with a bold label (and an optional icon on its left).
+def button(name, colour, label, size, pos=(0, 0), icon=None, amin=(0.5, 0.5), label_size=52, extra=()):
+    kids = []
+    if icon:
+        kids.append(node("icon", rt((0, 0.5), (0, 0.5), (96, 96), (24 + 48, 6)), img(icon, raycast=False)))
+        kids.append(node("txt", rt((0, 0), (1, 1), (-150, -10), (56, 6)), txt(label, label_size, bold=True)))
+    else:
+        kids.append(node("txt", rt((0, 0), (1, 1), (-30, -10), (0, 6)), txt(label, label_size, bold=True)))
+    kids += list(extra)
+    return node(name, rt(amin, amin, size, pos), img("btn_" + colour, kind="Sliced", border=[32, 36, 32, 32]), btn(), children=kids)
+
+def close_btn(name="btn_close", pos=(-10, -10)):
+    return node(name, rt((1, 1), (1, 1), (120, 126), pos, (0.5, 0.5)), img("btn_red", kind="Sliced", border=[32, 36, 32, 32]), btn(),
+                children=[node("icon", rt((0.5, 0.5), (0.5, 0.5), (84, 84), (0, 4)), img("close", raycast=False))])
+
+def title(name, text, width, pos, children_path=None):
+    t = node("Text", rt((0, 0), (1, 1), (-120, -30), (0, 10)), txt(text, 64, bold=True))
+    return node(name, rt((0.5, 1), (0.5, 1), (width, 150), (pos[0], 12)), img("ribbon", kind="Sliced", border=[48, 40, 48, 40], raycast=False), children=[t])
+
+def window(name, info, root_children, extra_root=None):
+    d = {"name": "Win_" + name, "layer": "UI", "components": [full(), {"type": "WindowInfo", "properties": info}, {"type": name}],
+         "children": [node("Root", full(), children=root_children)] + (extra_root or [])}
+    with open(os.path.join(OUT, "Win_" + name + ".json"), "w") as f:
+        json.dump(d, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+MODAL = {"windowType": "Modal", "openAnimType": "Scale", "closeAnimType": "Scale", "animTime": 0.22, "mask": True, "color": [0.05, 0.06, 0.15, 0.6]}
+DARK = "#3B2A1A"
+
+# A prop button: the icon on a light tile, the count badge, the running-time gauge.
+def prop_button(name="btn_item_1"):
+    return node(name, rt((0.5, 0.5), (0.5, 0.5), (190, 190)), img("btn_round_white", kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
+        node("icon", rt((0.5, 0.5), (0.5, 0.5), (136, 136), (0, 4)), img("item_1", raycast=False)),
+        node("percentBG", rt((0, 0), (1, 1), (-16, -22), (0, 4)), img("circle", color="#1B223880", raycast=False), children=[
+            node("percent", rt((0, 0), (1, 1), (0, 0)), img("circle", color="#F6D02FB0", kind="Filled", fillMethod="Radial360", fillAmount=1, raycast=False))], active=False),
+        node("tip", rt((1, 1), (1, 1), (78, 78), (-14, -14)), img("badge", raycast=False), children=[
+            node("txtCount", rt((0, 0), (1, 1), (0, 0), (0, 2)), txt("0", 38, bold=True))]),
+    ])
+
+# ---------------------------------------------------------------- Battle HUD
+chest = node("btn_chest", rt((0.5, 0.5), (0.5, 0.5), (190, 190)), children=[
+    node("inactive", rt((0, 0), (1, 1)), children=[
+        node("bg", rt((0, 0), (1, 1)), img("btn_round_white", color="#FFFFFFB0", kind="Sliced", border=[56, 62, 56, 56], raycast=False)),
+        node("icon", rt((0.5, 0.5), (0.5, 0.5), (140, 126), (0, 14)), img("chest", color="#B0A8A0", raycast=False)),
+        node("percent", rt((0.5, 0), (0.5, 0), (150, 22), (0, 34)), img(color="#F6D02F", kind="Filled", fillMethod="Horizontal", fillAmount=0, raycast=False)),
+        node("time", rt((0.5, 0), (0.5, 0), (190, 50), (0, 30)), txt("05:00", 34, bold=True)),
+    ]),
+    node("active", rt((0, 0), (1, 1)), children=[
+        node("box", rt((0, 0), (1, 1)), img("btn_round_orange", kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
+            node("glow", rt((0.5, 0.5), (0.5, 0.5), (230, 230), (0, 6)), img("glow", raycast=False)),
+            node("icon", rt((0.5, 0.5), (0.5, 0.5), (140, 126), (0, 18)), img("chest_open", raycast=False)),
+            node("txt", rt((0.5, 0), (0.5, 0), (190, 50), (0, 30)), txt("OPEN", 34, bold=True)),
+        ])], active=False),
+])
+bottom = node("BottomProp", rt((0, 0), (1, 0), (0, 220), (0, 0), (0.5, 0)), {"type": "RowLayout", "properties": {"spacing": 36}}, children=[
+    prop_button(), chest])
+bottom_bg = node("BottomBG", rt((0, 0), (1, 0), (0, 230), (0, 0), (0.5, 0)), img("pill_dark", kind="Sliced", border=30, color="#FFFFFF99", raycast=False))
+hud = [
+    node("lvBG", rt((0.5, 1), (0.5, 1), (380, 96), (0, -100)), img("pill_dark", kind="Sliced", border=30, raycast=False)),
+    node("btn_pause", rt((0, 1), (0, 1), (130, 138), (95, -100)), img("btn_round_blue", kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
+        node("icon", rt((0.5, 0.5), (0.5, 0.5), (90, 90), (0, 4)), img("pause", raycast=False))]),
+    node("ticketBG", rt((0, 1), (0, 1), (210, 80), (140, -232)), img("pill_dark", kind="Sliced", border=30), children=[
+        node("icon", rt((0, 0.5), (0, 0.5), (96, 96), (14, 0)), img("ticket", raycast=False)),
+        node("num", rt((0, 0), (1, 1), (-90, 0), (40, 0)), txt("0", 46, bold=True))]),
+    node("lv", rt((0.5, 1), (0.5, 1), (380, 90), (0, -100)), txt("Level 1", 60, bold=True), children=[
+        node("bossIcon", rt((0.5, 0.5), (0.5, 0.5), (110, 110), (-200, 8)), img("boss"), active=False)]),
+    node("btnSpeed", rt((0.5, 1), (0.5, 1), (300, 84), (0, -220)), img("pill_dark", kind="Sliced", border=30), btn(), children=[
+        node("icon", rt((0, 0.5), (0, 0.5), (56, 56), (46, 0)), img("speed", raycast=False)),
+        node("txt", rt((0, 0), (1, 1), (-80, 0), (32, 0)), txt("Speed x1", 38, bold=True, overflow="Overflow"))]),
+    node("percentBG", rt((1, 1), (1, 1), (230, 230), (-150, -150)), img("frame", kind="Sliced", border=28), btn(), children=[
+        node("BG", rt((0, 0), (1, 1), (-20, -20)), img("Atlas/Collection/collect_1", color="#6E6A85", raycast=False)),
+        node("percent", rt((0, 0), (1, 1), (-20, -20)), img("Atlas/Collection/collect_1", kind="Filled", fillMethod="Vertical", fillAmount=0, raycast=False)),
+        node("txtbg", rt((0.5, 0), (0.5, 0), (150, 62), (0, -8)), img("pill_dark", kind="Sliced", border=30, raycast=False)),
+        node("txtNum", rt((0.5, 0), (0.5, 0), (150, 62), (0, -8)), txt("0%", 40, bold=True))]),
+    node("warning", rt((0.5, 1), (0.5, 1), (760, 110), (0, -400)), img("pill_dark", kind="Sliced", border=30, color="#E53935E6", raycast=False), children=[
+        node("icon", rt((0, 0.5), (0, 0.5), (86, 86), (64, 0)), img("warning", raycast=False)),
+        node("txt", rt((0, 0), (1, 1), (-130, 0), (50, 0)), txt("The dragon is close!", 44, bold=True))], active=False),
+    node("BossWarning", rt((0.5, 0.5), (0.5, 0.5), (900, 300), (0, 260)), img("ribbon_purple", kind="Sliced", border=[48, 40, 48, 40], raycast=False), children=[
+        node("icon", rt((0.5, 1), (0.5, 1), (170, 170), (0, 40)), img("boss", raycast=False)),
+        node("txt", rt((0, 0), (1, 1), (-120, -60), (0, 0)), txt("BOSS LEVEL", 80, bold=True)),
+        node("sub", rt((0.5, 0), (0.5, 0), (800, 60), (0, 62)), txt("A crowned dragon is coming!", 38, "#FFF3D6"))], active=False),
+    bottom_bg, bottom,
+]
+window("BattleWindow", {"windowType": "Normal"}, hud)
+
+# ---------------------------------------------------------------- Main screen
+def side_button(name, icon, label, pos, amin, extra=()):
+    return node(name, rt(amin, amin, (160, 170), pos), img("btn_round_white", kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
+        node("icon", rt((0.5, 0.5), (0.5, 0.5), (104, 104), (0, 8)), img(icon, raycast=False)),
+        node("label", rt((0.5, 0), (0.5, 0), (250, 64), (0, -44)), img("pill_dark", kind="Sliced", border=30, raycast=False), children=[
+            node("txt", rt((0, 0), (1, 1)), txt(label, 34, "#FFFFFF", bold=True))])] + list(extra))
+
+main = [
+    node("sky", rt((0, 0), (1, 1)), img("main_sky", raycast=False)),
+    node("hills", rt((0, 0), (1, 0), (0, 900), (0, 0), (0.5, 0)), img("main_hills", raycast=False)),
+    node("scene", rt((0.5, 0), (0.5, 0), (1080, 860), (0, 700), (0.5, 0)), img("main_scene", raycast=False)),
+    node("title", rt((0.5, 1), (0.5, 1), (1000, 170), (0, -290)), txt("Dragonguard", 120, "#FFFFFF", bold=True), children=[]),
+    node("titleShadow", rt((0.5, 1), (0.5, 1), (1000, 170), (6, -298)), txt("Dragonguard", 120, "#1D4E96", bold=True)),
+    node("ticketBG", rt((0, 1), (0, 1), (240, 92), (170, -100)), img("pill_dark", kind="Sliced", border=30), children=[
+        node("icon", rt((0, 0.5), (0, 0.5), (108, 108), (16, 0)), img("ticket", raycast=False)),
+        node("num", rt((0, 0), (1, 1), (-100, 0), (44, 0)), txt("0", 52, bold=True))]),
+    node("Left", rt((0.5, 0.5), (0.5, 0.5), (200, 400), (-390, 380)), children=[
+        side_button("SignIn_Btn", "sign", "Daily", (0, 0), (0.5, 0.5), extra=[
+            node("sign", rt((1, 1), (1, 1), (48, 48), (-16, -14)), img("dot_red", raycast=False), active=False)])]),
+    side_button("collect_Btn", "collection", "Collection", (390, 380), (0.5, 0.5)),
+    node("lvBG", rt((0.5, 0), (0.5, 0), (640, 150), (0, 700)), children=[
+        node("lvBG", rt((0, 0), (1, 1)), img("ribbon_blue", kind="Sliced", border=[48, 40, 48, 40], raycast=False)),
+        node("lvBG_boss", rt((0, 0), (1, 1)), img("ribbon_purple", kind="Sliced", border=[48, 40, 48, 40], raycast=False), active=False),
+        node("lvBg", rt((0, 0), (1, 1)), children=[
+            node("lv", rt((0, 0), (1, 1), (-120, -30), (0, 10)), txt("LEVEL 1", 72, bold=True)),
+            node("Image", rt((0, 0.5), (0, 0.5), (130, 130), (30, 14)), img("boss", raycast=False), active=False)])]),
+    button("btn_play", "green", "PLAY", (600, 200), (0, 500), amin=(0.5, 0), label_size=88, extra=[
+        node("icon", rt((0, 0.5), (0, 0.5), (100, 100), (90, 8)), img("play", raycast=False))]),
+    node("BottomBG", rt((0, 0), (1, 0), (0, 270), (0, 0), (0.5, 0)), img("pill_dark", kind="Sliced", border=30, color="#FFFFFF88", raycast=False)),
+    node("BottomProp", rt((0, 0), (1, 0), (0, 250), (0, 0), (0.5, 0)), {"type": "RowLayout", "properties": {"spacing": 48}}, children=[prop_button()]),
+]
+window("MainWindow", {"windowType": "Normal", "openAnimType": "Alpha", "animTime": 0.25}, main)
+
+# ---------------------------------------------------------------- Game over
+def point(i, x):
+    return node(f"point_{i}", rt((0, 0.5), (0, 0.5), (80, 80), (x, 0)), img("point", raycast=False), children=[
+        node("reached", rt((0.5, 0.5), (0.5, 0.5), (80, 80)), img("point_on", raycast=False), active=False),
+        node("newMap", rt((0.5, 0.5), (0.5, 0.5), (86, 64), (0, 84)), img("newmap", raycast=False), active=False),
+        node("label", rt((0.5, 0.5), (0.5, 0.5), (200, 50), (0, -70)), txt("level1", 32, DARK, bold=True))])
+ROAD_W = 720
+win = node("win", rt((0, 0), (1, 1)), children=[
+    node("Panel", rt((0.5, 0.5), (0.5, 0.5), (940, 1320), (0, 20)), img("panel", kind="Sliced", border=32), children=[
+        title("title", "Level Complete!", 780, (0, 60)),
+        node("glow", rt((0.5, 1), (0.5, 1), (760, 760), (0, -460)), img("glow", raycast=False)),
+        node("Emoji with glasses", rt((0.5, 1), (0.5, 1), (420, 420), (0, -460)), img("emoji_glasses", raycast=False), active=False),
+        node("DragonIcon", rt((0, 0), (1, 1)), children=[
+            node("Dragon", rt((0.5, 1), (0.5, 1), (480, 480), (0, -460)), img("frame", kind="Sliced", border=28, raycast=False), children=[
+                node("icon", rt((0, 0), (1, 1), (-24, -24)), img("Atlas/Collection/collect_1", raycast=False))]),
+            node("percentRoot", rt((0.5, 0.5), (0.5, 0.5), (ROAD_W, 24), (0, -210)), children=[
+                node("bg", rt((0, 0), (1, 1)), img(color="#D2B07A", raycast=False)),
+                node("percent", rt((0, 0), (1, 1)), img(color="#43A047", kind="Filled", fillMethod="Horizontal", fillAmount=0, raycast=False)),
+                node("group", rt((0, 0), (1, 1)), children=[point(i, ROAD_W * i / 4) for i in range(5)])])]),
+        button("btnNext", "green", "Next", (520, 180), (0, 140), amin=(0.5, 0), label_size=72),
+    ])])
+lose = node("lose", rt((0, 0), (1, 1)), children=[
+    node("panel1", rt((0, 0), (1, 1)), children=[
+        node("bg", rt((0.5, 0.5), (0.5, 0.5), (920, 1180), (0, 0)), img("panel", kind="Sliced", border=32), children=[
+            title("title", "Continue?", 640, (0, 60)),
+            close_btn(pos=(-20, -20)),
+            node("detailBG", rt((0.5, 1), (0.5, 1), (760, 480), (0, -380)), img("panel_inner", kind="Sliced", border=32, raycast=False), children=[
+                node("princess", rt((0.5, 0.5), (0.5, 0.5), (300, 300), (-170, 0)), img("Atlas/Collection/collect_7", raycast=False)),
+                node("fade", rt((0, 0), (1, 1)), children=[
+                    node("turret", rt((0.5, 0.5), (0.5, 0.5), (300, 300), (180, 0)), img("turret", raycast=False), children=[
+                        node("plus", rt((0.5, 0), (0.5, 0), (220, 56), (0, -10)), txt("+1 turret", 38, "#2E7031", bold=True))])])]),
+            node("detail", rt((0.5, 1), (0.5, 1), (800, 140), (0, -720)), txt("Continue and Add 1 turret", 48, DARK, bold=True)),
+            node("btn_group", rt((0.5, 0), (0.5, 0), (800, 180), (0, 170)), children=[
+                button("btn_ad", "green", "Revive", (380, 170), (-200, 0), icon="ad", label_size=50),
+                button("btn_adCard", "yellow", "Revive", (380, 170), (200, 0), icon="ticket", label_size=50)]),
+            node("free", rt((0.5, 0), (0.5, 0), (800, 60), (0, 60)), txt("Watch an ad, or spend 1 ticket", 32, "#7A5A3A")),
+        ])]),
+    node("panel2", rt((0, 0), (1, 1)), children=[
+        node("bg", rt((0.5, 0.5), (0.5, 0.5), (900, 860), (0, 0)), img("panel", kind="Sliced", border=32), children=[
+            title("title", "Level Failed", 680, (0, 60)),
+            node("icon", rt((0.5, 1), (0.5, 1), (260, 260), (0, -280)), img("Atlas/Collection/collect_4", raycast=False)),
+            node("msg", rt((0.5, 1), (0.5, 1), (780, 120), (0, -500)), txt("The dragon reached the princess.\nTry again!", 42, DARK)),
+            node("btn_group", rt((0.5, 0), (0.5, 0), (800, 180), (0, 130)), children=[
+                button("btn_back", "blue", "Home", (370, 170), (-200, 0), icon="home", label_size=52),
+                button("btn_retry", "green", "Retry", (370, 170), (200, 0), icon="restart", label_size=52)])])], active=False),
+    node("Tip", rt((0, 0), (1, 1)), children=[
+        node("shade", rt((0, 0), (1, 1)), img(color="#00000066")),
+        node("imgMask", rt((0.5, 0.5), (0.5, 0.5), (420, 210)), img("frame", kind="Sliced", border=28, color="#FFE066", raycast=False), children=[
+            node("hint", rt((0.5, 1), (0.5, 1), (560, 70), (0, 60)), txt("Free revive with your ticket!", 40, "#FFFFFF", bold=True)),
+            node("arrow", rt((0.5, 1), (0.5, 1), (90, 90), (0, 130)), img("play", raycast=False), )]),
+        node("imgMaskBtn", rt((0.5, 0.5), (0.5, 0.5), (380, 170)), img(color="#FFFFFF00"), btn())], active=False),
+])
+window("GameOverWindow", {"windowType": "Modal", "openAnimType": "Alpha", "closeAnimType": "Alpha", "animTime": 0.25, "mask": True, "color": [0.05, 0.06, 0.15, 0.7]}, [win, lose])
+
+# ---------------------------------------------------------------- First-failure gift
+window("NewbiePackWindow", MODAL, [
+    node("bg", rt((0.5, 0.5), (0.5, 0.5), (820, 900), (0, 0)), img("panel", kind="Sliced", border=32), children=[
+        title("title", "A Gift for You!", 700, (0, 60)),
+        node("glow", rt((0.5, 1), (0.5, 1), (520, 520), (0, -340)), img("glow", raycast=False)),
+        node("gift", rt((0.5, 1), (0.5, 1), (260, 260), (-60, -340)), img("gift", raycast=False)),
+        node("ticket", rt((0.5, 1), (0.5, 1), (180, 180), (120, -400)), img("ticket", raycast=False)),
+        node("count", rt((0.5, 1), (0.5, 1), (160, 80), (170, -500)), txt("x1", 60, DARK, bold=True)),
+        node("msg", rt((0.5, 1), (0.5, 1), (700, 130), (0, -600)), txt("A free Ad Ticket:\nyour next revive is on us.", 42, DARK)),
+        button("btn_buy", "green", "Claim", (480, 170), (0, 110), amin=(0.5, 0), label_size=64)])])
+
+# ---------------------------------------------------------------- Rate the game
+# Above the game-over window, which opens it just before opening itself.
+window("RateWindow", dict(MODAL, windowType="Tips"), [
+    node("bg", rt((0.5, 0.5), (0.5, 0.5), (860, 900), (0, 0)), img("panel", kind="Sliced", border=32), children=[
+        title("title", "Like the game?", 700, (0, 60)),
+        close_btn(pos=(-20, -20)),
+        node("heart", rt((0.5, 1), (0.5, 1), (200, 200), (0, -260)), img("heart", raycast=False)),
+        node("msg", rt((0.5, 1), (0.5, 1), (760, 110), (0, -430)), txt("Tap a star to tell us\nhow you like Dragonguard.", 40, DARK)),
+        node("stars", rt((0.5, 1), (0.5, 1), (760, 140), (0, -580)), {"type": "RowLayout", "properties": {"spacing": 12}}, children=[
+            node(f"star_{i}", rt((0.5, 0.5), (0.5, 0.5), (130, 130)), img("star"), btn()) for i in range(1, 6)]),
+        button("btn_later", "grey", "Later", (330, 160), (-190, 110), amin=(0.5, 0), label_size=52),
+        button("btn_rate", "green", "Rate", (330, 160), (190, 110), amin=(0.5, 0), label_size=52)])])
+
+# ---------------------------------------------------------------- Collection
+cell = node("collectionRoot", rt((0, 1), (0, 1), (270, 350), (0, 0), (0, 1)), children=[
+    node("iconbg", rt((0.5, 1), (0.5, 1), (260, 260), (0, -130)), img("frame", kind="Sliced", border=28, raycast=False), children=[
+        node("icon", rt((0, 0), (1, 1), (-20, -20)), img("Atlas/Collection/collect_1", raycast=False)),
+        node("lock", rt((0.5, 0.5), (0.5, 0.5), (110, 110)), img("lock", raycast=False))]),
+    node("name", rt((0.5, 0), (0.5, 0), (280, 80), (0, 40)), txt("?????", 32, DARK, bold=True))], active=False)
+window("CollectWindow", MODAL, [
+    node("bg", rt((0.5, 0.5), (0.5, 0.5), (980, 1640), (0, -20)), img("panel", kind="Sliced", border=32), children=[
+        title("title", "Collection", 600, (0, 60)),
+        close_btn(pos=(-20, -20)),
+        node("Scroll View", rt((0, 0), (1, 1), (-60, -220), (0, -60)), {"type": "ScrollRect", "properties": {"content": "Viewport/Content"}}, img(color="#00000000"), children=[
+            node("txtbg", rt((0.5, 1), (0.5, 1), (520, 74), (0, -10), (0.5, 1)), img("pill_dark", kind="Sliced", border=30, raycast=False), children=[
+                node("txt", rt((0, 0), (1, 1)), txt("Collected:0/35", 40, bold=True))]),
+            node("Viewport", rt((0, 0), (1, 1), (0, -110), (0, -55)), img("panel_inner", kind="Sliced", border=32), {"type": "RectMask2D"}, children=[
+                node("Content", rt((0, 1), (1, 1), (0, 400), (0, 0), (0.5, 1)), children=[cell])])])])])
+
+# ---------------------------------------------------------------- Prop offer and chest
+window("ADRewardsWindow", MODAL, [
+    node("bg", rt((0.5, 0.5), (0.5, 0.5), (880, 1080), (0, 0)), img("panel", kind="Sliced", border=32), children=[
+        node("bg", rt((0, 0), (1, 1)), children=[title("title", "Upgrade turrets", 720, (0, 60))]),
+        close_btn(pos=(-20, -20)),
+        node("detailBG", rt((0.5, 1), (0.5, 1), (420, 380), (0, -330)), img("panel_inner", kind="Sliced", border=32, raycast=False), children=[
+            node("glow", rt((0.5, 0.5), (0.5, 0.5), (400, 400)), img("glow", raycast=False)),
+            node("icon", rt((0.5, 0.5), (0.5, 0.5), (240, 240), (0, 10)), img("item_4", raycast=False)),
+            node("txt", rt((1, 0), (1, 0), (130, 64), (-20, 20), (1, 0)), img("pill_dark", kind="Sliced", border=30, raycast=False), txt("10s", 38, bold=True))]),
+        node("detail", rt((0.5, 1), (0.5, 1), (780, 150), (0, -620)), txt("Increased the range of the turret for 10 seconds", 44, DARK, bold=True)),
+        button("btn_ad", "green", "Free", (370, 170), (-200, 110), icon="ad", amin=(0.5, 0), label_size=56),
+        button("btn_ticket", "yellow", "x1", (370, 170), (200, 110), icon="ticket", amin=(0.5, 0), label_size=56)])],
+    extra_root=[node("Chest", full(), children=[
+        node("bg", rt((0.5, 0.5), (0.5, 0.5), (880, 1000), (0, 0)), img("panel", kind="Sliced", border=32), children=[
+            title("title", "Free Chest", 640, (0, 60)),
+            node("glow", rt((0.5, 1), (0.5, 1), (560, 560), (0, -340)), img("glow", raycast=False)),
+            node("chest", rt((0.5, 1), (0.5, 1), (320, 288), (0, -340)), img("chest_open", raycast=False)),
+            node("rewards", rt((0.5, 1), (0.5, 1), (600, 150), (0, -600)), {"type": "RowLayout", "properties": {"spacing": 60}}, children=[
+                node("sort", rt((0.5, 0.5), (0.5, 0.5), (150, 150)), img("item_3", raycast=False), children=[
+                    node("n", rt((1, 0), (1, 0), (90, 60), (10, -10)), txt("x2", 44, DARK, bold=True))]),
+                node("range", rt((0.5, 0.5), (0.5, 0.5), (150, 150)), img("item_4", raycast=False), children=[
+                    node("n", rt((1, 0), (1, 0), (90, 60), (10, -10)), txt("x1", 44, DARK, bold=True))])]),
+            ]),
+        button("btn_ad", "green", "Open", (460, 170), (0, -340), icon="ad", label_size=60),
+        node("btn_close", rt((0.5, 0.5), (0.5, 0.5), (120, 126), (420, 480)), img("btn_red", kind="Sliced", border=[32, 36, 32, 32]), btn(),
+             children=[node("icon", rt((0.5, 0.5), (0.5, 0.5), (84, 84), (0, 4)), img("close", raycast=False))])], active=False)])
+
+# ---------------------------------------------------------------- Pause
+window("PauseWindow", MODAL, [
+    node("bg", rt((0.5, 0.5), (0.5, 0.5), (800, 940), (0, 0)), img("panel", kind="Sliced", border=32), children=[
+        title("title", "Paused", 560, (0, 60)),
+        node("msg", rt((0.5, 1), (0.5, 1), (700, 90), (0, -170)), txt("The dragons are waiting.", 40, DARK)),
+        button("btn_continue", "green", "Continue", (560, 170), (0, -330), icon="play", amin=(0.5, 1), label_size=58),
+        button("btn_restart", "blue", "Restart", (560, 170), (0, -530), icon="restart", amin=(0.5, 1), label_size=58),
+        button("btn_home", "red", "Home", (560, 170), (0, -730), icon="home", amin=(0.5, 1), label_size=58)])])
+print("ok")
