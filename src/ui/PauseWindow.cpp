@@ -15,6 +15,7 @@ void PauseWindow::InitCtrl() {
   btnRestart = UiFind::Get<dg::Button>(transform(), "Root/bg/btn_restart");
   btnHome = UiFind::Get<dg::Button>(transform(), "Root/bg/btn_home");
   btnContinue = UiFind::Get<dg::Button>(transform(), "Root/bg/btn_continue");
+  soundSwitches.Bind(UiFind::Tr(transform(), "Root/bg/sound"));
 }
 
 void PauseWindow::OnPreOpen() { LevelMgr::DragonCanMove = false; }
@@ -28,10 +29,12 @@ void PauseWindow::InitMsg() {
   UiFind::OnClick(btnContinue, [this] { CloseWindow(); });
   UiFind::OnClick(btnRestart, [this] { OnBtnRestartClick(); });
   UiFind::OnClick(btnHome, [this] { OnBtnHomeClick(); });
+  soundSwitches.InitBtn();
 }
 
 void PauseWindow::ClearMsg() {
   UiFind::ClearClicks({btnContinue, btnRestart, btnHome});
+  soundSwitches.ClearBtn();
 }
 
 void PauseWindow::OnBtnRestartClick() {
