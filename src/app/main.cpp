@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/AudioOutput.h"
 #include "app/GameRunner.h"
 #include "app/Options.h"
 #include "app/WindowBackend.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
       options.headless ? std::make_unique<dg::NullBackend>() : MakeWindowBackend();
   GameRunner runner;
   if (!runner.Boot(options, ExecutablePath(argv[0]))) return 1;
+  // Sound plays in a window; headless runs and screenshots stay silent and fast.
+  AudioOutput::Install(!options.headless && !options.screenshot, MakeSoundBackend);
   session.Start(options);
   int code = runner.Run(*backend, options);
   if (code == 0) code = session.exitCode();

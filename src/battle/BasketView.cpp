@@ -26,6 +26,8 @@
 #include "framework/pool/ObjectPool.h"
 #include "framework/settings/SettingsMgr.h"
 #include "framework/window/TbMsgTipWindow.h"
+#include "framework/sound/SoundMgr.h"
+#include "framework/sound/SoundNames.h"
 #include "progression/level/LevelMgr.h"
 
 namespace {
@@ -201,6 +203,7 @@ void BasketView::DoImpact(const dg::RaycastHit& hit) {
   impactTween.Append(dg::Tweens::Move(BoxTr, q, t).SetEase(dg::Ease::Linear));
   dg::Weak<BasketView> other(target);
   impactTween.AppendCallback([this, other] {
+    SoundMgr::Play(SoundNames::Bump);
     if (BasketView* o = other.Get()) o->Struck();
     Struck();
     if (crashPs) crashPs->Play();
@@ -343,6 +346,7 @@ void BasketView::SetCache(TurretCacheView* slot, dg::Transform* target, std::vec
   scaleTw.Kill();
   BoxTr->SetLocalScale({1, 1, 1});
   targetCache = slot;
+  SoundMgr::Play(SoundNames::TakeOff);
   if (basketInfo) LevelMgr::Instance().CarMoveOut(*basketInfo);
   if (fingerTr) {
     fingerTr->gameObject()->SetActive(false);
@@ -415,6 +419,7 @@ void BasketView::SetCache(TurretCacheView* slot, dg::Transform* target, std::vec
 }
 
 void BasketView::Land() {
+  SoundMgr::Play(SoundNames::Land);
   if (trailPs) trailPs->Stop();
   if (boxBreakPs) boxBreakPs->Play();
   // The landing runs inside the flight's own last step, which is ending anyway.
@@ -450,6 +455,7 @@ void BasketView::SetZumaDragonHead(dg::Transform* targetHead, std::function<void
     fingerTr = nullptr;
   }
   SetArrowVisible(false);
+  SoundMgr::Play(SoundNames::TakeOff);
   moveTween.Kill();
   moveTween = dg::Tweens::NewSequence();
   moveTween.Append(dg::Tweens::Path(BoxTr, std::span<const dg::Vector3>(legA_.data(), 2), duration,

@@ -20,6 +20,8 @@
 #include "framework/pool/ObjectPool.h"
 #include "framework/settings/SettingsMgr.h"
 #include "framework/util/ToolMgr.h"
+#include "framework/sound/SoundMgr.h"
+#include "framework/sound/SoundNames.h"
 #include "levelmodel/LevelMgr.h"
 #include "levelmodel/config/DifficultyMode.h"
 #include "levelmodel/model/ParkInfo.h"
@@ -247,6 +249,7 @@ void TurretCacheView::ShootTarget(ZumaBallView* ball) {
   if (!ball->transform()) return;
   RemBulletCount -= 1;
   RefreshCount();
+  SoundMgr::Play(SoundNames::Fire);
   const dg::Vector3 target = ball->transform()->position();
   if (turretMF) {
     dg::Transform* head = turretMF->transform()->parent();

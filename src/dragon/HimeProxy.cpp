@@ -13,6 +13,8 @@
 #include "engine/tween/Tweens.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/pool/ObjectPool.h"
+#include "framework/sound/SoundMgr.h"
+#include "framework/sound/SoundNames.h"
 #include "levelmodel/config/DifficultyMode.h"
 #include "progression/level/LevelMgr.h"
 
@@ -114,6 +116,7 @@ void HimeProxy::FaceCamera() {
 }
 
 void HimeProxy::End(bool win) {
+  SoundMgr::Play(win ? SoundNames::Saved : SoundNames::Caught);
   StopIdle();
   ShowIcon(win ? 2 : 1, true);
   if (dg::Animator* a = m_anim.Get()) a->SetInteger("State", win ? 2 : 1);

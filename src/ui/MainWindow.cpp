@@ -24,6 +24,7 @@ using CtrlFinder::Go;
 void MainWindow::InitCtrl() {
   dg::Transform* root = transform();
   txtADTicket = Get<dg::Text>(root, "Root/ticketBG/num");
+  soundSwitches.Bind(CtrlFinder::Tr(root, "Root/sound"));
   imgADTicket = Get<dg::Image>(root, "Root/ticketBG/icon");
   txtLevel = Get<dg::Text>(root, "Root/lvBG/lvBg/lv");
   lvBgNormal = Go(root, "Root/lvBG/lvBG");
@@ -56,6 +57,7 @@ void MainWindow::InitMsg() {
   Send::RegisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &MainWindow::OnRefreshPropCount));
   Send::RegisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &MainWindow::OnRefreshBanner));
   CtrlFinder::OnClick(btnSign, [] { SignWindow::Open(); });
+  soundSwitches.InitBtn();
   CtrlFinder::OnClick(btnCollect, [] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
   CtrlFinder::OnClick(btnPlay, [this] { OnBtnPlayClick(); });
 }
@@ -66,6 +68,7 @@ void MainWindow::ClearMsg() {
   Send::UnregisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &MainWindow::OnRefreshPropCount));
   Send::UnregisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &MainWindow::OnRefreshBanner));
   CtrlFinder::ClearClicks({btnSign, btnCollect, btnPlay});
+  soundSwitches.ClearBtn();
 }
 
 void MainWindow::RefreshTicket() {

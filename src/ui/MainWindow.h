@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/bus/MsgArgs.h"
+#include "framework/sound/SoundSwitchesView.h"
 #include "framework/window/BaseWindowWrapper.h"
 #include "ui/PropBtnView.h"
 
@@ -35,6 +36,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   dg::Button* btnSign = nullptr;
   dg::Button* btnCollect = nullptr;
   dg::Button* btnPlay = nullptr;
+  SoundSwitchesView soundSwitches;  // "Root/sound": music, sound, volume
   dg::RectTransform* propParent = nullptr;
   std::vector<std::unique_ptr<PropBtnView>> propBtnViews;
   bool inChangeWindow = false;

@@ -15,6 +15,7 @@ void PauseWindow::InitCtrl() {
   btnRestart = CtrlFinder::Get<dg::Button>(transform(), "Root/bg/btn_restart");
   btnHome = CtrlFinder::Get<dg::Button>(transform(), "Root/bg/btn_home");
   btnContinue = CtrlFinder::Get<dg::Button>(transform(), "Root/bg/btn_continue");
+  soundSwitches.Bind(CtrlFinder::Tr(transform(), "Root/bg/sound"));
 }
 
 void PauseWindow::OnPreOpen() { LevelMgr::DragonCanMove = false; }
@@ -28,10 +29,12 @@ void PauseWindow::InitMsg() {
   CtrlFinder::OnClick(btnContinue, [this] { CloseWindow(); });
   CtrlFinder::OnClick(btnRestart, [this] { OnBtnRestartClick(); });
   CtrlFinder::OnClick(btnHome, [this] { OnBtnHomeClick(); });
+  soundSwitches.InitBtn();
 }
 
 void PauseWindow::ClearMsg() {
   CtrlFinder::ClearClicks({btnContinue, btnRestart, btnHome});
+  soundSwitches.ClearBtn();
 }
 
 void PauseWindow::OnBtnRestartClick() {

@@ -1,6 +1,7 @@
 // Pause over a battle: the dragons stand still; continue, restart the level or go home.
 #pragma once
 
+#include "framework/sound/SoundSwitchesView.h"
 #include "framework/window/BaseWindowWrapper.h"
 
 namespace dg {
@@ -21,6 +22,7 @@ class PauseWindow : public BaseWindowWrapper<PauseWindow> {
   dg::Button* btnRestart = nullptr;   // "Root/bg/btn_restart"
   dg::Button* btnHome = nullptr;      // "Root/bg/btn_home"
   dg::Button* btnContinue = nullptr;  // "Root/bg/btn_continue"
+  SoundSwitchesView soundSwitches;     // "Root/bg/sound": music, sound, volume
   bool inChangeWindow = false;        // the way home is under way
 
   void InitCtrl() override;

@@ -60,6 +60,7 @@ const std::map<std::string, std::set<std::string>>& Table() {
       {"tools/levelmodel", {"levelmodel", "engine/*", "engine"}},
       {"tools/levelcheck", {"tools/levelgen", "levelmodel", "engine/*", "engine"}},
       {"tools/levelgen", {"progression+services", "levelmodel", "engine/*", "engine"}},
+      {"tools/soundgen", {"framework", "engine/*", "engine"}},
   };
   return table;
 }

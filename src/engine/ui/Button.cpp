@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/io/JsonValues.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 
 namespace dg {
 
@@ -16,6 +17,7 @@ bool Button::IsInteractable() const {
 
 bool Button::Click() {
   if (!isActiveAndEnabled() || !IsInteractable()) return false;
+  if (auto& observer = Engine::Current().Service<UiSystem>().onClick) observer(*this);
   // A listener may add or remove listeners (or close the window): run a snapshot.
   auto snapshot = listeners_;
   for (auto& l : snapshot)

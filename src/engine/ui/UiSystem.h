@@ -66,6 +66,9 @@ class UiSystem : public EngineService {
   void BumpLocaleEpoch() { ++localeEpoch_; }
   std::function<void(Text&)> relocalize;
 
+  // Told of every button click that runs (before its listeners), for click feedback.
+  std::function<void(const Button&)> onClick;
+
  private:
   void Collect(Transform* t, const Canvas* canvas, float alpha, bool blocks, bool greyed, bool clipped, Rect clip);
 

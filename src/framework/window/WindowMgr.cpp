@@ -7,6 +7,8 @@
 #include "framework/assets/LocalAssetMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "framework/sound/SoundMgr.h"
+#include "framework/sound/SoundNames.h"
 #include "framework/window/BaseWindow.h"
 #include "framework/window/MaskItemView.h"
 #include "framework/window/UIRootTwoD.h"
@@ -65,6 +67,8 @@ void WindowMgr::OpenWindow(const std::string& winName, bool needMask) {
   openList.push_back(winName);
   win->transform()->SetAsLastSibling();
   win->DoOpen(needMask);
+  // Pop-ups announce themselves; screens, tips and system layers come in silently.
+  if (win->windowInfo()->windowType == WindowType::Modal) SoundMgr::Play(SoundNames::Window);
 }
 
 void WindowMgr::CloseWindow(const std::string& winName) {

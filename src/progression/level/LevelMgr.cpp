@@ -11,6 +11,8 @@
 #include "engine/log/Log.h"
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
+#include "framework/sound/SoundMgr.h"
+#include "framework/sound/SoundNames.h"
 #include "framework/util/ToolMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "levelmodel/model/ColorConversion.h"
@@ -259,6 +261,8 @@ void LevelMgr::OpenChest() {
 }
 
 void LevelMgr::SetChestTime(int value) {
+  // The chest announces itself the moment it fills.
+  if (m_chestTime < ChestOpenTime && value >= ChestOpenTime) SoundMgr::Play(SoundNames::Chest);
   m_chestTime = value;
   LocalSave::SetInt(CHEST_TIME_KEY, value);
 }

@@ -13,6 +13,8 @@
 #include "framework/util/Util.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "framework/window/CtrlFinder.h"
+#include "framework/sound/SoundMgr.h"
+#include "framework/sound/SoundNames.h"
 
 namespace {
 // What the player is watching for, by placement.
@@ -60,6 +62,8 @@ void LocalRewardAdWindow::Play(const std::string& placement, float seconds, std:
   if (txtPlacement) Util::SetText(txtPlacement, RewardLine(placement));
   if (txtHint) Util::SetText(txtHint, "Watch to the end to get your reward");
   ShowCount();
+  // The advertisement has the player's ears while it runs.
+  if (SoundMgr* sound = SoundMgr::Current()) sound->SetAdPlaying(true);
   WindowMgr::Instance().OpenWindow<LocalRewardAdWindow>(false);
 }
 
@@ -93,6 +97,8 @@ void LocalRewardAdWindow::Update() {
     remaining_ = 0;
     ShowCount();
     phase_ = Phase::Earned;
+    if (SoundMgr* sound = SoundMgr::Current()) sound->SetAdPlaying(false);
+    SoundMgr::Play(SoundNames::AdEnd);
     if (txtHint) Util::SetText(txtHint, "Reward earned!");
     if (txtCount) txtCount->SetText("\u2713");
     auto reward = std::move(onReward_);
@@ -124,6 +130,7 @@ void LocalRewardAdWindow::Finish(bool earned) {
 }
 
 void LocalRewardAdWindow::OnPreClose() {
+  if (SoundMgr* sound = SoundMgr::Current()) sound->SetAdPlaying(false);
   // Closed from outside (a state switch closes every window): the showing ends unrewarded,
   // unless the reward was already earned.
   if (phase_ != Phase::Idle) {

@@ -1,0 +1,113 @@
+#include "engine/audio/WavFile.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace dg::WavFile {
+
+namespace {
+void Put16(std::string& out, uint32_t v) {
+  out.push_back(static_cast<char>(v & 0xff));
+  out.push_back(static_cast<char>((v >> 8) & 0xff));
+}
+void Put32(std::string& out, uint32_t v) {
+  Put16(out, v & 0xffff);
+  Put16(out, v >> 16);
+}
+uint32_t Get16(std::string_view b, size_t at) {
+  return static_cast<uint8_t>(b[at]) | (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8);
+}
+uint32_t Get32(std::string_view b, size_t at) { return Get16(b, at) | (Get16(b, at + 2) << 16); }
+}  // namespace
+
+std::string Encode(const PcmSound& sound) {
+  const uint32_t dataBytes = static_cast<uint32_t>(sound.samples.size() * 2);
+  const uint32_t channels = static_cast<uint32_t>(sound.channels);
+  const uint32_t rate = static_cast<uint32_t>(sound.sampleRate);
+  std::string out;
+  out.reserve(44 + dataBytes);
+  out += "RIFF";
+  Put32(out, 36 + dataBytes);
+  out += "WAVEfmt ";
+  Put32(out, 16);
+  Put16(out, 1);  // PCM
+  Put16(out, channels);
+  Put32(out, rate);
+  Put32(out, rate * channels * 2);
+  Put16(out, channels * 2);
+  Put16(out, 16);
+  out += "data";
+  Put32(out, dataBytes);
+  for (int16_t s : sound.samples) Put16(out, static_cast<uint16_t>(s));
+  return out;
+}
+
+std::optional<PcmSound> Decode(std::string_view b, std::string& error) {
+  if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") {
+    error = "not a RIFF/WAVE file";
+    return std::nullopt;
+  }
+  PcmSound sound;
+  int bits = 0;
+  bool haveFormat = false;
+  size_t at = 12;
+  while (at + 8 <= b.size()) {
+    const std::string_view id = b.substr(at, 4);
+    const size_t size = Get32(b, at + 4);
+    const size_t body = at + 8;
+    if (size > b.size() - body) {
+      error = "chunk '" + std::string(id) + "' runs past the end of the file";
+      return std::nullopt;
+    }
+    if (id == "fmt ") {
+      if (size < 16 || Get16(b, body) != 1) {
+        error = "not PCM audio";
+        return std::nullopt;
+      }
+      sound.channels = static_cast<int>(Get16(b, body + 2));
+      sound.sampleRate = static_cast<int>(Get32(b, body + 4));
+      bits = static_cast<int>(Get16(b, body + 14));
+      if (sound.channels < 1 || sound.channels > 8 || sound.sampleRate < 1000 || (bits != 8 && bits != 16)) {
+        error = "unsupported format (" + std::to_string(sound.channels) + " channels, " +
+                std::to_string(sound.sampleRate) + " Hz, " + std::to_string(bits) + " bits)";
+        return std::nullopt;
+      }
+      haveFormat = true;
+    } else if (id == "data") {
+      if (!haveFormat) {
+        error = "data before format";
+        return std::nullopt;
+      }
+      if (bits == 16) {
+        sound.samples.resize(size / 2);
+        for (size_t i = 0; i < sound.samples.size(); ++i)
+          sound.samples[i] = static_cast<int16_t>(static_cast<uint16_t>(Get16(b, body + 2 * i)));
+      } else {
+        sound.samples.resize(size);
+        for (size_t i = 0; i < size; ++i)
+          sound.samples[i] = static_cast<int16_t>((static_cast<int>(static_cast<uint8_t>(b[body + i])) - 128) * 256);
+      }
+      if (sound.samples.empty()) {
+        error = "no samples";
+        return std::nullopt;
+      }
+      return sound;
+    }
+    at = body + size + (size & 1);
+  }
+  error = haveFormat ? "no data chunk" : "no format chunk";
+  return std::nullopt;
+}
+
+std::optional<PcmSound> Read(const std::string& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot be opened";
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return Decode(ss.str(), error);
+}
+
+}  // namespace dg::WavFile

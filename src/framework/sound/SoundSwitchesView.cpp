@@ -1,0 +1,72 @@
+#include "framework/sound/SoundSwitchesView.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/settings/SettingsMgr.h"
+
+namespace {
+dg::Transform* Child(dg::Transform* root, const char* path) {
+  dg::Transform* t = root ? root->Find(path) : nullptr;
+  if (!t) dg::Log::Error(std::string("Missing control ") + path + " under " + (root ? root->gameObject()->name() : "(none)"));
+  return t;
+}
+dg::Button* ButtonAt(dg::Transform* root, const char* path) {
+  dg::Transform* t = Child(root, path);
+  return t ? t->gameObject()->GetComponent<dg::Button>() : nullptr;
+}
+dg::GameObject* Optional(dg::Transform* root, const char* path) {
+  dg::Transform* t = root ? root->Find(path) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+}  // namespace
+
+void SoundSwitchesView::Bind(dg::Transform* panel) {
+  btnMusic = ButtonAt(panel, kMusicPath);
+  btnSound = ButtonAt(panel, kSoundPath);
+  btnVolume = ButtonAt(panel, kVolumePath);
+  musicOff_ = Optional(panel, "btn_music/off");
+  soundOff_ = Optional(panel, "btn_sound/off");
+  dg::GameObject* label = Optional(panel, "btn_volume/label");
+  volumeLabel_ = label ? label->GetComponent<dg::Text>() : nullptr;
+}
+
+float SoundSwitchesView::NextVolume(float volume) {
+  for (float step : kVolumeSteps)
+    if (step < volume - 0.01f) return step;
+  return kVolumeSteps.front();
+}
+
+void SoundSwitchesView::InitBtn() {
+  auto& settings = SettingsMgr::Instance();
+  if (btnMusic) btnMusic->AddListener([this, &settings] {
+    settings.SetOpenMusic(!settings.OpenMusic());
+    Refresh();
+  });
+  if (btnSound) btnSound->AddListener([this, &settings] {
+    settings.SetOpenSound(!settings.OpenSound());
+    Refresh();
+  });
+  if (btnVolume) btnVolume->AddListener([this, &settings] {
+    settings.SetSoundVolume(NextVolume(settings.SoundVolume()));
+    Refresh();
+  });
+  Refresh();
+}
+
+void SoundSwitchesView::ClearBtn() {
+  for (dg::Button* b : {btnMusic, btnSound, btnVolume})
+    if (b) b->RemoveAllListeners();
+}
+
+void SoundSwitchesView::Refresh() {
+  const auto& settings = SettingsMgr::Instance();
+  if (musicOff_) musicOff_->SetActive(!settings.OpenMusic());
+  if (soundOff_) soundOff_->SetActive(!settings.OpenSound());
+  if (volumeLabel_) volumeLabel_->SetText(std::to_string(static_cast<int>(std::lround(settings.SoundVolume() * 100))) + "%");
+}

@@ -1,0 +1,162 @@
+#include "render/audio/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace dg::render {
+
+namespace {
+constexpr int kMusicChannels = 2;
+constexpr int kEffectGroup = 1;
+constexpr int kCentsStep = 25;     // pitches closer than this share one resampled copy
+constexpr size_t kMaxVariants = 24;  // per clip; further pitches play as recorded
+
+int MixVolume(float v) { return std::clamp(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+}  // namespace
+
+struct MixerAudioBackend::Impl {
+  struct Variant {
+    int cents = 0;
+    std::vector<Uint8> pcm;  // owned here; the chunk points into it
+    Mix_Chunk* chunk = nullptr;
+  };
+  struct Clip {
+    Mix_Chunk* chunk = nullptr;
+    std::vector<Variant> variants;
+  };
+  std::vector<Clip> clips;
+  int musicChannel = -1;
+  AudioClipId musicClip = kNoClip;
+  int effects = 0;
+  bool open = false;
+
+  ~Impl() {
+    if (open) Mix_HaltChannel(-1);
+    for (Clip& c : clips) {
+      for (Variant& v : c.variants) Mix_FreeChunk(v.chunk);
+      if (c.chunk) Mix_FreeChunk(c.chunk);
+    }
+    if (open) {
+      Mix_CloseAudio();
+      Mix_Quit();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+  }
+
+  // The clip resampled to `cents` above its pitch (device format: 16-bit stereo).
+  Mix_Chunk* Pitched(Clip& clip, int cents) {
+    for (Variant& v : clip.variants)
+      if (v.cents == cents) return v.chunk;
+    if (clip.variants.size() >= kMaxVariants) return clip.chunk;
+    const auto* src = reinterpret_cast<const Sint16*>(clip.chunk->abuf);
+    const size_t frames = clip.chunk->alen / (2 * sizeof(Sint16));
+    const double step = std::exp2(cents / 1200.0);
+    const size_t outFrames = static_cast<size_t>(static_cast<double>(frames) / step);
+    if (frames < 2 || outFrames < 2) return clip.chunk;
+    Variant& v = clip.variants.emplace_back();
+    v.cents = cents;
+    v.pcm.resize(outFrames * 2 * sizeof(Sint16));
+    auto* out = reinterpret_cast<Sint16*>(v.pcm.data());
+    for (size_t i = 0; i < outFrames; ++i) {
+      const double at = static_cast<double>(i) * step;
+      const size_t j = std::min(static_cast<size_t>(at), frames - 2);
+      const double f = at - static_cast<double>(j);
+      for (size_t ch = 0; ch < 2; ++ch) {
+        const double a = src[2 * j + ch], b = src[2 * (j + 1) + ch];
+        out[2 * i + ch] = static_cast<Sint16>(std::lround(a + (b - a) * f));
+      }
+    }
+    v.chunk = Mix_QuickLoad_RAW(v.pcm.data(), static_cast<Uint32>(v.pcm.size()));
+    if (!v.chunk) {
+      clip.variants.pop_back();
+      return clip.chunk;
+    }
+    return v.chunk;
+  }
+};
+
+MixerAudioBackend::MixerAudioBackend() : impl_(std::make_unique<Impl>()) {}
+MixerAudioBackend::~MixerAudioBackend() = default;
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = std::string("SDL audio does not start: ") + SDL_GetError();
+    return nullptr;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  // The device takes our format as it is; SDL converts if the hardware wants another.
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    error = std::string("no audio device opens: ") + Mix_GetError();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
+  backend->impl_->open = true;
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(kMusicChannels);
+  Mix_GroupChannels(kMusicChannels, kChannels - 1, kEffectGroup);
+  return backend;
+}
+
+std::string MixerAudioBackend::driver() const {
+  const char* d = SDL_GetCurrentAudioDriver();
+  return d ? d : "";
+}
+
+int MixerAudioBackend::effectsStarted() const { return impl_->effects; }
+
+bool MixerAudioBackend::Load(AudioClipId id, const std::filesystem::path& file, std::string& error) {
+  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  if (!chunk) {
+    error = Mix_GetError();
+    return false;
+  }
+  auto& clips = impl_->clips;
+  if (clips.size() <= static_cast<size_t>(id)) clips.resize(static_cast<size_t>(id) + 1);
+  clips[static_cast<size_t>(id)].chunk = chunk;
+  return true;
+}
+
+void MixerAudioBackend::PlayEffect(AudioClipId id, float volume, float pitch) {
+  auto& clips = impl_->clips;
+  if (id < 0 || static_cast<size_t>(id) >= clips.size() || !clips[static_cast<size_t>(id)].chunk) return;
+  Impl::Clip& clip = clips[static_cast<size_t>(id)];
+  const int cents = static_cast<int>(std::lround(1200.0 * std::log2(pitch) / kCentsStep)) * kCentsStep;
+  Mix_Chunk* chunk = cents == 0 ? clip.chunk : impl_->Pitched(clip, cents);
+  // A busy mix gives up its oldest effect rather than drop the new one.
+  int channel = Mix_GroupAvailable(kEffectGroup);
+  if (channel < 0) channel = Mix_GroupOldest(kEffectGroup);
+  if (channel < 0) return;
+  Mix_Volume(channel, MixVolume(volume));
+  if (Mix_PlayChannel(channel, chunk, 0) >= 0) ++impl_->effects;
+}
+
+void MixerAudioBackend::PlayMusic(AudioClipId id, float volume) {
+  auto& clips = impl_->clips;
+  if (id < 0 || static_cast<size_t>(id) >= clips.size() || !clips[static_cast<size_t>(id)].chunk) return;
+  Impl& m = *impl_;
+  if (m.musicChannel >= 0) Mix_FadeOutChannel(m.musicChannel, kFadeMs);
+  m.musicChannel = m.musicChannel == 0 ? 1 : 0;
+  Mix_HaltChannel(m.musicChannel);
+  Mix_Volume(m.musicChannel, MixVolume(volume));
+  Mix_FadeInChannel(m.musicChannel, clips[static_cast<size_t>(id)].chunk, -1, kFadeMs);
+  m.musicClip = id;
+}
+
+void MixerAudioBackend::SetMusicVolume(float volume) {
+  if (impl_->musicChannel >= 0) Mix_Volume(impl_->musicChannel, MixVolume(volume));
+}
+
+void MixerAudioBackend::StopMusic() {
+  Impl& m = *impl_;
+  if (m.musicChannel >= 0) Mix_FadeOutChannel(m.musicChannel, kFadeMs / 2);
+  m.musicClip = kNoClip;
+}
+
+}  // namespace dg::render
