@@ -30,6 +30,14 @@ bool ReplayFile::Write(const std::filesystem::path& path, std::string& error) co
       error = "cannot write " + temp;
       return false;
     }
+    // No file is written that the reader would refuse.
+    if (static_cast<size_t>(out.tellp()) > kMaxBytes) {
+      out.close();
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);
+      error = "the recording is larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MB and cannot be played back";
+      return false;
+    }
   }
   std::error_code ec;
   // Whole or not at all: a run stopped while writing leaves the previous file.
@@ -48,9 +56,10 @@ std::optional<ReplayFile> ReplayFile::Read(const std::filesystem::path& path, st
     return std::nullopt;
   }
   // Read with a bound: the path may name a device or a pipe that never ends.
-  std::string text(kMaxBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
+  std::string text;
+  char chunk[64 * 1024];
+  while (text.size() <= kMaxBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+    text.append(chunk, static_cast<size_t>(in.gcount()));
   if (in.bad()) {
     error = "cannot read " + path.string();
     return std::nullopt;

@@ -22,8 +22,9 @@ struct ReplayTap {
 
 struct ReplayFile {
   static constexpr const char* kMagic = "dragonguard-replay 1";
-  // A file larger than this is refused unread: hours of play take a few megabytes.
-  static constexpr size_t kMaxBytes = 16 * 1024 * 1024;
+  // Larger files are neither written nor read: an hour of windowed play with the mouse moving
+  // all the time takes about 16 MB.
+  static constexpr size_t kMaxBytes = 64 * 1024 * 1024;
   static constexpr float kMaxScreen = 65536;  // pixels a side
 
   std::string version;

@@ -93,7 +93,7 @@ TEST_F(ReplayFileTest, AFileThatNeverEndsIsRefusedAfterTheBound) {
   // A device read as a replay has no line end: reading stops at the size bound.
   std::string error;
   EXPECT_FALSE(ReplayFile::Read("/dev/zero", error));
-  EXPECT_NE(error.find("larger than 16 MB"), std::string::npos) << error;
+  EXPECT_NE(error.find("larger than 64 MB"), std::string::npos) << error;
 }
 
 TEST_F(ReplayFileTest, AnOversizedFileIsRefused) {
@@ -101,7 +101,19 @@ TEST_F(ReplayFileTest, AnOversizedFileIsRefused) {
   while (text.size() <= ReplayFile::kMaxBytes) text += "line " + std::string(1000, 'x') + "\n";
   std::string error;
   EXPECT_FALSE(ReplayFile::Read(Write(text + "end 10\n"), error));
-  EXPECT_NE(error.find("larger than 16 MB"), std::string::npos) << error;
+  EXPECT_NE(error.find("larger than 64 MB"), std::string::npos) << error;
+}
+
+TEST_F(ReplayFileTest, ARecordingTooLargeToReadIsNotWritten) {
+  ReplayFile f;
+  f.version = "0.3.2";
+  f.lines.assign(ReplayFile::kMaxBytes / 1000 + 1, std::string(1000, 'x'));
+  std::string error;
+  const auto path = dir_ / "large.replay";
+  EXPECT_FALSE(f.Write(path, error));
+  EXPECT_NE(error.find("larger than 64 MB"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
 }
 
 TEST_F(ReplayFileTest, AMissingFileIsRefused) {
