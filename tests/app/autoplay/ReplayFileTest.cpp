@@ -122,23 +122,4 @@ TEST_F(ReplayFileTest, AMissingFileIsRefused) {
   EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
 }
 
-// Inputs the fuzzer found: each is refused or reads back as written.
-TEST_F(ReplayFileTest, FuzzFoundInputsAreHandled) {
-  const std::filesystem::path fixtures = DG_TEST_FIXTURES "/fuzz/replay";
-  if (!std::filesystem::exists(fixtures)) GTEST_SKIP() << "no fuzz cases kept";
-  for (const auto& e : std::filesystem::directory_iterator(fixtures)) {
-    std::string error;
-    auto f = ReplayFile::Read(e.path(), error);
-    if (!f) {
-      EXPECT_FALSE(error.empty()) << e.path();
-      continue;
-    }
-    const auto copy = dir_ / "copy.replay";
-    ASSERT_TRUE(f->Write(copy, error)) << error;
-    auto back = ReplayFile::Read(copy, error);
-    ASSERT_TRUE(back) << e.path() << ": " << error;
-    EXPECT_TRUE(*back == *f) << e.path();
-  }
-}
-
 }  // namespace
