@@ -4,14 +4,14 @@
 # $DG_FUZZ_PARALLEL (default 4) at once. Inputs that crash are kept in $build/crashes and the
 # script exits with 1; the corpus grows in $build/corpus between runs.
 #   scripts/fuzz.sh [SECONDS] [HARNESS...]      (harnesses: table prefab levelmap leveldata
-#                                                levelconfig storevalue storefile)
+#                                                levelconfig storevalue storefile replay)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DG_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${1:-60}
 shift || true
 parallel=${DG_FUZZ_PARALLEL:-4}
-all=(table prefab levelmap leveldata levelconfig storevalue storefile)
+all=(table prefab levelmap leveldata levelconfig storevalue storefile replay)
 harnesses=("$@")
 [[ ${#harnesses[@]} -eq 0 ]] && harnesses=("${all[@]}")
 
@@ -34,6 +34,7 @@ seeds_of() {
     levelconfig) echo "$root/assets/refdata/LevelConfig.json $root/assets/refdata/theme0.json" ;;
     storevalue) echo "$root/fuzz/seeds/storevalue" ;;
     storefile) echo "$root/fuzz/seeds/storefile" ;;
+    replay) echo "$root/fuzz/seeds/replay" ;;
   esac
 }
 

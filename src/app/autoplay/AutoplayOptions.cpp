@@ -8,7 +8,7 @@ void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& o) {
   cli.add_flag("--autoplay", o.autoplay, "Let the bot play through taps (with --headless: as fast as possible)");
   cli.add_option("--levels", o.levelsText, "Level indexes A-B for the bot (default: the stored level only)");
   cli.add_option("--speed", o.speed, "Game speed K times real time (0: as fast as possible)")->check(CLI::Range(0.0f, 1000.0f));
-  cli.add_option("--attempts", o.attempts, "Tries of a lost level before the bot moves on (default 4)")->check(CLI::Range(1, 1000));
+  cli.add_option("--attempts", o.attempts, "Tries of a lost level before the bot moves on (default 4)")->check(CLI::Range(1, AutoplayOptions::kMaxAttempts));
   cli.add_option("--record", o.recordText, "Write the run's taps to FILE, to be played back with --replay");
   cli.add_option("--replay", o.replayText, "Play back the taps of FILE headless and check the outcome")->check(CLI::ExistingFile);
 }
@@ -19,7 +19,7 @@ void CheckAutoplayOptions(const CLI::App& cli, AutoplayOptions& o, bool headless
     char dash = 0, rest = 0;
     const int n = std::sscanf(o.levelsText.c_str(), "%d%c%d%c", &a, &dash, &b, &rest);
     if (n == 1) b = a;
-    if (!((n == 3 && dash == '-') || n == 1) || a < 0 || b < a || b > 100000)
+    if (!((n == 3 && dash == '-') || n == 1) || a < 0 || b < a || b > AutoplayOptions::kMaxLevelIndex)
       throw CLI::ValidationError("--levels", "expects A-B with 0 <= A <= B, for example 0-99");
     o.levelFrom = a;
     o.levelTo = b;

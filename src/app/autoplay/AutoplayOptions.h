@@ -10,6 +10,8 @@ class App;
 }
 
 struct AutoplayOptions {
+  static constexpr int kMaxLevelIndex = 100000;  // --levels
+  static constexpr int kMaxAttempts = 1000;     // --attempts
   bool autoplay = false;
   int levelFrom = 0;  // --levels A-B
   int levelTo = 0;

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/autoplay/AutoplayOptions.h"
+#include "progression/level/BaseInfo.h"
+
 bool ReplayFile::Write(const std::filesystem::path& path, std::string& error) const {
   const auto temp = path.string() + ".part";
   {
@@ -27,6 +30,14 @@ bool ReplayFile::Write(const std::filesystem::path& path, std::string& error) co
       error = "cannot write " + temp;
       return false;
     }
+    // No file is written that the reader would refuse.
+    if (static_cast<size_t>(out.tellp()) > kMaxBytes) {
+      out.close();
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);
+      error = "the recording is larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MB and cannot be played back";
+      return false;
+    }
   }
   std::error_code ec;
   // Whole or not at all: a run stopped while writing leaves the previous file.
@@ -39,12 +50,26 @@ bool ReplayFile::Write(const std::filesystem::path& path, std::string& error) co
 }
 
 std::optional<ReplayFile> ReplayFile::Read(const std::filesystem::path& path, std::string& error) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open " + path.string();
     return std::nullopt;
   }
+  // Read with a bound: the path may name a device or a pipe that never ends.
+  std::string text;
+  char chunk[64 * 1024];
+  while (text.size() <= kMaxBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+    text.append(chunk, static_cast<size_t>(in.gcount()));
+  if (in.bad()) {
+    error = "cannot read " + path.string();
+    return std::nullopt;
+  }
+  if (text.size() > kMaxBytes) {
+    error = path.string() + ": larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MB, not a replay";
+    return std::nullopt;
+  }
   ReplayFile f;
+  std::istringstream file(std::move(text));
   std::string line;
   int number = 0;
   bool ended = false, versioned = false;
@@ -52,7 +77,7 @@ std::optional<ReplayFile> ReplayFile::Read(const std::filesystem::path& path, st
     error = path.string() + " line " + std::to_string(number) + ": " + why;
     return std::nullopt;
   };
-  while (std::getline(in, line)) {
+  while (std::getline(file, line)) {
     ++number;
     if (number == 1) {
       if (line != kMagic) return bad("not a dragonguard replay");
@@ -80,6 +105,7 @@ std::optional<ReplayFile> ReplayFile::Read(const std::filesystem::path& path, st
       s >> t.frame >> phase >> t.event.pointerId >> t.event.position.x >> t.event.position.y;
       if (phase < 0 || phase > static_cast<int>(dg::PointerPhase::Cancel)) return bad("unknown pointer phase");
       t.event.phase = static_cast<dg::PointerPhase>(phase);
+      if (t.frame < 0) return bad("tap before the first frame");
       if (!f.taps.empty() && t.frame < f.taps.back().frame) return bad("taps out of order");
       f.taps.push_back(t);
     } else if (key == "line") {
@@ -94,11 +120,17 @@ std::optional<ReplayFile> ReplayFile::Read(const std::filesystem::path& path, st
     } else {
       return bad("unknown entry \"" + key + "\"");
     }
-    if (s.fail()) return bad("malformed entry");
+    // Text left over after the values is damage too (a cut or merged line).
+    if (s.fail() || !(s >> std::ws).eof()) return bad("malformed entry");
   }
   if (number == 0) return bad("empty file");
   if (!versioned) return bad("no version");
   if (!ended) return bad("the file ends before its end entry (damaged or cut short)");
-  if (f.startLevel < 0 || f.attempts < 1 || f.levelTo < f.levelFrom || f.endFrame < 0) return bad("values out of range");
+  // The bounds the command line puts on the same values.
+  if (f.startLevel < 0 || f.startLevel > BaseInfo::kMaxLevel || f.levelFrom < 0 || f.levelTo < f.levelFrom ||
+      f.levelTo > AutoplayOptions::kMaxLevelIndex || f.attempts < 1 || f.attempts > AutoplayOptions::kMaxAttempts ||
+      f.endFrame < 0 || !(f.screenWidth >= 0 && f.screenWidth <= kMaxScreen) ||
+      !(f.screenHeight >= 0 && f.screenHeight <= kMaxScreen))
+    return bad("values out of range");
   return f;
 }

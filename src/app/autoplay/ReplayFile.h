@@ -13,10 +13,19 @@
 struct ReplayTap {
   int64_t frame = 0;
   dg::PointerEvent event;
+
+  friend bool operator==(const ReplayTap& a, const ReplayTap& b) {
+    return a.frame == b.frame && a.event.phase == b.event.phase && a.event.pointerId == b.event.pointerId &&
+           a.event.position == b.event.position;
+  }
 };
 
 struct ReplayFile {
   static constexpr const char* kMagic = "dragonguard-replay 1";
+  // Larger files are neither written nor read: an hour of windowed play with the mouse moving
+  // all the time takes about 16 MB.
+  static constexpr size_t kMaxBytes = 64 * 1024 * 1024;
+  static constexpr float kMaxScreen = 65536;  // pixels a side
 
   std::string version;
   int startLevel = 0;
@@ -27,6 +36,8 @@ struct ReplayFile {
   std::vector<ReplayTap> taps;
   std::vector<std::string> lines;  // the per-level lines, in order
   int64_t endFrame = 0;
+
+  bool operator==(const ReplayFile&) const = default;
 
   // Writes the file whole; false with `error` set when it cannot be written.
   bool Write(const std::filesystem::path& path, std::string& error) const;

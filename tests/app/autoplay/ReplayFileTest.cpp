@@ -1,0 +1,125 @@
+// Replay files: a recording reads back whole, and damaged, endless or oversized files are
+// refused with an error that names the line.
+#include "app/autoplay/ReplayFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+const std::string kHead = "dragonguard-replay 1\nversion 0.3.2\nstart 0\nrange 1 0 0 4\nscreen 1080 1920\n";
+
+class ReplayFileTest : public ::testing::Test {
+ protected:
+  ReplayFileTest()
+      : dir_(std::filesystem::temp_directory_path() / ("dg_replay_test_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_);
+  }
+  ~ReplayFileTest() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::filesystem::path Write(const std::string& text) {
+    const auto path = dir_ / "test.replay";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return path;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(ReplayFileTest, ARecordingReadsBackAsWritten) {
+  ReplayFile f;
+  f.version = "0.3.2";
+  f.startLevel = 3;
+  f.ranged = true;
+  f.levelFrom = 3;
+  f.levelTo = 5;
+  f.attempts = 2;
+  f.screenWidth = 1080;
+  f.screenHeight = 1920;
+  f.taps.push_back({20, {dg::PointerPhase::Down, 0, {718.743286f, 828.482666f}}});
+  f.taps.push_back({20, {dg::PointerPhase::Up, 0, {718.743286f, 828.482666f}}});
+  f.lines = {"Level 3 map 7 road Easy_1: won, balls 26, taps 1, 13.9 s, attempts 1", "", " two  spaces"};
+  f.endFrame = 834;
+  std::string error;
+  const auto path = dir_ / "round.replay";
+  ASSERT_TRUE(f.Write(path, error)) << error;
+  auto back = ReplayFile::Read(path, error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_TRUE(*back == f);
+}
+
+TEST_F(ReplayFileTest, DamagedFilesAreRefusedWithTheLine) {
+  const struct {
+    std::string text, error;
+  } cases[] = {
+      {"", "line 0: empty file"},
+      {"dragonguard-replay 2\n", "line 1: not a dragonguard replay"},
+      {kHead + "tap 5 0 0 1 2\n", "the file ends before its end entry"},
+      {kHead + "tap 5 9 0 1 2\nend 10\n", "line 6: unknown pointer phase"},
+      {kHead + "tap 5 0 0 1 2\ntap 4 0 0 1 2\nend 10\n", "line 7: taps out of order"},
+      {kHead + "tap -1 0 0 1 2\nend 10\n", "line 6: tap before the first frame"},
+      {kHead + "tap 5 0 0 1\nend 10\n", "line 6: malformed entry"},
+      {kHead + "tap 5 0 0 1 2 3\nend 10\n", "line 6: malformed entry"},
+      {kHead + "tap 5 0 0 1 2tap 6 0 0 1 2\nend 10\n", "line 6: malformed entry"},
+      {kHead + "start 2x\nend 10\n", "line 6: malformed entry"},
+      {kHead + "screen 1e39 10\nend 10\n", "line 6: malformed entry"},
+      {kHead + "bogus 1\nend 10\n", "line 6: unknown entry \"bogus\""},
+      {kHead + "end 10\nline x\n", "line 7: text after the end"},
+      {"dragonguard-replay 1\nstart 0\nend 10\n", "no version"},
+      {kHead + "start -1\nend 10\n", "values out of range"},
+      {kHead + "start 100000\nend 10\n", "values out of range"},
+      {kHead + "range 1 -1 0 4\nend 10\n", "values out of range"},
+      {kHead + "range 1 5 4 4\nend 10\n", "values out of range"},
+      {kHead + "range 1 0 100001 4\nend 10\n", "values out of range"},
+      {kHead + "range 1 0 0 0\nend 10\n", "values out of range"},
+      {kHead + "range 1 0 0 1001\nend 10\n", "values out of range"},
+      {kHead + "screen -1 1920\nend 10\n", "values out of range"},
+      {kHead + "screen 1080 70000\nend 10\n", "values out of range"},
+      {kHead + "end -1\n", "values out of range"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ReplayFile::Read(Write(c.text), error)) << c.text;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.text << "\n" << error;
+  }
+}
+
+TEST_F(ReplayFileTest, AFileThatNeverEndsIsRefusedAfterTheBound) {
+  // A device read as a replay has no line end: reading stops at the size bound.
+  std::string error;
+  EXPECT_FALSE(ReplayFile::Read("/dev/zero", error));
+  EXPECT_NE(error.find("larger than 64 MB"), std::string::npos) << error;
+}
+
+TEST_F(ReplayFileTest, AnOversizedFileIsRefused) {
+  std::string text = kHead;
+  while (text.size() <= ReplayFile::kMaxBytes) text += "line " + std::string(1000, 'x') + "\n";
+  std::string error;
+  EXPECT_FALSE(ReplayFile::Read(Write(text + "end 10\n"), error));
+  EXPECT_NE(error.find("larger than 64 MB"), std::string::npos) << error;
+}
+
+TEST_F(ReplayFileTest, ARecordingTooLargeToReadIsNotWritten) {
+  ReplayFile f;
+  f.version = "0.3.2";
+  f.lines.assign(ReplayFile::kMaxBytes / 1000 + 1, std::string(1000, 'x'));
+  std::string error;
+  const auto path = dir_ / "large.replay";
+  EXPECT_FALSE(f.Write(path, error));
+  EXPECT_NE(error.find("larger than 64 MB"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+}
+
+TEST_F(ReplayFileTest, AMissingFileIsRefused) {
+  std::string error;
+  EXPECT_FALSE(ReplayFile::Read(dir_ / "none.replay", error));
+  EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+}
+
+}  // namespace
