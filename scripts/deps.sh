@@ -20,6 +20,7 @@ packages=(
 provides=(
   "pkg-config sdl2          libsdl2-dev"
   "pkg-config SDL2_ttf      libsdl2-ttf-dev"
+  "pkg-config SDL2_mixer    libsdl2-mixer-dev"
   "pkg-config epoxy         libepoxy-dev"
   "pkg-config fontconfig    libfontconfig-dev"
   "pkg-config bullet        libbullet-dev"

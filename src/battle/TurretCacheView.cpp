@@ -86,9 +86,12 @@ void TurretCacheView::Recycle() {
 }
 
 void TurretCacheView::ClickEvent() {
-  // The rewards window is not part of the game yet; the request is logged for now.
-  dg::Log::Message("ADRewardsWindow.OpenWindow(false, UnlockTurret, " +
-                   std::to_string(turretInfo ? turretInfo->ParkIndex : -1) + ")");
+  const int parkIndex = turretInfo ? turretInfo->ParkIndex : -1;
+  if (LockSignHook) {
+    LockSignHook(parkIndex);
+  } else {
+    dg::Log::Message("ADRewardsWindow.OpenWindow(false, UnlockTurret, " + std::to_string(parkIndex) + ")");
+  }
 }
 
 void TurretCacheView::ShowWarning(bool show) {

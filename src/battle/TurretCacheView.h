@@ -2,6 +2,7 @@
 // seat at balls of its colour, and the warning when it is the last free slot.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "battle/TurretState.h"
@@ -30,6 +31,10 @@ class ZumaBallView;
 class TurretCacheView {
  public:
   TurretCacheView(dg::GameObject* slot, TurretCacheProxy* proxy);
+
+  // Where a tapped lock sign goes: the screens set it to the rewards window for UnlockTurret
+  // with the slot's park index (the battle may not know the windows).
+  static inline std::function<void(int parkIndex)> LockSignHook;
 
   TurretCacheProxy* cacheProxy = nullptr;
   dg::GameObject* ItemGo = nullptr;

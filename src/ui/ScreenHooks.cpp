@@ -1,6 +1,7 @@
 #include "ui/ScreenHooks.h"
 
 #include "battle/CastleViewMgr.h"
+#include "battle/TurretCacheView.h"
 #include "dragon/LevelOverGate.h"
 #include "dragon/ZumaBallCtrl.h"
 #include "ui/ADRewardsWindow.h"
@@ -16,6 +17,10 @@ void ScreenHooks::Install() {
   // A broken prop ball (the chain has already left out Repel and a dragon's last ball) offers
   // its prop.
   ZumaBallCtrl::PropOfferHook = [](PropType prop) { ADRewardsWindow::OpenWindow(false, prop, -1); };
+  // A tapped lock sign offers that slot.
+  TurretCacheView::LockSignHook = [](int parkIndex) {
+    ADRewardsWindow::OpenWindow(false, PropType::UnlockTurret, parkIndex);
+  };
   if (!BattleQueries::hasCanUseBasket) BattleQueries::hasCanUseBasket = [] { return CastleViewMgr::Instance().HasCanUseBasket(); };
   if (!BattleQueries::hasUnlockFullTurret)
     BattleQueries::hasUnlockFullTurret = [] { return CastleViewMgr::Instance().HasUnlockFullTurret(); };

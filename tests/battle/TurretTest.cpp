@@ -168,8 +168,10 @@ TEST_F(TurretTest, ALockAskedForWhileFiringWaitsForTheTurretToGo) {
 TEST_F(TurretTest, TheLockSignAsksForTheRewardsWindow) {
   Boot(0);
   LockFrom(1);
+  int asked = -1;
+  TurretCacheView::LockSignHook = [&](int parkIndex) { asked = parkIndex; };
   Tap(slot(3).Trans->position() + dg::Vector3{0, 0.9f, 0});
-  EXPECT_TRUE(log.Contains("ADRewardsWindow.OpenWindow(false, UnlockTurret, 3)"));
+  EXPECT_EQ(asked, 3);
 }
 
 TEST_F(TurretTest, ReliveSpendsTheHeldBulletsKeepsTheFlyingBasketAndOpensASlot) {

@@ -1,10 +1,11 @@
 #include "support/GameTest.h"
 
+#include "battle/TurretCacheView.h"
+#include "dragon/ZumaBallCtrl.h"
+#include "engine/assets/AssetDb.h"
 #include "framework/core/Singleton.h"
 #include "framework/launch/Launch.h"
 #include "framework/window/WindowComponents.h"
-
-#include "engine/assets/AssetDb.h"
 
 namespace dgtest {
 
@@ -16,6 +17,9 @@ void ResetWorld() {
   dg::AssetDb::SetGeneratedRoot(DG_GENERATED_ASSETS);
   // As the start-up does: every window type, so that tests can open any template.
   RegisterWindowComponents();
+  // The screens' hooks into the battle, so that no test inherits another's.
+  ZumaBallCtrl::PropOfferHook = nullptr;
+  TurretCacheView::LockSignHook = nullptr;
 }
 
 GameTest::GameTest() { ResetWorld(); }

@@ -2,6 +2,7 @@
 // offers the revive, the ticket pays for it, the battle goes on with one more turret slot.
 #include <gtest/gtest.h>
 
+#include "battle/CameraCtrl.h"
 #include "battle/CastleView.h"
 #include "battle/CastleViewMgr.h"
 #include "battle/TurretCacheProxy.h"
@@ -9,7 +10,11 @@
 #include "dragon/LevelOverGate.h"
 #include "dragon/ZumaBallCtrl.h"
 #include "dragon/ZumaDragonView.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/ClickEventProxy.h"
+#include "engine/input/InputSystem.h"
 #include "services/ads/MyAdManager.h"
+#include "ui/ADRewardsWindow.h"
 #include "ui/BattleWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainWindow.h"
@@ -32,6 +37,26 @@ class ReviveInBattleTest : public dgtest::ScreensTest {
     return n;
   }
 };
+
+TEST_F(ReviveInBattleTest, ATappedLockSignOffersThatSlot) {
+  Boot(6);
+  GameStateMgr::Instance().SwitchState(GameState::Battle);
+  StepSeconds(0.5f);
+  TurretCacheView& slot = *CastleViewMgr::Instance().castleView->turretCacheProxy->cacheList.back();
+  slot.Unlock(TurretState::Lock);
+  ASSERT_TRUE(slot.lockUI->gameObject()->activeInHierarchy());
+  // Through the camera's ray, as a finger would.
+  dg::Camera* cam = CameraCtrl::Instance()->castle_camera;
+  const dg::Vector3 p = cam->WorldToScreenPoint(slot.lockUI->transform()->position(),
+                                                engine().Service<dg::UiSystem>().screenSize());
+  auto& input = engine().Service<dg::InputSystem>();
+  input.Push(dg::PointerEvent{dg::PointerPhase::Down, 0, {p.x, p.y}});
+  input.Push(dg::PointerEvent{dg::PointerPhase::Up, 0, {p.x, p.y}});
+  StepSeconds(0.4f);
+  ASSERT_TRUE(IsOpen("ADRewardsWindow"));
+  EXPECT_EQ(ADRewardsWindow::Instance()->propType, PropType::UnlockTurret);
+  EXPECT_EQ(ADRewardsWindow::Instance()->turretPoint, slot.turretInfo->ParkIndex);
+}
 
 TEST_F(ReviveInBattleTest, ADefeatRevivedWithTheGiftTicketGoesOnWithOneMoreSlot) {
   Boot(6);
