@@ -12,9 +12,11 @@ namespace levelgen {
 namespace {
 constexpr int kMaps = LevelMgr::kMapCount;
 constexpr uint64_t kSeedBase = 52000;
-// Maps whose layout from the base seed could not be cleared by a fair player (the autoplay
-// bot, in all its playing styles) take another seed; their plan is unchanged.
-constexpr std::pair<int, uint64_t> kSeedOverrides[] = {{50, 75050}, {65, 75065}};
+// Maps whose layout from the base seed could not be cleared reliably by a fair player (the
+// autoplay bot, in all its playing styles) take another seed; their plan is unchanged. Maps 65
+// and 67 buried the colours the chain asks for first under stacks and long blocking chains, so
+// the slots filled with colours the road did not want and the bot needed three or four tries.
+constexpr std::pair<int, uint64_t> kSeedOverrides[] = {{50, 75050}, {65, 77065}, {67, 76067}};
 
 bool IsParkMap(int mapId) {
   const auto& parks = LevelMgr::Instance().parkLevelList;
