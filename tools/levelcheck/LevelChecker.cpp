@@ -2,6 +2,7 @@
 #include "LevelChecker.h"
 
 #include "PlaySimulation.h"
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <numbers>
@@ -17,6 +18,7 @@
 #include "levelmodel/LevelMgr.h"
 #include "levelmodel/config/CarColorRange.h"
 #include "levelmodel/config/LevelConfig.h"
+#include "progression/level/LevelMgr.h"
 
 using levelgen::BoardLayout;
 using levelgen::Footprint;
@@ -25,6 +27,9 @@ namespace {
 
 constexpr int kColours = 8;
 constexpr double kParkCone = 15.0;
+// Revisits lighter than this share of the levels around them are noted: one map serves both
+// visits and is sized for the first, where new players meet it.
+constexpr double kLightRevisit = 0.6;
 
 bool IsNumber(const nlohmann::json& j, const char* key) { return j.contains(key) && j.at(key).is_number(); }
 
@@ -77,6 +82,8 @@ bool LevelChecker::Run() {
   faults_.clear();
   faultsPerFile_.clear();
   notes_.clear();
+  ramp_.reset();
+  ballsByMap_.assign(static_cast<size_t>(mapCount_), 0);
   dg::AssetDb::SetRoot(assets_);
   // An asset folder without the battle's prefabs (a bare set of maps) is checked against the
   // shapes the game ships; prefabs that are there must be sound.
@@ -120,6 +127,7 @@ bool LevelChecker::Run() {
       if (faults_.size() == before) CheckPlay(name, id, *map);
     }
   }
+  CheckRamp();
   AddLeftOut();
   return faults_.empty();
 }
@@ -429,6 +437,26 @@ void LevelChecker::CheckWithModel(const std::string& name, int mapId, const Laye
   for (const Varnel::BusInfo* car : level->normalCarInfoList)
     if (car->Path <= 0) Add(name, fmt::format("car {} has blocking depth {}: the pile is too deep", car->UUID, car->Path));
   if (level->allPersonAmount2 <= 0) Add(name, "the level model makes no balls");
+  ballsByMap_[static_cast<size_t>(mapId)] = std::max(0, level->allPersonAmount2);
+}
+
+// ---- play order -----------------------------------------------------------------------------
+
+void LevelChecker::CheckRamp() {
+  // The level manager's order names all its maps; a partial set has no play order to judge.
+  if (mapCount_ != LevelMgr::kMapCount) return;
+  if (std::find(ballsByMap_.begin(), ballsByMap_.end(), 0) != ballsByMap_.end()) return;
+  LevelMgr& levels = LevelMgr::Instance();
+  ramp_ = PlayOrderRamp::Build([&](int index) { return levels.GetLevel(LevelMgr::ChangeLevel(index)); }, ballsByMap_);
+  for (const RampLevel* spike : ramp_->Spikes())
+    Add("LevelMap_" + std::to_string(spike->mapId),
+        fmt::format("first met at level index {} with {} balls, {:.2f} times the median of the levels around it ({})",
+                    spike->index, spike->balls, spike->ratio, spike->neighbourMedian));
+  for (const RampLevel& level : ramp_->levels)
+    if (!level.firstVisit && level.ratio < kLightRevisit)
+      notes_.push_back({"LevelMap_" + std::to_string(level.mapId),
+                        fmt::format("met again at level index {} with {} balls, {:.2f} of the median around it ({})",
+                                    level.index, level.balls, level.ratio, level.neighbourMedian)});
 }
 
 void LevelChecker::CheckPlay(const std::string& name, int mapId, const LayerTypeData& map) {

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PlayOrderRamp.h"
 #include "core/BattleRays.h"
 #include "levelmodel/map/LayerTypeData.h"
 
@@ -37,8 +38,10 @@ class LevelChecker {
   bool Run();
   const std::vector<Fault>& faults() const { return faults_; }
   // Findings that are not faults: where the level model and the battle see different baskets
-  // free at the start, on stacks only.
+  // free at the start, on stacks only, and revisits much lighter than the levels around them.
   const std::vector<Fault>& notes() const { return notes_; }
+  // Ball counts in play order; set when the whole shipped set of maps was checked and built.
+  const std::optional<PlayOrderRamp>& ramp() const { return ramp_; }
 
  private:
   // Most level-model errors kept per map.
@@ -61,6 +64,8 @@ class LevelChecker {
   void CheckStocks(const std::string& name, int mapId, const LayerTypeData& map);
   void CheckWithModel(const std::string& name, int mapId, const LayerTypeData& map);
   void CheckPlay(const std::string& name, int mapId, const LayerTypeData& map);
+  // First visits far heavier than the levels around them, in the level manager's play order.
+  void CheckRamp();
 
   std::filesystem::path assets_;
   int mapCount_;
@@ -71,4 +76,6 @@ class LevelChecker {
   std::map<std::string, size_t> faultsPerFile_;
   std::vector<Fault> notes_;
   std::optional<levelgen::BattleShapes> shapes_;
+  std::vector<int> ballsByMap_;  // from the level model; 0 where the map did not build
+  std::optional<PlayOrderRamp> ramp_;
 };

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "LevelChecker.h"
+#include "progression/level/LevelMgr.h"
 #include "engine/log/Log.h"
 #include "BoundedLogCapture.h"
 
@@ -22,11 +23,19 @@ int main(int argc, char** argv) {
   cli.add_option("--chain", chain, "Most live balls in the chains while a level is played through")
       ->check(CLI::Range(1, 100000))
       ->capture_default_str();
+  bool ramp = false;
+  cli.add_flag("--ramp", ramp, "Also print the ball count of every level in play order against the levels around it");
   CLI11_PARSE(cli, argc, argv);
 
   BoundedLogCapture quiet(0);  // the checker reports faults itself
   LevelChecker checker(assets, maps, chain);
   const bool ok = checker.Run();
+  if (ramp) {
+    if (checker.ramp())
+      std::cout << checker.ramp()->Table();
+    else
+      std::cerr << "no play order: it needs all " << LevelMgr::kMapCount << " maps, each built without a fault\n";
+  }
   for (const auto& f : checker.notes()) std::cout << "note: " << f.where << ": " << f.what << '\n';
   for (const auto& f : checker.faults()) std::cerr << "error: " << f.where << ": " << f.what << '\n';
   if (!ok) {
