@@ -11,6 +11,7 @@
 #include "core/BlockGraph.h"
 #include "core/BoardLayout.h"
 #include "core/Footprint.h"
+#include "core/MapPlan.h"
 #include "engine/assets/AssetDb.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -18,7 +19,6 @@
 #include "levelmodel/LevelMgr.h"
 #include "levelmodel/config/CarColorRange.h"
 #include "levelmodel/config/LevelConfig.h"
-#include "progression/level/LevelMgr.h"
 
 using levelgen::BoardLayout;
 using levelgen::Footprint;
@@ -444,10 +444,9 @@ void LevelChecker::CheckWithModel(const std::string& name, int mapId, const Laye
 
 void LevelChecker::CheckRamp() {
   // The level manager's order names all its maps; a partial set has no play order to judge.
-  if (mapCount_ != LevelMgr::kMapCount) return;
+  if (mapCount_ != levelgen::kShippedMaps) return;
   if (std::find(ballsByMap_.begin(), ballsByMap_.end(), 0) != ballsByMap_.end()) return;
-  LevelMgr& levels = LevelMgr::Instance();
-  ramp_ = PlayOrderRamp::Build([&](int index) { return levels.GetLevel(LevelMgr::ChangeLevel(index)); }, ballsByMap_);
+  ramp_ = PlayOrderRamp::Build(levelgen::MapAtLevelIndex, ballsByMap_);
   for (const RampLevel* spike : ramp_->Spikes())
     Add("LevelMap_" + std::to_string(spike->mapId),
         fmt::format("first met at level index {} with {} balls, {:.2f} times the median of the levels around it ({})",

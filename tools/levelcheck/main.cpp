@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "LevelChecker.h"
-#include "progression/level/LevelMgr.h"
+#include "core/MapPlan.h"
 #include "engine/log/Log.h"
 #include "BoundedLogCapture.h"
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     if (checker.ramp())
       std::cout << checker.ramp()->Table();
     else
-      std::cerr << "no play order: it needs all " << LevelMgr::kMapCount << " maps, each built without a fault\n";
+      std::cerr << "no play order: it needs all " << levelgen::kShippedMaps << " maps, each built without a fault\n";
   }
   for (const auto& f : checker.notes()) std::cout << "note: " << f.where << ": " << f.what << '\n';
   for (const auto& f : checker.faults()) std::cerr << "error: " << f.where << ": " << f.what << '\n';

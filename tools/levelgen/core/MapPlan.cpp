@@ -26,14 +26,17 @@ bool IsParkMap(int mapId) {
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
+const int kShippedMaps = kMaps;
+
+int MapAtLevelIndex(int index) { return LevelMgr::Instance().GetLevel(LevelMgr::ChangeLevel(index)); }
+
 int MapPlan::MinFree() const { return std::max(2, Round(baskets * freeShare)); }
 
 std::vector<int> MeetingOrder() {
   std::vector<int> order;
   std::vector<bool> met(kMaps, false);
-  LevelMgr& mgr = LevelMgr::Instance();
   for (int index = 0; static_cast<int>(order.size()) < kMaps && index < 100000; ++index) {
-    const int map = mgr.GetLevel(LevelMgr::ChangeLevel(index));
+    const int map = MapAtLevelIndex(index);
     if (map >= 0 && map < kMaps && !met[map]) {
       met[map] = true;
       order.push_back(map);
@@ -47,9 +50,8 @@ std::vector<int> MeetingOrder() {
 int ReturnRank(int mapId) {
   std::vector<bool> met(kMaps, false);
   int distinct = 0, seen = 0;
-  LevelMgr& mgr = LevelMgr::Instance();
   for (int index = 0; index < 400; ++index) {
-    const int map = mgr.GetLevel(LevelMgr::ChangeLevel(index));
+    const int map = MapAtLevelIndex(index);
     if (map < 0 || map >= kMaps) continue;
     if (map == mapId && ++seen == 2) return distinct;
     if (!met[map]) {

@@ -29,6 +29,10 @@ struct MapPlan {
   int MinFree() const;
 };
 
+// The shipped maps are ids 0 to kShippedMaps - 1.
+extern const int kShippedMaps;
+// The map id the level manager plays at a level index.
+int MapAtLevelIndex(int index);
 // The map ids in the order players first meet them (level index 0, 1, 2, ... remapped).
 std::vector<int> MeetingOrder();
 // The plan of map `mapId` on the difficulty curve.
