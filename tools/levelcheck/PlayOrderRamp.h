@@ -16,8 +16,7 @@ struct RampLevel {
 };
 
 struct PlayOrderRamp {
-  // Most a first visit may weigh against its neighbours; the shipped plain maps stay within
-  // about 1.25.
+  // Most a first visit may weigh against its neighbours; the shipped maps stay within 1.3.
   static constexpr double kMaxFirstVisitRatio = 1.5;
 
   // Levels 0 up to the one where the last map is first met: past it every level is a revisit
