@@ -325,8 +325,6 @@ void BasketView::Recycle() {
   fingerTr = nullptr;
   flyBasketList_ = nullptr;
   SetCollidersEnabled(true);
-  upBasketList.clear();
-  downBasketList.clear();
   ObjectPool::Instance().Recycle(gameObject(), true);
 }
 
