@@ -7,11 +7,24 @@
 #include "battle/BasketTransportView.h"
 #include "battle/BasketView.h"
 #include "levelmodel/map/BattleLayout.h"
-#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "framework/pool/ObjectPool.h"
 #include "levelmodel/model/BusInfo.h"
 #include "progression/level/LevelMgr.h"
+
+namespace {
+// A pooled object of the template, under `parent`, with its view component found (or added)
+// and initialised.
+template <class View>
+View* TakeView(std::string_view folder, std::string_view name, dg::Transform* parent) {
+  dg::GameObject* go = ObjectPool::Instance().Get(folder, name, parent, true);
+  if (!go) return nullptr;
+  auto* view = go->GetComponent<View>();
+  if (!view) view = go->AddComponent<View>();
+  view->Init();
+  return view;
+}
+}  // namespace
 
 BasketLayer::BasketLayer(dg::GameObject* layerObject, BasketPile* pile, dg::Transform* parent)
     : ItemGo(layerObject), Trans(layerObject->transform()), basketPile(pile) {
@@ -32,13 +45,7 @@ void BasketLayer::SetBoxRow(int layerIndex, const std::vector<BasketArrangeData>
 }
 
 BasketView* BasketLayer::TakeBasket(ColorType color, dg::Transform* parent) {
-  const std::string name = "box_" + std::string(BattleLayout::ColorName(color));
-  dg::GameObject* go = ObjectPool::Instance().Get("Model/Box", name, parent, true);
-  if (!go) return nullptr;
-  auto* view = go->GetComponent<BasketView>();
-  if (!view) view = go->AddComponent<BasketView>();
-  view->Init();
-  return view;
+  return TakeView<BasketView>("Model/Box", "box_" + std::string(BattleLayout::ColorName(color)), parent);
 }
 
 BasketArrangeData BasketLayer::RecordForCar(const Varnel::BusInfo& car, float rotationY) {
@@ -67,21 +74,15 @@ void BasketLayer::SetBasketView(const BasketArrangeData& data, Varnel::BusInfo* 
 }
 
 void BasketLayer::SetParkView(const BaseArrangeData& data, Varnel::CarParkItemInfo* queue) {
-  dg::GameObject* go = ObjectPool::Instance().Get("Model", "BoxEnter", Trans, true);
-  if (!go) return;
-  auto* park = go->GetComponent<BasketParkView>();
-  if (!park) park = go->AddComponent<BasketParkView>();
-  park->Init();
+  auto* park = TakeView<BasketParkView>("Model", "BoxEnter", Trans);
+  if (!park) return;
   park->SetData(this, data, queue);
   basketParkList.push_back(park);
 }
 
 void BasketLayer::SetConveyorView(const BaseArrangeData& data, Varnel::TransportInfo* queue) {
-  dg::GameObject* go = ObjectPool::Instance().Get("Model", "conveyor", Trans, true);
-  if (!go) return;
-  auto* conveyor = go->GetComponent<BasketTransportView>();
-  if (!conveyor) conveyor = go->AddComponent<BasketTransportView>();
-  conveyor->Init();
+  auto* conveyor = TakeView<BasketTransportView>("Model", "conveyor", Trans);
+  if (!conveyor) return;
   conveyor->SetData(this, data, queue);
   transportView = conveyor;
 }

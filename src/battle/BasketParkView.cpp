@@ -6,7 +6,6 @@
 
 #include "battle/BasketLayer.h"
 #include "battle/BasketView.h"
-#include "levelmodel/map/BattleLayout.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "framework/pool/ObjectPool.h"

@@ -5,9 +5,7 @@
 #include <string>
 
 #include "battle/BasketLayer.h"
-#include "battle/BasketParkView.h"
 #include "battle/BasketView.h"
-#include "levelmodel/map/BattleLayout.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/TextMesh.h"
@@ -45,7 +43,7 @@ void BasketTransportView::SetData(BasketLayer* layer, const BaseArrangeData& dat
   basketCount = queue ? queue->GetCarCount() : 0;
   outCount = 0;
   RefreshBasketCount();
-  moveTime = 1.55f * dg::Vector3::Distance(basketStart->position(), basketEnd->position());
+  moveTime = kSecondsPerUnit * dg::Vector3::Distance(basketStart->position(), basketEnd->position());
 }
 
 void BasketTransportView::RefreshBasketCount() {
@@ -61,7 +59,8 @@ void BasketTransportView::Update() {
 
 void BasketTransportView::ScrollBelt(float dt) {
   if (stripes_.empty() || stripeSpan_ <= 0 || moveTime <= 0) return;
-  const float speed = dg::Vector3::Distance(basketStart->position(), basketEnd->position()) / moveTime;
+  // The stripes run with the baskets, whose speed is fixed by kSecondsPerUnit.
+  const float speed = 1.0f / kSecondsPerUnit;
   const float half = stripeSpan_ * 0.5f;
   for (dg::Transform* s : stripes_) {
     dg::Vector3 p = s->localPosition();
@@ -124,8 +123,6 @@ void BasketTransportView::OutBasket(BasketView* b) {
   }
   RefreshBasketCount();
 }
-
-ScaleType BasketTransportView::GetScaleWithCarSize(Varnel::BusSize size) { return BasketParkView::GetScaleWithCarSize(size); }
 
 void BasketTransportView::SetBeltSpeed(float s) {
   beltSpeed_ = s;

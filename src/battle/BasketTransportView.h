@@ -8,8 +8,6 @@
 #include "engine/tween/Tween.h"
 #include "framework/util/TimerProxy.h"
 #include "levelmodel/map/BaseArrangeData.h"
-#include "levelmodel/map/ScaleType.h"
-#include "levelmodel/model/BusSize.h"
 
 namespace Varnel {
 class TransportInfo;
@@ -26,6 +24,9 @@ class BasketView;
 class BasketTransportView : public dg::Component {
   DG_COMPONENT(BasketTransportView)
  public:
+  // A basket crosses the belt at one unit per this many seconds.
+  static constexpr float kSecondsPerUnit = 1.55f;
+
   BasketTransportView() = default;
   BasketTransportView(const BasketTransportView& o) : dg::Component(o), betweenTime(o.betweenTime) {}
 
@@ -50,7 +51,6 @@ class BasketTransportView : public dg::Component {
   void SetData(BasketLayer* layer, const BaseArrangeData& data, Varnel::TransportInfo* queue);
   void RefreshBasketCount();
   void OutBasket(BasketView* b);
-  static ScaleType GetScaleWithCarSize(Varnel::BusSize size);
   void StartMoving();
   BasketView* GetNextBasket();
   void PauseMove();

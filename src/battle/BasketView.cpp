@@ -40,6 +40,8 @@ bool Contains(const std::vector<T>& v, const T& x) {
   return std::find(v.begin(), v.end(), x) != v.end();
 }
 bool TagHas(const dg::GameObject* go, std::string_view word) { return go->tag().find(word) != std::string::npos; }
+// What an exit ray may meet that keeps a basket in place: another basket or a park.
+bool BlocksExit(const dg::GameObject* go) { return TagHas(go, "Box") || TagHas(go, "Park"); }
 }  // namespace
 
 void BasketView::ReadProperties(const nlohmann::json& j) {
@@ -149,7 +151,7 @@ int BasketView::GetCanMoveNum() {
     dg::RaycastHit hit;
     if (!CastExitRay(o[i], dir, hit)) continue;
     const dg::GameObject* go = hit.collider->gameObject();
-    if (!TagHas(go, "Box") && !TagHas(go, "Park")) {
+    if (!BlocksExit(go)) {
       dg::Log::Error("****射线目标错误**** " + go->name());
       dg::Log::Error("****发出射线者**** " + gameObject()->name());
     }
@@ -170,7 +172,7 @@ bool BasketView::CheckMoveOut() {
   for (const auto& h : hits) {
     if (!h.collider) continue;
     const dg::GameObject* go = h.collider->gameObject();
-    if (TagHas(go, "Box") || TagHas(go, "Park")) {
+    if (BlocksExit(go)) {
       DoImpact(h);
       return false;
     }
@@ -185,7 +187,7 @@ bool BasketView::IsWayClear() const {
     dg::RaycastHit hit;
     if (!CastExitRay(origin, dir, hit)) continue;
     const dg::GameObject* go = hit.collider->gameObject();
-    if (TagHas(go, "Box") || TagHas(go, "Park")) return false;
+    if (BlocksExit(go)) return false;
   }
   return true;
 }
@@ -325,8 +327,6 @@ void BasketView::Recycle() {
   fingerTr = nullptr;
   flyBasketList_ = nullptr;
   SetCollidersEnabled(true);
-  upBasketList.clear();
-  downBasketList.clear();
   ObjectPool::Instance().Recycle(gameObject(), true);
 }
 

@@ -20,9 +20,9 @@ CastleViewMgr::~CastleViewMgr() = default;
 void CastleViewMgr::Init() {
   RegisterBattleComponents();
   // Taps go to what stands on the board; the walls are for the exit rays only.
-  dg::Engine::Current().Service<dg::InputSystem>().SetScenePicker([](const dg::Ray& ray) -> dg::GameObject* {
+  const uint32_t mask = ~dg::Layers::GetMask({BattleLayout::kBoundaryLayerName});
+  dg::Engine::Current().Service<dg::InputSystem>().SetScenePicker([mask](const dg::Ray& ray) -> dg::GameObject* {
     dg::RaycastHit hit;
-    const uint32_t mask = ~dg::Layers::GetMask({BattleLayout::kBoundaryLayerName});
     if (dg::Physics::Raycast(ray.origin, ray.direction, dg::Physics::Infinity, mask, hit) && hit.collider)
       return hit.collider->gameObject();
     return nullptr;

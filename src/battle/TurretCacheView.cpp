@@ -99,8 +99,7 @@ void TurretCacheView::ShowWarning(bool show) {
 }
 
 bool TurretCacheView::AddBasket(::BasketView* basket, std::vector<::BasketView*>& flyList) {
-  const bool open = m_State == TurretState::Temporary || m_State == TurretState::Forever || m_State == TurretState::Alert;
-  if (!open || BasketView || (TurretGo && TurretGo->activeSelf())) return false;
+  if (!IsUnlock() || BasketView || (TurretGo && TurretGo->activeSelf())) return false;
   BasketView = basket;
   basket->SetCache(this, Trans, flyList);
   return true;

@@ -53,6 +53,13 @@ dg::Routine SortDelayRoutine(dg::Weak<ZumaBallCtrl> ctrl) {
   }
 }
 
+// The first ball of the colour in the list that is in play and not yet a bullet's target.
+ZumaBallView* FirstShootable(const std::vector<ZumaBallView*>& list, ColorType color) {
+  for (ZumaBallView* b : list)
+    if (b->IsActive() && !b->IsReserved() && b->colorType == color) return b;
+  return nullptr;
+}
+
 template <class T>
 void AddOnce(std::vector<T*>& list, T* item) {
   if (item && std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -219,16 +226,11 @@ void ZumaBallCtrl::TriggerEvent(AreaTriggerType type, dg::Transform* tr) {
 
 ZumaBallView* ZumaBallCtrl::GetInShootAreaZumaBall(ColorType color) const {
   if (InSort || LevelMgr::IsOver || !LevelMgr::DragonCanMove) return nullptr;
-  const auto& list = LevelMgr::InUseAtkRangeProp ? activeZumaBalls : inShootAreaBallList;
-  for (ZumaBallView* b : list)
-    if (b->IsActive() && !b->IsReserved() && b->colorType == color) return b;
-  return nullptr;
+  return FirstShootable(LevelMgr::InUseAtkRangeProp ? activeZumaBalls : inShootAreaBallList, color);
 }
 
 ZumaBallView* ZumaBallCtrl::GetAllCanShootZumaBall(ColorType color) const {
-  for (ZumaBallView* b : activeZumaBalls)
-    if (b->IsActive() && !b->IsReserved() && b->colorType == color) return b;
-  return nullptr;
+  return FirstShootable(activeZumaBalls, color);
 }
 
 void ZumaBallCtrl::DestoryBody(int count, ColorType color) {
