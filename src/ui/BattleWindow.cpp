@@ -20,6 +20,7 @@
 #include "ui/CollectWindow.h"
 #include "ui/PauseWindow.h"
 #include "ui/PlayerProgress.h"
+#include "ui/RowLayout.h"
 #include "framework/window/CtrlFinder.h"
 
 using CtrlFinder::Get;
@@ -32,6 +33,7 @@ void BattleWindow::InitCtrl() {
   btnCollect = Get<dg::Button>(root, "Root/percentBG");
   propParent = dynamic_cast<dg::RectTransform*>(CtrlFinder::Tr(root, "Root/BottomProp"));
   bottomBG = dynamic_cast<dg::RectTransform*>(root->Find("Root/BottomBG"));
+  barRow_ = propParent ? propParent->gameObject()->GetComponent<RowLayout>() : nullptr;
   txtLevel = Get<dg::Text>(root, "Root/lv");
   txtSpeed = Get<dg::Text>(root, "Root/btnSpeed");
   btnSpeed = Get<dg::Button>(root, "Root/btnSpeed");
@@ -223,21 +225,14 @@ void BattleWindow::OnRefreshBanner(const MsgArgs&) { RefreshBanner(); }
 void BattleWindow::AdaptToScreen() {
   dg::Vector2 screen = dg::Engine::Current().Service<dg::UiSystem>().screenSize();
   bool landscape = screen.x > screen.y;
-  // Beside the board rather than over its last rows: the shown buttons' width plus a margin.
-  float width = 0;
+  // Beside the board rather than over its last rows: the bar's row plus a margin.
   int shown = 0;
-  if (propParent)
-    for (int i = 0; i < propParent->childCount(); ++i) {
-      auto* rt = dynamic_cast<dg::RectTransform*>(propParent->GetChild(i));
-      if (!rt || !rt->gameObject()->activeSelf()) continue;
-      width += rt->sizeDelta().x;
-      ++shown;
-    }
+  float width = barRow_ ? barRow_->ShownWidth(shown) : 0;
   if (adapted_ && landscape == landscape_ && shown == shownButtons_) return;
   landscape_ = landscape;
   shownButtons_ = shown;
   adapted_ = true;
-  width += kBarMargin * 2 + static_cast<float>(std::max(0, shown - 1)) * kBarSpacing;
+  width += kBarMargin * 2;
   for (dg::RectTransform* rt : {propParent, bottomBG}) {
     if (!rt) continue;
     float h = rt->sizeDelta().y;
