@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -69,16 +70,24 @@ void BattleWindow::OnPreOpen() {
   AdaptToScreen();
 }
 
+namespace {
+using Handler = void (BattleWindow::*)(const MsgArgs&);
+// The messages the screen hears while open; registered and removed together.
+constexpr std::pair<SendType, Handler> kHandlers[] = {
+    {SendType::UseProp, &BattleWindow::OnUseProp},
+    {SendType::ShowBottomProp, &BattleWindow::OnShowBottomProp},
+    {SendType::NextLevel, &BattleWindow::OnNextLevel},
+    {SendType::RefreshGameProgress, &BattleWindow::OnRefreshGameProgress},
+    {SendType::WarningOffset, &BattleWindow::OnWarningOffset},
+    {SendType::RefreshPropCount, &BattleWindow::OnRefreshPropCount},
+    {SendType::RefreshSecondTime, &BattleWindow::OnRefreshSecondTime},
+    {SendType::ADTicketCountChange, &BattleWindow::OnADTicketCountChange},
+    {SendType::RefreshBanner, &BattleWindow::OnRefreshBanner},
+};
+}  // namespace
+
 void BattleWindow::InitMsg() {
-  Send::RegisterMsg(SendType::UseProp, BroadcastCallBack(this, &BattleWindow::OnUseProp));
-  Send::RegisterMsg(SendType::ShowBottomProp, BroadcastCallBack(this, &BattleWindow::OnShowBottomProp));
-  Send::RegisterMsg(SendType::NextLevel, BroadcastCallBack(this, &BattleWindow::OnNextLevel));
-  Send::RegisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(this, &BattleWindow::OnRefreshGameProgress));
-  Send::RegisterMsg(SendType::WarningOffset, BroadcastCallBack(this, &BattleWindow::OnWarningOffset));
-  Send::RegisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &BattleWindow::OnRefreshPropCount));
-  Send::RegisterMsg(SendType::RefreshSecondTime, BroadcastCallBack(this, &BattleWindow::OnRefreshSecondTime));
-  Send::RegisterMsg(SendType::ADTicketCountChange, BroadcastCallBack(this, &BattleWindow::OnADTicketCountChange));
-  Send::RegisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &BattleWindow::OnRefreshBanner));
+  for (const auto& [type, handler] : kHandlers) Send::RegisterMsg(type, BroadcastCallBack(this, handler));
   CtrlFinder::OnClick(btnPause, [] { WindowMgr::Instance().OpenWindow<PauseWindow>(true); });
   CtrlFinder::OnClick(btnCollect, [] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
   CtrlFinder::OnClick(btnSpeed, [this] { OnBtnSpeedClick(); });
@@ -86,15 +95,7 @@ void BattleWindow::InitMsg() {
 }
 
 void BattleWindow::ClearMsg() {
-  Send::UnregisterMsg(SendType::UseProp, BroadcastCallBack(this, &BattleWindow::OnUseProp));
-  Send::UnregisterMsg(SendType::ShowBottomProp, BroadcastCallBack(this, &BattleWindow::OnShowBottomProp));
-  Send::UnregisterMsg(SendType::NextLevel, BroadcastCallBack(this, &BattleWindow::OnNextLevel));
-  Send::UnregisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(this, &BattleWindow::OnRefreshGameProgress));
-  Send::UnregisterMsg(SendType::WarningOffset, BroadcastCallBack(this, &BattleWindow::OnWarningOffset));
-  Send::UnregisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &BattleWindow::OnRefreshPropCount));
-  Send::UnregisterMsg(SendType::RefreshSecondTime, BroadcastCallBack(this, &BattleWindow::OnRefreshSecondTime));
-  Send::UnregisterMsg(SendType::ADTicketCountChange, BroadcastCallBack(this, &BattleWindow::OnADTicketCountChange));
-  Send::UnregisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &BattleWindow::OnRefreshBanner));
+  for (const auto& [type, handler] : kHandlers) Send::UnregisterMsg(type, BroadcastCallBack(this, handler));
   CtrlFinder::ClearClicks({btnPause, btnCollect, btnSpeed, btnChest});
 }
 
