@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "ui/CollectWindow.h"
 #include "ui/PauseWindow.h"
 #include "ui/PlayerProgress.h"
+#include "ui/RowLayout.h"
 #include "framework/window/CtrlFinder.h"
 
 using CtrlFinder::Get;
@@ -32,6 +34,7 @@ void BattleWindow::InitCtrl() {
   btnCollect = Get<dg::Button>(root, "Root/percentBG");
   propParent = dynamic_cast<dg::RectTransform*>(CtrlFinder::Tr(root, "Root/BottomProp"));
   bottomBG = dynamic_cast<dg::RectTransform*>(root->Find("Root/BottomBG"));
+  barRow_ = propParent ? propParent->gameObject()->GetComponent<RowLayout>() : nullptr;
   txtLevel = Get<dg::Text>(root, "Root/lv");
   txtSpeed = Get<dg::Text>(root, "Root/btnSpeed");
   btnSpeed = Get<dg::Button>(root, "Root/btnSpeed");
@@ -67,16 +70,24 @@ void BattleWindow::OnPreOpen() {
   AdaptToScreen();
 }
 
+namespace {
+using Handler = void (BattleWindow::*)(const MsgArgs&);
+// The messages the screen hears while open; registered and removed together.
+constexpr std::pair<SendType, Handler> kHandlers[] = {
+    {SendType::UseProp, &BattleWindow::OnUseProp},
+    {SendType::ShowBottomProp, &BattleWindow::OnShowBottomProp},
+    {SendType::NextLevel, &BattleWindow::OnNextLevel},
+    {SendType::RefreshGameProgress, &BattleWindow::OnRefreshGameProgress},
+    {SendType::WarningOffset, &BattleWindow::OnWarningOffset},
+    {SendType::RefreshPropCount, &BattleWindow::OnRefreshPropCount},
+    {SendType::RefreshSecondTime, &BattleWindow::OnRefreshSecondTime},
+    {SendType::ADTicketCountChange, &BattleWindow::OnADTicketCountChange},
+    {SendType::RefreshBanner, &BattleWindow::OnRefreshBanner},
+};
+}  // namespace
+
 void BattleWindow::InitMsg() {
-  Send::RegisterMsg(SendType::UseProp, BroadcastCallBack(this, &BattleWindow::OnUseProp));
-  Send::RegisterMsg(SendType::ShowBottomProp, BroadcastCallBack(this, &BattleWindow::OnShowBottomProp));
-  Send::RegisterMsg(SendType::NextLevel, BroadcastCallBack(this, &BattleWindow::OnNextLevel));
-  Send::RegisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(this, &BattleWindow::OnRefreshGameProgress));
-  Send::RegisterMsg(SendType::WarningOffset, BroadcastCallBack(this, &BattleWindow::OnWarningOffset));
-  Send::RegisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &BattleWindow::OnRefreshPropCount));
-  Send::RegisterMsg(SendType::RefreshSecondTime, BroadcastCallBack(this, &BattleWindow::OnRefreshSecondTime));
-  Send::RegisterMsg(SendType::ADTicketCountChange, BroadcastCallBack(this, &BattleWindow::OnADTicketCountChange));
-  Send::RegisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &BattleWindow::OnRefreshBanner));
+  for (const auto& [type, handler] : kHandlers) Send::RegisterMsg(type, BroadcastCallBack(this, handler));
   CtrlFinder::OnClick(btnPause, [] { WindowMgr::Instance().OpenWindow<PauseWindow>(true); });
   CtrlFinder::OnClick(btnCollect, [] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
   CtrlFinder::OnClick(btnSpeed, [this] { OnBtnSpeedClick(); });
@@ -84,15 +95,7 @@ void BattleWindow::InitMsg() {
 }
 
 void BattleWindow::ClearMsg() {
-  Send::UnregisterMsg(SendType::UseProp, BroadcastCallBack(this, &BattleWindow::OnUseProp));
-  Send::UnregisterMsg(SendType::ShowBottomProp, BroadcastCallBack(this, &BattleWindow::OnShowBottomProp));
-  Send::UnregisterMsg(SendType::NextLevel, BroadcastCallBack(this, &BattleWindow::OnNextLevel));
-  Send::UnregisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(this, &BattleWindow::OnRefreshGameProgress));
-  Send::UnregisterMsg(SendType::WarningOffset, BroadcastCallBack(this, &BattleWindow::OnWarningOffset));
-  Send::UnregisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &BattleWindow::OnRefreshPropCount));
-  Send::UnregisterMsg(SendType::RefreshSecondTime, BroadcastCallBack(this, &BattleWindow::OnRefreshSecondTime));
-  Send::UnregisterMsg(SendType::ADTicketCountChange, BroadcastCallBack(this, &BattleWindow::OnADTicketCountChange));
-  Send::UnregisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &BattleWindow::OnRefreshBanner));
+  for (const auto& [type, handler] : kHandlers) Send::UnregisterMsg(type, BroadcastCallBack(this, handler));
   CtrlFinder::ClearClicks({btnPause, btnCollect, btnSpeed, btnChest});
 }
 
@@ -223,21 +226,14 @@ void BattleWindow::OnRefreshBanner(const MsgArgs&) { RefreshBanner(); }
 void BattleWindow::AdaptToScreen() {
   dg::Vector2 screen = dg::Engine::Current().Service<dg::UiSystem>().screenSize();
   bool landscape = screen.x > screen.y;
-  // Beside the board rather than over its last rows: the shown buttons' width plus a margin.
-  float width = 0;
+  // Beside the board rather than over its last rows: the bar's row plus a margin.
   int shown = 0;
-  if (propParent)
-    for (int i = 0; i < propParent->childCount(); ++i) {
-      auto* rt = dynamic_cast<dg::RectTransform*>(propParent->GetChild(i));
-      if (!rt || !rt->gameObject()->activeSelf()) continue;
-      width += rt->sizeDelta().x;
-      ++shown;
-    }
+  float width = barRow_ ? barRow_->ShownWidth(shown) : 0;
   if (adapted_ && landscape == landscape_ && shown == shownButtons_) return;
   landscape_ = landscape;
   shownButtons_ = shown;
   adapted_ = true;
-  width += kBarMargin * 2 + static_cast<float>(std::max(0, shown - 1)) * kBarSpacing;
+  width += kBarMargin * 2;
   for (dg::RectTransform* rt : {propParent, bottomBG}) {
     if (!rt) continue;
     float h = rt->sizeDelta().y;

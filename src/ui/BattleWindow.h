@@ -19,6 +19,7 @@ class Text;
 }  // namespace dg
 
 class LevelInfo;
+class RowLayout;
 
 class BattleWindow : public BaseWindowWrapper<BattleWindow> {
   DG_COMPONENT(BattleWindow)
@@ -28,7 +29,6 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
 
   static constexpr float kHiddenBarY = -200;
   static constexpr float kBarMargin = 40;
-  static constexpr float kBarSpacing = 36;  // the RowLayout spacing of the template
 
   dg::Button* btnPause = nullptr;
   dg::Text* txtTicketCount = nullptr;
@@ -87,6 +87,7 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
  private:
   dg::Tween barTw_;
   dg::RectTransform* bottomBG = nullptr;
+  RowLayout* barRow_ = nullptr;  // the prop bar's own layout, whose width the landscape bar takes
   bool landscape_ = false;
   bool adapted_ = false;
   int shownButtons_ = 0;

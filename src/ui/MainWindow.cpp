@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -51,11 +52,19 @@ void MainWindow::OnPreOpen() {
   for (auto& v : propBtnViews) v->RefreshPropUseCount();
 }
 
+namespace {
+using Handler = void (MainWindow::*)(const MsgArgs&);
+// The messages the screen hears while open; registered and removed together.
+constexpr std::pair<SendType, Handler> kHandlers[] = {
+    {SendType::ADTicketCountChange, &MainWindow::OnADTicketCountChange},
+    {SendType::RefreshBtn, &MainWindow::OnRefreshBtn},
+    {SendType::RefreshPropCount, &MainWindow::OnRefreshPropCount},
+    {SendType::RefreshBanner, &MainWindow::OnRefreshBanner},
+};
+}  // namespace
+
 void MainWindow::InitMsg() {
-  Send::RegisterMsg(SendType::ADTicketCountChange, BroadcastCallBack(this, &MainWindow::OnADTicketCountChange));
-  Send::RegisterMsg(SendType::RefreshBtn, BroadcastCallBack(this, &MainWindow::OnRefreshBtn));
-  Send::RegisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &MainWindow::OnRefreshPropCount));
-  Send::RegisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &MainWindow::OnRefreshBanner));
+  for (const auto& [type, handler] : kHandlers) Send::RegisterMsg(type, BroadcastCallBack(this, handler));
   CtrlFinder::OnClick(btnSign, [] { SignWindow::Open(); });
   soundSwitches.InitBtn();
   CtrlFinder::OnClick(btnCollect, [] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
@@ -63,10 +72,7 @@ void MainWindow::InitMsg() {
 }
 
 void MainWindow::ClearMsg() {
-  Send::UnregisterMsg(SendType::ADTicketCountChange, BroadcastCallBack(this, &MainWindow::OnADTicketCountChange));
-  Send::UnregisterMsg(SendType::RefreshBtn, BroadcastCallBack(this, &MainWindow::OnRefreshBtn));
-  Send::UnregisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, &MainWindow::OnRefreshPropCount));
-  Send::UnregisterMsg(SendType::RefreshBanner, BroadcastCallBack(this, &MainWindow::OnRefreshBanner));
+  for (const auto& [type, handler] : kHandlers) Send::UnregisterMsg(type, BroadcastCallBack(this, handler));
   CtrlFinder::ClearClicks({btnSign, btnCollect, btnPlay});
   soundSwitches.ClearBtn();
 }

@@ -5,18 +5,24 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
-void RowLayout::Apply() {
+float RowLayout::ShownWidth(int& shown) {
   dg::Transform* t = transform();
   float total = 0;
-  int shown = 0;
+  shown = 0;
   for (int i = 0; i < t->childCount(); ++i) {
     auto* rt = dynamic_cast<dg::RectTransform*>(t->GetChild(i));
     if (!rt || !rt->gameObject()->activeSelf()) continue;
     total += rt->sizeDelta().x;
     ++shown;
   }
+  return shown == 0 ? 0 : total + spacing * static_cast<float>(shown - 1);
+}
+
+void RowLayout::Apply() {
+  int shown = 0;
+  const float total = ShownWidth(shown);
   if (shown == 0) return;
-  total += spacing * static_cast<float>(shown - 1);
+  dg::Transform* t = transform();
   float x = -total * 0.5f;
   for (int i = 0; i < t->childCount(); ++i) {
     auto* rt = dynamic_cast<dg::RectTransform*>(t->GetChild(i));

@@ -11,6 +11,9 @@ class RowLayout : public dg::Component {
 
   // Places the children now; also runs after every update.
   void Apply();
+  // The row's width: the shown children's widths and the gaps between them (0 when none is
+  // shown); `shown` receives their count.
+  float ShownWidth(int& shown);
   void ReadProperties(const nlohmann::json& j) override;
 
  protected:

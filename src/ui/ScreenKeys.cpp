@@ -20,8 +20,8 @@ namespace {
 bool PassesBack(const std::string& name) { return name == "TbMsgTipWindow" || name == "LoadingWindow"; }
 bool KeepsBack(const std::string& name) {
   // The first-failure gift must be taken: the guide behind it only revives with its ticket.
-  return name == std::string(MainWindow::kTypeName) || name == std::string(GameOverWindow::kTypeName) ||
-         name == std::string(NewbiePackWindow::kTypeName) || name == "LocalRewardAdWindow";
+  return name == MainWindow::kTypeName || name == GameOverWindow::kTypeName ||
+         name == NewbiePackWindow::kTypeName || name == "LocalRewardAdWindow";
 }
 }  // namespace
 
@@ -33,7 +33,7 @@ bool ScreenKeys::BattleUncovered() {
   const auto& open = WindowMgr::Instance().openList;
   for (auto it = open.rbegin(); it != open.rend(); ++it) {
     if (PassesBack(*it)) continue;
-    return *it == std::string(BattleWindow::kTypeName);
+    return *it == BattleWindow::kTypeName;
   }
   return false;
 }
@@ -46,7 +46,7 @@ void ScreenKeys::OnBack() {
   const auto& open = WindowMgr::Instance().openList;
   for (auto it = open.rbegin(); it != open.rend(); ++it) {
     if (PassesBack(*it)) continue;
-    if (KeepsBack(*it) || *it == std::string(BattleWindow::kTypeName)) return;
+    if (KeepsBack(*it) || *it == BattleWindow::kTypeName) return;
     // A copy: closing edits the list.
     std::string name = *it;
     WindowMgr::Instance().CloseWindow(name);

@@ -68,11 +68,15 @@ void LocalRewardAdWindow::Play(const std::string& placement, float seconds, std:
 }
 
 void LocalRewardAdWindow::Abandon() {
-  onReward_ = nullptr;
-  onClosed_ = nullptr;
-  if (phase_ == Phase::Idle) return;
+  const bool showing = phase_ != Phase::Idle;
+  EndShowing();
+  if (showing) CloseWindow();
+}
+
+std::function<void(bool)> LocalRewardAdWindow::EndShowing() {
   phase_ = Phase::Idle;
-  CloseWindow();
+  onReward_ = nullptr;
+  return std::exchange(onClosed_, nullptr);
 }
 
 void LocalRewardAdWindow::ShowCount() {
@@ -101,9 +105,7 @@ void LocalRewardAdWindow::Update() {
     SoundMgr::Play(SoundNames::AdEnd);
     if (txtHint) Util::SetText(txtHint, "Reward earned!");
     if (txtCount) txtCount->SetText("\u2713");
-    auto reward = std::move(onReward_);
-    onReward_ = nullptr;
-    if (reward) reward();
+    if (auto reward = std::exchange(onReward_, nullptr)) reward();
   } else if (phase_ == Phase::Earned) {
     linger_ += dt;
     if (linger_ >= kLingerSeconds) Finish(true);
@@ -121,10 +123,7 @@ void LocalRewardAdWindow::OnCloseClick() {
 
 void LocalRewardAdWindow::Finish(bool earned) {
   if (phase_ == Phase::Idle) return;
-  phase_ = Phase::Idle;
-  onReward_ = nullptr;
-  auto closed = std::move(onClosed_);
-  onClosed_ = nullptr;
+  auto closed = EndShowing();
   CloseWindow();
   if (closed) closed(earned);
 }
@@ -135,11 +134,7 @@ void LocalRewardAdWindow::OnPreClose() {
   // unless the reward was already earned.
   if (phase_ != Phase::Idle) {
     const bool earned = phase_ == Phase::Earned;
-    phase_ = Phase::Idle;
-    onReward_ = nullptr;
-    auto closed = std::move(onClosed_);
-    onClosed_ = nullptr;
-    if (closed) closed(earned);
+    if (auto closed = EndShowing()) closed(earned);
   }
   BaseWindow::OnPreClose();
 }

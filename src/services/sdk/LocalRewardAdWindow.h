@@ -53,6 +53,8 @@ class LocalRewardAdWindow : public BaseWindowWrapper<LocalRewardAdWindow> {
  private:
   // Closes the overlay and reports how it ended.
   void Finish(bool earned);
+  // Back to idle with both callbacks dropped; returns the close callback for the caller to run.
+  std::function<void(bool)> EndShowing();
   void ShowCount();
 
   Phase phase_ = Phase::Idle;

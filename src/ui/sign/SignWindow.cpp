@@ -36,21 +36,15 @@ void SignWindow::InitCtrl() {
 void SignWindow::OnPreOpen() { RefreshList(); }
 
 void SignWindow::InitMsg() {
-  auto hook = [](dg::Button* button, auto handler) {
-    if (!button) return;
-    button->RemoveAllListeners();
-    button->AddListener(handler);
-  };
-  hook(btnClose, [this] { OnCloseClick(); });
-  hook(btnGet, [this] { OnGetClick(); });
-  hook(btnDoubleAD, [this] { OnDoubleClick(); });
-  hook(btnAgainAD, [this] { OnAgainADClick(); });
+  CtrlFinder::OnClick(btnClose, [this] { OnCloseClick(); });
+  CtrlFinder::OnClick(btnGet, [this] { OnGetClick(); });
+  CtrlFinder::OnClick(btnDoubleAD, [this] { OnDoubleClick(); });
+  CtrlFinder::OnClick(btnAgainAD, [this] { OnAgainADClick(); });
   Send::RegisterMsg(SendType::SignDayChange, BroadcastCallBack(this, &SignWindow::OnSignDayChange));
 }
 
 void SignWindow::ClearMsg() {
-  for (dg::Button* button : {btnClose, btnGet, btnDoubleAD, btnAgainAD})
-    if (button) button->RemoveAllListeners();
+  CtrlFinder::ClearClicks({btnClose, btnGet, btnDoubleAD, btnAgainAD});
   Send::UnregisterMsg(SendType::SignDayChange, BroadcastCallBack(this, &SignWindow::OnSignDayChange));
 }
 
