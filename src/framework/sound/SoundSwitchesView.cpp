@@ -3,23 +3,19 @@
 #include <cmath>
 #include <string>
 
-#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/settings/SettingsMgr.h"
+#include "framework/window/CtrlFinder.h"
 
 namespace {
-dg::Transform* Child(dg::Transform* root, const char* path) {
-  dg::Transform* t = root ? root->Find(path) : nullptr;
-  if (!t) dg::Log::Error(std::string("Missing control ") + path + " under " + (root ? root->gameObject()->name() : "(none)"));
-  return t;
-}
 dg::Button* ButtonAt(dg::Transform* root, const char* path) {
-  dg::Transform* t = Child(root, path);
+  dg::Transform* t = CtrlFinder::Tr(root, path);
   return t ? t->gameObject()->GetComponent<dg::Button>() : nullptr;
 }
+// A decoration the template may leave out: not logged.
 dg::GameObject* Optional(dg::Transform* root, const char* path) {
   dg::Transform* t = root ? root->Find(path) : nullptr;
   return t ? t->gameObject() : nullptr;
@@ -44,25 +40,22 @@ float SoundSwitchesView::NextVolume(float volume) {
 
 void SoundSwitchesView::InitBtn() {
   auto& settings = SettingsMgr::Instance();
-  if (btnMusic) btnMusic->AddListener([this, &settings] {
+  CtrlFinder::OnClick(btnMusic, [this, &settings] {
     settings.SetOpenMusic(!settings.OpenMusic());
     Refresh();
   });
-  if (btnSound) btnSound->AddListener([this, &settings] {
+  CtrlFinder::OnClick(btnSound, [this, &settings] {
     settings.SetOpenSound(!settings.OpenSound());
     Refresh();
   });
-  if (btnVolume) btnVolume->AddListener([this, &settings] {
+  CtrlFinder::OnClick(btnVolume, [this, &settings] {
     settings.SetSoundVolume(NextVolume(settings.SoundVolume()));
     Refresh();
   });
   Refresh();
 }
 
-void SoundSwitchesView::ClearBtn() {
-  for (dg::Button* b : {btnMusic, btnSound, btnVolume})
-    if (b) b->RemoveAllListeners();
-}
+void SoundSwitchesView::ClearBtn() { CtrlFinder::ClearClicks({btnMusic, btnSound, btnVolume}); }
 
 void SoundSwitchesView::Refresh() {
   const auto& settings = SettingsMgr::Instance();

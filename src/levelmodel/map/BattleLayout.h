@@ -60,9 +60,7 @@ constexpr std::string_view ColorName(ColorType c) {
   return i >= 0 && i < 8 ? kColorNames[static_cast<size_t>(i)] : std::string_view("None");
 }
 
-}  // namespace BattleLayout
-
-namespace BattleLayout {
 // Count boards of parks and the conveyor face the battle camera whatever their owner's heading.
 inline constexpr dg::Vector3 kBoardFacingEuler{50.0f, 0.0f, 0.0f};
+
 }  // namespace BattleLayout

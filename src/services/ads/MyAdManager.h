@@ -24,7 +24,6 @@ class MyAdManager : public Singleton<MyAdManager> {
 
   std::function<void()> rewardDoneCallBack;  // the reward of the advertisement being shown
   bool hasOpenFullWindow = false;
-  bool showBanner = false;
 
   // Start-up: reads the ticket count and subscribes to the SDK's advertising events.
   void Init();

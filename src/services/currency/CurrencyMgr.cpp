@@ -25,12 +25,12 @@ bool ParseGold(const std::string& text, double& out) {
 }  // namespace
 
 void CurrencyMgr::Init() {
-  const std::string text = LocalSave::GetString(GOLD, kDefaultGold);
+  const std::string text = LocalSave::GetString(GOLD, FormatGold(kDefaultGold));
   double value = 0;
   if (!ParseGold(text, value) || value < 0 || value > kMaxGold) {
     // A damaged save must not stop the game; the text is kept so nothing is lost.
     LocalSave::KeepCorrupt(GOLD, text, "coin balance");
-    ParseGold(kDefaultGold, value);
+    value = kDefaultGold;
   }
   m_gold = value;
 }

@@ -9,14 +9,13 @@
 class CurrencyMgr : public Singleton<CurrencyMgr> {
  public:
   static constexpr const char* GOLD = "Gold";
-  static constexpr const char* kDefaultGold = "50";
+  static constexpr double kDefaultGold = 50;
   // The largest balance kept: beyond it a double no longer counts whole coins exactly.
   static constexpr double kMaxGold = 1e15;
 
   // Reads the stored balance (default 50). A text that is not a number is kept under
   // "Gold.corrupt" and the balance starts from the default.
   void Init();
-  void Clear() {}
 
   double Gold() const { return m_gold; }
   // Sets the balance, stores it rounded to a whole number and posts GoldChange with the
@@ -33,5 +32,5 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
   friend class Singleton<CurrencyMgr>;
   CurrencyMgr() = default;
 
-  double m_gold = 50;
+  double m_gold = kDefaultGold;
 };

@@ -63,7 +63,6 @@ void SignMgr::InitList() {
 }
 
 void SignMgr::RefreshList() {
-  ComputeDayInterval();
   const int signDay = SignDay();
   for (SignInfo& info : signInfoList) info.Refresh(signDay, dayInterval);
 }
@@ -89,11 +88,12 @@ bool SignMgr::TrySign(bool isAd, int day, bool isSignAgain) {
       RefreshList();
       return false;
     }
-    SetSignDay(SignDay() + 1);
+    const int signDay = SignDay() + 1;
+    SetSignDay(signDay);
     SetLastSignedTime(DateClock::Current().Today().ToGeneral());
     ComputeDayInterval();
-    info->Refresh(SignDay(), dayInterval);
-    Send::SendMsg(SendType::SignDayChange, MsgArgs::Of(SignDay()));
+    info->Refresh(signDay, dayInterval);
+    Send::SendMsg(SendType::SignDayChange, MsgArgs::Of(signDay));
     Send::SendMsg(SendType::RefreshBtn);
   } else {
     SetCanSignAgain(false);
