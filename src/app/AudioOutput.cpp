@@ -1,3 +1,4 @@
+// Installs the run's sound backend, or the silent one.
 #include "app/AudioOutput.h"
 
 #include "engine/audio/AudioSystem.h"
@@ -6,19 +7,14 @@
 namespace AudioOutput {
 
 void Install(bool wanted, AudioFactory make) {
-  auto& audio = dg::Engine::Current().Service<dg::AudioSystem>();
-  if (!wanted || !make) {
-    audio.SetBackend(nullptr);
-    return;
+  std::unique_ptr<dg::AudioBackend> backend;
+  if (wanted && make) {
+    std::string error;
+    backend = make(error);
+    if (!backend) dg::Log::Message("Sound is off: " + error);
   }
-  std::string error;
-  auto backend = make(error);
-  if (!backend) {
-    dg::Log::Message("Sound is off: " + error);
-    audio.SetBackend(nullptr);
-    return;
-  }
-  audio.SetBackend(std::move(backend));
+  // Null installs the silent backend.
+  dg::Engine::Current().Service<dg::AudioSystem>().SetBackend(std::move(backend));
 }
 
 }  // namespace AudioOutput

@@ -63,12 +63,7 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   go->AddComponent<Launch>();
   if (!options.show.empty()) go->AddComponent<ScreenPreview>()->what = options.show;
   // --level enters that battle at once; the taps of --autoplay are the bot's (app/autoplay).
-  if (options.level) {
-    auto* play = dg::GameObject::Create("AutoPlay");
-    auto* bot = play->AddComponent<AutoPlay>();
-    bot->startInBattle = true;
-    bot->tapping = false;
-  }
+  if (options.level) dg::GameObject::Create("AutoPlay")->AddComponent<AutoPlay>()->startInBattle = true;
   return true;
 }
 
@@ -103,21 +98,22 @@ int GameRunner::Run(dg::Backend& backend, const Options& options) {
   if (!backend.Open(config)) return 1;
 
   auto& engine = dg::Engine::Current();
+  // Screenshots, the bot and recordings step fixed frames so that they can be reproduced; in a
+  // window --speed K steps K of them per drawn frame.
+  const bool fixed = screenshot || options.play.autoplay || options.play.record.has_value();
+  const bool headless = backend.headless();
+  const int steps = headless ? 1 : std::max(1, static_cast<int>(options.play.speed));
   using Clock = std::chrono::steady_clock;
   auto next = Clock::now();
   for (int frame = 0; (!limited || frame < limit) && !stopRequested(); ++frame) {
     float frameTime = backend.BeginFrame();
     if (!backend.PumpEvents(engine)) break;
-    // Screenshots, the bot and recordings step fixed frames so that they can be reproduced; in a
-    // window --speed K steps K of them per drawn frame.
-    const bool fixed = screenshot || options.play.autoplay || options.play.record.has_value();
-    const int steps = backend.headless() ? 1 : std::max(1, static_cast<int>(options.play.speed));
     for (int s = 0; s < steps; ++s) engine.Step(FrameDelta(frameTime, fixed));
     backend.EndFrame(engine);
     if (screenshot && frame + 1 == limit && !backend.SaveScreenshot(*options.screenshot)) return 1;
     backend.Present();
     // The target frame rate is read every frame: the game sets it once its windows are up.
-    if (auto period = FramePeriod(options, backend.headless(), dg::Application::targetFrameRate())) {
+    if (auto period = FramePeriod(options, headless, dg::Application::targetFrameRate())) {
       // The schedule does not try to catch up after a stall, it starts again from now.
       next = std::max(next + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*period)),
                       Clock::now());

@@ -288,7 +288,7 @@ void SceneRenderer::AddBillboard(const DrawRecord& r, const TextureTable& textur
   } else {
     b.texture = textures_.white().id;
     if (r.texture != TextureTable::kNone) {
-      const Texture& tx = textures_.Get(textures.path(r.texture));
+      const Texture& tx = textures_.Get(r.texture, textures);
       b.texture = tx.id;
       if (r.srcWidth > 0) {
         u0 = static_cast<float>(r.srcX) / static_cast<float>(tx.width);

@@ -32,7 +32,7 @@ Texture TextureCache::Upload(const unsigned char* rgba, int width, int height) {
   return t;
 }
 
-const Texture& TextureCache::Get(const std::filesystem::path& file) {
+const Texture& TextureCache::Load(const std::filesystem::path& file) {
   // native() is a reference on POSIX: no string is built per lookup.
   auto it = textures_.find(file.native());
   if (it != textures_.end()) return it->second;
@@ -46,6 +46,13 @@ const Texture& TextureCache::Get(const std::filesystem::path& file) {
     Log::Error("Cannot load image " + file.string() + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
   }
   return textures_.emplace(file.native(), t).first->second;
+}
+
+const Texture& TextureCache::Get(TextureHandle handle, const TextureTable& table) {
+  if (handle >= byHandle_.size()) byHandle_.resize(handle + 1, nullptr);
+  const Texture*& t = byHandle_[handle];
+  if (!t) t = &Load(table.path(handle));
+  return *t;
 }
 
 }  // namespace dg::render

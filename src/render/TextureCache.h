@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/graphics/TextureTable.h"
 
 namespace dg::render {
 
@@ -22,15 +25,21 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The texture of an image file; the white texture when it cannot be read.
-  const Texture& Get(const std::filesystem::path& file);
+  // The texture of a handle of `table` (kNone is never asked), found by its path only the
+  // first time: the render lists name images by handle every frame. The white texture when
+  // the image cannot be read.
+  const Texture& Get(TextureHandle handle, const TextureTable& table);
   const Texture& white() const { return white_; }
 
   // Uploads RGBA8 pixels (rows from the top) into a new texture.
   static Texture Upload(const unsigned char* rgba, int width, int height);
 
  private:
+  // The texture of an image file, loaded on first use; white when it cannot be read.
+  const Texture& Load(const std::filesystem::path& file);
+
   std::unordered_map<std::string, Texture> textures_;
+  std::vector<const Texture*> byHandle_;  // into textures_, whose entries never move
   Texture white_;
 };
 

@@ -107,7 +107,7 @@ void UiRenderer::AddQuad(const UiRecord& r, const TextureTable& textures) {
   GLuint tex = textures_.white().id;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the top row of the picture
   if (r.texture != TextureTable::kNone) {
-    const Texture& t = textures_.Get(textures.path(r.texture));
+    const Texture& t = textures_.Get(r.texture, textures);
     tex = t.id;
     if (r.srcWidth > 0 && t.width > 1) {
       u0 = static_cast<float>(r.srcX) / static_cast<float>(t.width);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "battle/BasketPile.h"
 #include "battle/BasketView.h"
 #include "levelmodel/map/BattleLayout.h"
 #include "battle/CameraCtrl.h"
@@ -140,8 +141,8 @@ bool AutoplayBot::Think(int64_t frame) {
   for (int c = 0; c < kColors; ++c) need[static_cast<size_t>(c)] -= supply[static_cast<size_t>(c)] * 1.5f;
 
   baskets_.clear();
-  dg::Transform* board = view->ItemGo->transform()->Find("BoxPile");
-  (board ? board->gameObject() : view->ItemGo)->GetComponentsInChildren(baskets_);
+  // The baskets of the pile the castle view keeps.
+  (view->BasketPile ? view->BasketPile->gameObject() : view->ItemGo)->GetComponentsInChildren(baskets_);
   candidates_.clear();
   for (BasketView* b : baskets_) {
     if (!b->IsEnable || b->HasUse() || !b->BodyGo || !b->BodyGo->activeInHierarchy()) continue;

@@ -25,11 +25,10 @@ void CheckAutoplayOptions(const CLI::App& cli, AutoplayOptions& o, bool headless
     o.levelTo = b;
     o.levelsGiven = true;
   }
-  o.speedGiven = cli.count("--speed") > 0;
   if (cli.count("--record")) o.record = o.recordText;
   if (cli.count("--replay")) o.replay = o.replayText;
   // The bot without a window, and replays, run as fast as they can; anything else in real time.
-  if (!o.speedGiven) o.speed = ((o.autoplay && headless) || o.replay) ? 0.0f : 1.0f;
+  if (!cli.count("--speed")) o.speed = ((o.autoplay && headless) || o.replay) ? 0.0f : 1.0f;
   if (o.replay && o.autoplay) throw CLI::ValidationError("--replay", "plays recorded taps and cannot be combined with --autoplay");
   if (o.replay && o.record) throw CLI::ValidationError("--replay", "cannot be combined with --record");
   if (o.levelsGiven && !o.autoplay) throw CLI::ValidationError("--levels", "chooses the levels of --autoplay");

@@ -17,7 +17,6 @@ struct AutoplayOptions {
   int levelTo = 0;
   bool levelsGiven = false;
   float speed = 1;  // --speed K: K times real time; 0 as fast as possible
-  bool speedGiven = false;
   int attempts = 4;  // tries of a level before the bot moves on
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;

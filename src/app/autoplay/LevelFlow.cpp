@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/window/WindowMgr.h"
+#include "progression/level/LevelInfo.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ads/MyAdManager.h"
 #include "ui/ADRewardsWindow.h"
@@ -26,7 +27,6 @@
 #include "ui/RateWindow.h"
 
 namespace {
-constexpr const char* kLevelKey = "ROOM_CUR_LEVEL";
 // Frames the bot waits before pressing a screen's button, as a player reads the screen first.
 constexpr int kPressGap = 30;
 
@@ -51,9 +51,10 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
   f->options_ = options;
   auto& engine = dg::Engine::Current();
   auto& ui = engine.Service<dg::UiSystem>();
+  const std::string levelKey = LevelInfo().CUR_LEVEL_KEY;
   if (replay) {
     // The recording's own start: its level, its range and attempts, its screen.
-    LocalSave::SetInt(kLevelKey, replay->startLevel);
+    LocalSave::SetInt(levelKey, replay->startLevel);
     f->options_.levelFrom = replay->levelFrom;
     f->options_.levelTo = replay->levelTo;
     f->options_.levelsGiven = replay->ranged;
@@ -62,15 +63,15 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
     f->replay_ = std::move(replay);
   } else if (options.autoplay) {
     if (options.levelsGiven) {
-      LocalSave::SetInt(kLevelKey, options.levelFrom);
+      LocalSave::SetInt(levelKey, options.levelFrom);
     } else {
-      f->options_.levelFrom = f->options_.levelTo = LocalSave::GetInt(kLevelKey, 0);
+      f->options_.levelFrom = f->options_.levelTo = LocalSave::GetInt(levelKey, 0);
     }
     f->options_.levelsGiven = true;
     f->bot_ = std::make_unique<AutoplayBot>();
   }
   f->record_.version = dg::Application::version();
-  f->record_.startLevel = LocalSave::GetInt(kLevelKey, 0);
+  f->record_.startLevel = LocalSave::GetInt(levelKey, 0);
   f->record_.ranged = f->options_.levelsGiven;
   f->record_.levelFrom = f->options_.levelFrom;
   f->record_.levelTo = f->options_.levelTo;

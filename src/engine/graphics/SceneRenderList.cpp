@@ -12,7 +12,8 @@
 
 namespace dg {
 
-SceneRenderList::SceneRenderList(Engine& engine) : engine_(engine) {
+SceneRenderList::SceneRenderList(Engine& engine)
+    : world_(engine.Service<RenderWorld>()), meshes_(engine.Service<MeshTable>()), textures_(engine.Service<TextureTable>()) {
   cameraOrder_.reserve(8);
   cameras_.reserve(8);
   records_.reserve(256);
@@ -20,16 +21,15 @@ SceneRenderList::SceneRenderList(Engine& engine) : engine_(engine) {
 }
 
 void SceneRenderList::Build(Vector2 screenSize) {
-  const RenderWorld& world = engine_.Service<RenderWorld>();
-  lightDirection = world.lightDirection.normalized();
-  lightColor = world.lightColor;
-  ambient = world.ambient;
+  lightDirection = world_.lightDirection.normalized();
+  lightColor = world_.lightColor;
+  ambient = world_.ambient;
   cameras_.clear();
   records_.clear();
   particles_.clear();
 
   cameraOrder_.clear();
-  for (const Camera* c : world.cameras())
+  for (const Camera* c : world_.cameras())
     if (c->isActiveAndEnabled()) cameraOrder_.push_back(c);
   // Few cameras: an insertion sort keeps equal depths in creation order without a buffer.
   for (size_t i = 1; i < cameraOrder_.size(); ++i)
@@ -38,13 +38,10 @@ void SceneRenderList::Build(Vector2 screenSize) {
   float aspect = screenSize.y > 0 ? screenSize.x / screenSize.y : 1;
   for (const Camera* c : cameraOrder_) AddCamera(*c, aspect);
 
-  for (const ParticleSource* source : world.particles()) source->AppendParticles(particles_);
+  for (const ParticleSource* source : world_.particles()) source->AppendParticles(particles_);
 }
 
 void SceneRenderList::AddCamera(const Camera& camera, float aspect) {
-  const RenderWorld& world = engine_.Service<RenderWorld>();
-  auto& meshes = engine_.Service<MeshTable>();
-  auto& textures = engine_.Service<TextureTable>();
   const Transform* ct = camera.transform();
   CameraView view;
   view.viewProj = camera.projectionMatrix(aspect) * camera.viewMatrix();
@@ -70,12 +67,12 @@ void SceneRenderList::AddCamera(const Camera& camera, float aspect) {
   // after, back to front.
   for (int pass = 0; pass < 2; ++pass) {
     size_t start = records_.size();
-    for (const MeshRenderer* m : world.meshes()) {
+    for (const MeshRenderer* m : world_.meshes()) {
       if (!m->isActiveAndEnabled()) continue;
       bool transparent = m->material.transparent || m->material.color.a < 1;
       if (transparent != (pass == 1)) continue;
       DrawRecord r = base(*m, DrawKind::Mesh);
-      r.mesh = meshes.Intern(m->mesh);
+      r.mesh = meshes_.Intern(m->mesh);
       r.color = m->material.color;
       r.unlit = m->material.unlit;
       r.transparent = transparent;
@@ -91,7 +88,7 @@ void SceneRenderList::AddCamera(const Camera& camera, float aspect) {
   }
 
   size_t start = records_.size();
-  for (const SpriteRenderer* s : world.sprites()) {
+  for (const SpriteRenderer* s : world_.sprites()) {
     if (!s->isActiveAndEnabled()) continue;
     DrawRecord r = base(*s, DrawKind::Sprite);
     r.color = s->color;
@@ -99,13 +96,13 @@ void SceneRenderList::AddCamera(const Camera& camera, float aspect) {
     r.sortingOrder = s->sortingOrder;
     r.transparent = true;
     if (s->sprite) {
-      r.texture = textures.Intern(s->sprite->imagePath);
+      r.texture = textures_.Intern(s->sprite->imagePath);
       r.srcX = s->sprite->x, r.srcY = s->sprite->y;
       r.srcWidth = s->sprite->width, r.srcHeight = s->sprite->height;
     }
     records_.push_back(r);
   }
-  for (const TextMesh* t : world.texts()) {
+  for (const TextMesh* t : world_.texts()) {
     if (!t->isActiveAndEnabled() || t->text().empty()) continue;
     DrawRecord r = base(*t, DrawKind::Text);
     r.color = t->color;

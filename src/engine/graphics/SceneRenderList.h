@@ -20,6 +20,7 @@
 namespace dg {
 
 class Camera;
+class RenderWorld;
 
 enum class DrawKind : uint8_t { Mesh, Sprite, Text };
 
@@ -68,7 +69,10 @@ class SceneRenderList : public EngineService {
  private:
   void AddCamera(const Camera& camera, float aspect);
 
-  Engine& engine_;
+  // Services of the same engine, made before this one, so they outlive it.
+  const RenderWorld& world_;
+  MeshTable& meshes_;
+  TextureTable& textures_;
   std::vector<const Camera*> cameraOrder_;
   std::vector<CameraView> cameras_;
   std::vector<DrawRecord> records_;
