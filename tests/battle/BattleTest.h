@@ -95,17 +95,6 @@ class BattleTest : public ProgressionTest {
   }
   // Taps the top of a basket's box.
   void TapBasket(const BasketView* b) { Tap(b->transform()->position() + dg::Vector3{0, 1.1f, 0}); }
-
-  void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
-  // Steps until `done` holds, at most `seconds`; true when it did.
-  template <class F>
-  bool StepUntil(F done, float seconds = 10) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
 };
 
 }  // namespace dgtest

@@ -46,12 +46,6 @@ class ChainTest : public ProgressionTest {
 
   ZumaDragonView& dragon(size_t i = 0) { return *ctrl->dragonViews.at(i); }
   HimeProxy& hime() { return *ctrl->himeProxy(); }
-  // Steps until `done` holds or `seconds` of game time pass; true when it held.
-  template <class F>
-  bool StepUntil(F done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
-  }
 
   ZumaBallCtrl* ctrl = nullptr;
   std::vector<bool> overs;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "support/RunCommand.h"
+#include "support/StoredValue.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -101,34 +103,11 @@ class GameProcessTest : public ::testing::Test {
   std::filesystem::path store() const { return data() / "prefs.sqlite"; }
   // An int straight from the store file; nullopt when the key is not there.
   std::optional<int> StoredInt(const char* key) const {
-    sqlite3* db = nullptr;
-    std::optional<int> out;
-    if (sqlite3_open_v2(store().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_stmt* st = nullptr;
-      if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
-        if (sqlite3_step(st) == SQLITE_ROW) out = sqlite3_column_int(st, 0);
-      }
-      sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
+    const auto text = StoredText(key);
+    return text ? std::optional<int>(std::atoi(text->c_str())) : std::nullopt;
   }
   // A value straight from the store file as text (the coin balance is kept as text).
-  std::optional<std::string> StoredText(const char* key) const {
-    sqlite3* db = nullptr;
-    std::optional<std::string> out;
-    if (sqlite3_open_v2(store().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_stmt* st = nullptr;
-      if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
-        if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-      }
-      sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
-  }
+  std::optional<std::string> StoredText(const char* key) const { return dgtest::StoredValue(store(), key); }
   // Rows written into the store between two runs: the history a returning player brings.
   bool Seed(const char* sql) const {
     sqlite3* db = nullptr;

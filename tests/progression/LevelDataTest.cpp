@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetDb.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "engine/core/StoreFile.h"
 #include "services/RecordingSdk.h"
 #include "support/GameTest.h"
+#include "support/StoredValue.h"
 #include "support/TempDir.h"
 
 namespace dgtest {
@@ -35,22 +35,8 @@ class ServicesTest : public GameTest {
   // The value under `key` as the store file holds it now, read through a connection of its
   // own: what a process killed at this moment would find on its next start.
   std::optional<std::string> OnDisk(const std::string& key) const {
-    sqlite3* db = nullptr;
-    std::optional<std::string> out;
-    const auto file = data.path() / dg::StoreFile::kFileName;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_stmt* st = nullptr;
-      if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-      }
-      sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
+    return StoredValue(data.path() / dg::StoreFile::kFileName, key);
   }
-  // Steps whole seconds of 1/60 s frames.
-  void StepSeconds(float s) { Step(static_cast<int>(s * 60 + 0.5f)); }
   // Taps the middle of `target`'s rectangle through the input path (press, then release on
   // the next frame). False when it is missing or not laid out.
   bool Tap(dg::Component* target) {

@@ -24,6 +24,17 @@ class EngineTest : public ::testing::Test {
   const std::filesystem::path& dataDir() const { return dataDir_; }
   // Steps `n` frames of `dt` seconds.
   void Step(int n = 1, float dt = kDt);
+  // Steps whole seconds of 1/60 s frames.
+  void StepSeconds(float s) { Step(static_cast<int>(s * 60 + 0.5f)); }
+  // Steps until `done` holds, at most `seconds`; true when it did.
+  template <class F>
+  bool StepUntil(F done, float seconds = 10) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (done()) return true;
+      Step();
+    }
+    return done();
+  }
 
   dg::LogCapture log;
 

@@ -4,7 +4,6 @@
 #include "dragon/ZumaBallCtrl.h"
 #include "engine/assets/AssetDb.h"
 #include "framework/core/Singleton.h"
-#include "framework/launch/Launch.h"
 #include "framework/window/WindowComponents.h"
 
 namespace dgtest {

@@ -45,8 +45,7 @@ class BotThroughScreensTest : public dgtest::ScreensTest {
     return flow;
   }
   bool RunUntil(LevelFlow* flow, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !flow->finished(); ++i) Step();
-    return flow->finished();
+    return StepUntil([flow] { return flow->finished(); }, seconds);
   }
 };
 

@@ -3,11 +3,11 @@
 #include "app/autoplay/ReplayFile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "support/TempDir.h"
 
 namespace {
 
@@ -15,20 +15,8 @@ const std::string kHead = "dragonguard-replay 1\nversion 0.3.2\nstart 0\nrange 1
 
 class ReplayFileTest : public ::testing::Test {
  protected:
-  ReplayFileTest()
-      : dir_(std::filesystem::temp_directory_path() / ("dg_replay_test_" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(dir_);
-  }
-  ~ReplayFileTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  std::filesystem::path Write(const std::string& text) {
-    const auto path = dir_ / "test.replay";
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    return path;
-  }
-  std::filesystem::path dir_;
+  std::filesystem::path Write(const std::string& text) { return dir.Write("test.replay", text); }
+  dgtest::TempDir dir;
 };
 
 TEST_F(ReplayFileTest, ARecordingReadsBackAsWritten) {
@@ -46,7 +34,7 @@ TEST_F(ReplayFileTest, ARecordingReadsBackAsWritten) {
   f.lines = {"Level 3 map 7 road Easy_1: won, balls 26, taps 1, 13.9 s, attempts 1", "", " two  spaces"};
   f.endFrame = 834;
   std::string error;
-  const auto path = dir_ / "round.replay";
+  const auto path = dir.path() / "round.replay";
   ASSERT_TRUE(f.Write(path, error)) << error;
   auto back = ReplayFile::Read(path, error);
   ASSERT_TRUE(back) << error;
@@ -109,7 +97,7 @@ TEST_F(ReplayFileTest, ARecordingTooLargeToReadIsNotWritten) {
   f.version = "0.3.2";
   f.lines.assign(ReplayFile::kMaxBytes / 1000 + 1, std::string(1000, 'x'));
   std::string error;
-  const auto path = dir_ / "large.replay";
+  const auto path = dir.path() / "large.replay";
   EXPECT_FALSE(f.Write(path, error));
   EXPECT_NE(error.find("larger than 64 MB"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(path));
@@ -118,7 +106,7 @@ TEST_F(ReplayFileTest, ARecordingTooLargeToReadIsNotWritten) {
 
 TEST_F(ReplayFileTest, AMissingFileIsRefused) {
   std::string error;
-  EXPECT_FALSE(ReplayFile::Read(dir_ / "none.replay", error));
+  EXPECT_FALSE(ReplayFile::Read(dir.path() / "none.replay", error));
   EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/store/FaultyVfs.h"
 #include "engine/core/StoreFile.h"
-#include "support/GameTest.h"
+#include "support/EngineTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 class FailingDiskTest : public dgtest::EngineTest {
  protected:
-  ~FailingDiskTest() override { engine().store().Open(nullptr); }
+  ~FailingDiskTest() override { Close(); }
   fs::path file() const { return dir.path() / dg::StoreFile::kFileName; }
   OpenResult Open() { return dg::StoreFile::Open(engine(), dir.path()); }
   void Close() { engine().store().Open(nullptr); }
@@ -120,10 +120,6 @@ TEST_F(FailingDiskTest, StoreFilesThisUserCannotWriteAreNamedAtStart) {
   }
   sqlite3_close(other);
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(FailingDiskTest, AStoreHeldByAnotherProgramNeverStallsAFrame) {
   dgtest::FaultyVfs disk;

@@ -11,6 +11,7 @@
 #include "engine/store/DataFolderLock.h"
 #include "engine/core/StoreFile.h"
 #include "support/EngineTest.h"
+#include "support/StoredValue.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -27,20 +28,7 @@ class SqliteStoreTest : public dgtest::EngineTest {
     return Open();
   }
   // Reads one value straight from the file, bypassing the store ("" if absent).
-  std::string RawValue(const std::string& key) const {
-    sqlite3* db = nullptr;
-    std::string out;
-    if (sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_stmt* st = nullptr;
-      if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-      }
-      sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
-  }
+  std::string RawValue(const std::string& key) const { return dgtest::StoredValue(file(), key).value_or(""); }
   void RawExec(const std::string& sql) const {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);

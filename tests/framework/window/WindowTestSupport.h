@@ -72,8 +72,6 @@ class WindowTest : public GameTest {
   }
 
   WindowMgr& mgr() { return WindowMgr::Instance(); }
-  // Steps whole seconds of frames.
-  void StepSeconds(float s) { Step(static_cast<int>(s * 60 + 0.5f)); }
 
   TempDir assets;
 };
