@@ -322,9 +322,10 @@ void LevelChecker::CheckBattleRays(const std::string& name, const LayerTypeData&
   };
   // Parks never leave: a basket whose rays meet one is stuck for good.
   std::vector<int> parkMet(n);
-  for (size_t i = 0; i < n; ++i)
-    if ((parkMet[i] = meetsPark(baskets[i])) >= 0)
-      Add(name, fmt::format("basket {} can never leave: its exit rays meet park {}", i, parkMet[i]));
+  for (size_t i = 0; i < n; ++i) {
+    parkMet[i] = meetsPark(baskets[i]);
+    if (parkMet[i] >= 0) Add(name, fmt::format("basket {} can never leave: its exit rays meet park {}", i, parkMet[i]));
+  }
   for (size_t j = 0; j < map.ParkingDataList.size(); ++j)
     for (ScaleType size : {ScaleType::Small, ScaleType::Large}) {
       const BasketArrangeData out = s.ParkBasket(map.ParkingDataList[j], size);
