@@ -14,7 +14,6 @@
 #include "core/MapPlan.h"
 #include "engine/assets/AssetDb.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "BoundedLogCapture.h"
 #include "levelmodel/LevelMgr.h"
 #include "levelmodel/config/CarColorRange.h"
@@ -116,8 +115,10 @@ bool LevelChecker::Run() {
       Add(name, why.errors().empty() ? std::string("is not a level map") : why.errors().front());
       continue;
     }
-    CheckGeometry(name, *map);
-    if (shapes_) CheckBattleRays(name, *map);
+    std::vector<Footprint> fps;
+    for (const auto& b : map->BasketTypeList) fps.push_back(Footprint::Of(b));
+    CheckGeometry(name, fps);
+    if (shapes_) CheckBattleRays(name, *map, fps);
     CheckParks(name, *map);
     if (!levelConfig_.is_null() && !theme0_.is_null()) {
       const size_t before = faults_.size();
@@ -274,9 +275,7 @@ bool LevelChecker::CheckShape(const std::string& name, const nlohmann::json& doc
   return faults_.size() == before;
 }
 
-void LevelChecker::CheckGeometry(const std::string& name, const LayerTypeData& map) {
-  std::vector<Footprint> fps;
-  for (const auto& b : map.BasketTypeList) fps.push_back(Footprint::Of(b));
+void LevelChecker::CheckGeometry(const std::string& name, const std::vector<Footprint>& fps) {
   for (size_t i = 0; i < fps.size(); ++i) {
     const double d = DistanceToWall(fps[i]);
     if (d < 0 || d > BoardLayout::kRayLength)
@@ -303,7 +302,8 @@ void LevelChecker::CheckGeometry(const std::string& name, const LayerTypeData& m
     Add(name, "baskets wait for each other in the battle (rays and stacking): " + CycleText(*cycle));
 }
 
-void LevelChecker::CheckBattleRays(const std::string& name, const LayerTypeData& map) {
+void LevelChecker::CheckBattleRays(const std::string& name, const LayerTypeData& map,
+                                   const std::vector<Footprint>& fps) {
   using levelgen::BattleWaits;
   const auto& s = *shapes_;
   const auto& baskets = map.BasketTypeList;
@@ -317,13 +317,15 @@ void LevelChecker::CheckBattleRays(const std::string& name, const LayerTypeData&
     }
   auto meetsPark = [&](const BasketArrangeData& b) -> int {
     for (size_t k = 0; k < parkSolids.size(); ++k)
-      if (levelgen::RaysMeet(s, b, parkSolids[k])) return static_cast<int>(parkOf[k]);
+      if (levelgen::RaysMeet(b, parkSolids[k])) return static_cast<int>(parkOf[k]);
     return -1;
   };
   // Parks never leave: a basket whose rays meet one is stuck for good.
-  for (size_t i = 0; i < n; ++i)
-    if (int j = meetsPark(baskets[i]); j >= 0)
-      Add(name, fmt::format("basket {} can never leave: its exit rays meet park {}", i, j));
+  std::vector<int> parkMet(n);
+  for (size_t i = 0; i < n; ++i) {
+    parkMet[i] = meetsPark(baskets[i]);
+    if (parkMet[i] >= 0) Add(name, fmt::format("basket {} can never leave: its exit rays meet park {}", i, parkMet[i]));
+  }
   for (size_t j = 0; j < map.ParkingDataList.size(); ++j)
     for (ScaleType size : {ScaleType::Small, ScaleType::Large}) {
       const BasketArrangeData out = s.ParkBasket(map.ParkingDataList[j], size);
@@ -343,8 +345,6 @@ void LevelChecker::CheckBattleRays(const std::string& name, const LayerTypeData&
         Add(name, fmt::format("baskets {} and {} sit within {} of the battle's ray threshold", i, k, kEps));
     }
   // Free at the start: the model by its corridors on any height, the battle by rays and pins.
-  std::vector<Footprint> fps;
-  for (const auto& b : baskets) fps.push_back(Footprint::Of(b));
   auto stacked = [&](size_t i) {
     if (baskets[i].Pos.y > 1e-3) return true;
     for (size_t k = 0; k < n; ++k)
@@ -354,7 +354,7 @@ void LevelChecker::CheckBattleRays(const std::string& name, const LayerTypeData&
   int modelFree = 0, battleFree = 0;
   std::vector<size_t> apart;
   for (size_t i = 0; i < n; ++i) {
-    bool model = true, battle = meetsPark(baskets[i]) < 0, sameHeightOnly = true;
+    bool model = true, battle = parkMet[i] < 0, sameHeightOnly = true;
     for (size_t k = 0; k < n; ++k) {
       if (i == k) continue;
       const bool m = levelgen::ModelBlocks(fps[i], fps[k], 0);

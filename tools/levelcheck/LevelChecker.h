@@ -56,10 +56,11 @@ class LevelChecker {
   void CheckConfig(const std::string& key, const nlohmann::json& config);
   // Shape of the raw map document; false when it cannot be read as a map.
   bool CheckShape(const std::string& name, const nlohmann::json& doc);
-  void CheckGeometry(const std::string& name, const LayerTypeData& map);
+  // `fps` are the footprints of the map's baskets, in order.
+  void CheckGeometry(const std::string& name, const std::vector<levelgen::Footprint>& fps);
   // The battle's exit rays against baskets and parks built from the prefabs' colliders: baskets
   // that can never leave, pairs on a rule's threshold, and where model and battle disagree.
-  void CheckBattleRays(const std::string& name, const LayerTypeData& map);
+  void CheckBattleRays(const std::string& name, const LayerTypeData& map, const std::vector<levelgen::Footprint>& fps);
   void CheckParks(const std::string& name, const LayerTypeData& map);
   void CheckStocks(const std::string& name, int mapId, const LayerTypeData& map);
   void CheckWithModel(const std::string& name, int mapId, const LayerTypeData& map);

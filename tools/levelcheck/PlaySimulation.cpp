@@ -8,7 +8,6 @@
 #include "core/BlockGraph.h"
 #include "core/Footprint.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "BoundedLogCapture.h"
 #include "levelmodel/LevelMgr.h"
 

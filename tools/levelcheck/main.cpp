@@ -6,7 +6,6 @@
 
 #include "LevelChecker.h"
 #include "core/MapPlan.h"
-#include "engine/log/Log.h"
 #include "BoundedLogCapture.h"
 
 #ifndef DG_SOURCE_ASSETS

@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
   std::string out;
   auto* one = cli.add_subcommand("map", "Print one map made from a seed and parameters");
   const CLI::Range share(0.0, 1.0);
-  one->add_option("--from", plan.mapId, "Start from the shipped plan of this map id")->check(CLI::Range(0, 69));
+  one->add_option("--from", plan.mapId, "Start from the shipped plan of this map id")
+      ->check(CLI::Range(0, kShippedMaps - 1));
   auto* seed = one->add_option("--seed", plan.seed, "Seed");
   auto* baskets = one->add_option("--baskets", plan.baskets, "Baskets of the pile")
                       ->check(CLI::Range(1, static_cast<int>(LayerTypeData::kMaxBaskets)));

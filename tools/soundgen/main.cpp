@@ -4,13 +4,11 @@
 // every sound with its length and size.
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 
 #include "core/SoundBook.h"
 #include "engine/audio/WavFile.h"

@@ -59,14 +59,19 @@ Solid LocalSolid(const double c[3], const double sz[3]) {
   return s;
 }
 
+// The local frame of a record: its position on the ground and its heading.
+Footprint Frame(const BaseArrangeData& at) {
+  Footprint f;
+  f.cx = at.Pos.x;
+  f.cz = at.Pos.z;
+  f.heading = at.RotationY;
+  return f;
+}
+
 // `local` placed by a record's position and heading.
 Solid Place(const Solid& local, const BaseArrangeData& at) {
-  Footprint owner;
-  owner.cx = at.Pos.x;
-  owner.cz = at.Pos.z;
-  owner.heading = at.RotationY;
   Solid s = local;
-  const Point2 c = owner.ToWorld(local.area.cx, local.area.cz);
+  const Point2 c = Frame(at).ToWorld(local.area.cx, local.area.cz);
   s.area.cx = c.x;
   s.area.cz = c.z;
   s.area.heading = at.RotationY;
@@ -136,17 +141,13 @@ Solid BattleShapes::BasketSolid(const BasketArrangeData& b) const {
   return s;
 }
 
-std::vector<Solid> BattleShapes::ParkSolids(const BaseArrangeData& park) const {
+std::array<Solid, 2> BattleShapes::ParkSolids(const BaseArrangeData& park) const {
   return {Place(hut, park), Place(exit, park)};
 }
 
 BasketArrangeData BattleShapes::ParkBasket(const BaseArrangeData& park, ScaleType size) const {
   // BasketEnd stands where the exit area ends, one basket length ahead of the hut's centre.
-  Footprint owner;
-  owner.cx = park.Pos.x;
-  owner.cz = park.Pos.z;
-  owner.heading = park.RotationY;
-  const Point2 end = owner.ToWorld(0, 1.05);
+  const Point2 end = Frame(park).ToWorld(0, 1.05);
   BasketArrangeData b;
   b.Pos = {static_cast<float>(end.x), park.Pos.y, static_cast<float>(end.z)};
   b.Scale = {1, 1, 1};
@@ -155,13 +156,10 @@ BasketArrangeData BattleShapes::ParkBasket(const BaseArrangeData& park, ScaleTyp
   return b;
 }
 
-bool RaysMeet(const BattleShapes&, const BasketArrangeData& t, const Solid& o, double margin) {
+bool RaysMeet(const BasketArrangeData& t, const Solid& o, double margin) {
   const double rayY = t.Pos.y + BattleLayout::kRayHeight;
   if (rayY <= o.y0 - margin || rayY >= o.y1 + margin) return false;
-  Footprint self;
-  self.cx = t.Pos.x;
-  self.cz = t.Pos.z;
-  self.heading = t.RotationY;
+  const Footprint self = Frame(t);
   Footprint grown = o.area;
   grown.halfW += margin;
   grown.halfL += margin;
@@ -187,7 +185,7 @@ bool PinnedBy(const BattleShapes& s, const BasketArrangeData& t, const BasketArr
 }
 
 bool BattleWaits(const BattleShapes& s, const BasketArrangeData& t, const BasketArrangeData& o, double margin) {
-  return PinnedBy(s, t, o, margin) || RaysMeet(s, t, s.BasketSolid(o), margin);
+  return PinnedBy(s, t, o, margin) || RaysMeet(t, s.BasketSolid(o), margin);
 }
 
 bool NearModelThreshold(const BasketArrangeData& t, const BasketArrangeData& o, double eps) {

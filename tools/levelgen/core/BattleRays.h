@@ -5,9 +5,9 @@
 // where a rule flips, so maps keep clear of what single-precision rounding would decide.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/Footprint.h"
 #include "levelmodel/map/LayerTypeData.h"
@@ -34,14 +34,15 @@ struct BattleShapes {
   static const BattleShapes& Default();
 
   Solid BasketSolid(const BasketArrangeData& b) const;
-  std::vector<Solid> ParkSolids(const BaseArrangeData& park) const;
+  // The hut and the exit area.
+  std::array<Solid, 2> ParkSolids(const BaseArrangeData& park) const;
   // Where a park puts its next basket, facing the park's way.
   BasketArrangeData ParkBasket(const BaseArrangeData& park, ScaleType size) const;
 };
 
 // Whether one of `t`'s exit rays meets `o` grown by `margin` (negative shrinks). A ray starting
 // inside `o` does not meet it.
-bool RaysMeet(const BattleShapes& s, const BasketArrangeData& t, const Solid& o, double margin = 0);
+bool RaysMeet(const BasketArrangeData& t, const Solid& o, double margin = 0);
 // Whether `o` lies on `t`: more than the pin rise higher and their trigger volumes touch.
 bool PinnedBy(const BattleShapes& s, const BasketArrangeData& t, const BasketArrangeData& o, double margin = 0);
 // Either of the two: `t` waits for `o` in the battle.

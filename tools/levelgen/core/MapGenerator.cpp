@@ -142,15 +142,19 @@ class Board {
   // The baskets a park puts out must not face another park, nor its baskets this one.
   bool ParksLeaveEachOtherFree(const BaseArrangeData& park) const {
     const BattleShapes& shapes = BattleShapes::Default();
-    for (const Park& other : parks_)
+    const auto ourSolids = shapes.ParkSolids(park);
+    for (const Park& other : parks_) {
+      const auto theirSolids = shapes.ParkSolids(other.data);
       for (ScaleType size : {ScaleType::Small, ScaleType::Large}) {
+        const BasketArrangeData ours = shapes.ParkBasket(park, size), theirs = shapes.ParkBasket(other.data, size);
         for (double m : {-kGraphMargin, 0.0, kGraphMargin}) {
-          for (const Solid& s : shapes.ParkSolids(other.data))
-            if (RaysMeet(shapes, shapes.ParkBasket(park, size), s, m)) return false;
-          for (const Solid& s : shapes.ParkSolids(park))
-            if (RaysMeet(shapes, shapes.ParkBasket(other.data, size), s, m)) return false;
+          for (const Solid& s : theirSolids)
+            if (RaysMeet(ours, s, m)) return false;
+          for (const Solid& s : ourSolids)
+            if (RaysMeet(theirs, s, m)) return false;
         }
       }
+    }
     return true;
   }
 
@@ -236,7 +240,7 @@ class Board {
     for (const Park& p : parks_)
       for (const Solid& s : shapes.ParkSolids(p.data))
         for (double m : {-kGraphMargin, 0.0, kGraphMargin})
-          if (RaysMeet(shapes, b, s, m)) return false;
+          if (RaysMeet(b, s, m)) return false;
     const int n = static_cast<int>(fps_.size());
     for (int o = 0; o < n; ++o) {
       const BasketArrangeData& ob = baskets_[static_cast<size_t>(o)];

@@ -1,3 +1,4 @@
+// Reading the sound description, and mixing each sound from its voices into 16-bit PCM.
 #include "SoundBook.h"
 
 #include <algorithm>

@@ -18,7 +18,6 @@ class SoundBook {
   // Reads a description; throws std::invalid_argument naming the sound and field at fault.
   static SoundBook FromJson(const nlohmann::json& j);
 
-  int sampleRate() const { return rate_; }
   // Every sound, effects first, in the order described.
   std::vector<std::string> Names() const;
   bool IsMusic(const std::string& name) const;

@@ -1,3 +1,4 @@
+// Note names, reading a voice, and rendering it sample by sample.
 #include "Voice.h"
 
 #include <cmath>
