@@ -63,6 +63,7 @@ void SignMgr::InitList() {
 }
 
 void SignMgr::RefreshList() {
+  ComputeDayInterval();
   const int signDay = SignDay();
   for (SignInfo& info : signInfoList) info.Refresh(signDay, dayInterval);
 }

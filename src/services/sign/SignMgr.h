@@ -27,7 +27,8 @@ class SignMgr : public Singleton<SignMgr> {
   // Start-up: a new day re-offers the claim-again advertisement and, after day 7, starts over.
   void Init();
   void InitList();
-  // Sets each day's state from the stored sign day and dayInterval as last computed.
+  // Sets each day's state from the stored sign day and the day interval, computed afresh so
+  // that any caller sees today's.
   void RefreshList();
   // The entry of `day` (-1: the last claimed day), or null.
   SignInfo* GetSignInfo(int day);
