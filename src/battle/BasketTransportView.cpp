@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/BasketLayer.h"
+#include "battle/BasketParkView.h"
 #include "battle/BasketView.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -123,6 +124,8 @@ void BasketTransportView::OutBasket(BasketView* b) {
   }
   RefreshBasketCount();
 }
+
+ScaleType BasketTransportView::GetScaleWithCarSize(Varnel::BusSize size) { return BasketParkView::GetScaleWithCarSize(size); }
 
 void BasketTransportView::SetBeltSpeed(float s) {
   beltSpeed_ = s;

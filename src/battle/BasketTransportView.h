@@ -8,6 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "framework/util/TimerProxy.h"
 #include "levelmodel/map/BaseArrangeData.h"
+#include "levelmodel/map/ScaleType.h"
+#include "levelmodel/model/BusSize.h"
 
 namespace Varnel {
 class TransportInfo;
@@ -51,6 +53,7 @@ class BasketTransportView : public dg::Component {
   void SetData(BasketLayer* layer, const BaseArrangeData& data, Varnel::TransportInfo* queue);
   void RefreshBasketCount();
   void OutBasket(BasketView* b);
+  static ScaleType GetScaleWithCarSize(Varnel::BusSize size);
   void StartMoving();
   BasketView* GetNextBasket();
   void PauseMove();

@@ -327,6 +327,9 @@ void BasketView::Recycle() {
   fingerTr = nullptr;
   flyBasketList_ = nullptr;
   SetCollidersEnabled(true);
+  // Cleared again after the collider is back on: nothing it touches may stay listed.
+  upBasketList.clear();
+  downBasketList.clear();
   ObjectPool::Instance().Recycle(gameObject(), true);
 }
 

@@ -33,6 +33,8 @@ void BulletProxy::MoveWorldToTarget(dg::Transform* target, std::function<void()>
 
 void BulletProxy::Recycle() {
   moveTw.Kill();
+  rotTw.Kill();
+  scaleTw.Kill();
   moveAction = nullptr;
   target_.Reset();
   ObjectPool::Instance().Recycle(gameObject(), true);

@@ -22,7 +22,7 @@ class BulletProxy : public dg::Component {
   BulletProxy(const BulletProxy& o) : dg::Component(o) {}
 
   std::function<void()> moveAction;
-  dg::Tween moveTw;
+  dg::Tween moveTw, rotTw, scaleTw;
 
   // Flies 95% of the way to where `target` is at each step, in |start - target| / 18 seconds.
   void MoveWorldToTarget(dg::Transform* target, std::function<void()> callback, dg::Ease ease);

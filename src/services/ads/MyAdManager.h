@@ -24,6 +24,7 @@ class MyAdManager : public Singleton<MyAdManager> {
 
   std::function<void()> rewardDoneCallBack;  // the reward of the advertisement being shown
   bool hasOpenFullWindow = false;
+  bool showBanner = false;  // the game shows no banner; kept for callers that ask
 
   // Start-up: reads the ticket count and subscribes to the SDK's advertising events.
   void Init();
