@@ -1,3 +1,4 @@
+// Boot order, frame timing and the main loop: fixed or clamped deltas, frame caps, screenshots.
 #include "app/GameRunner.h"
 
 #include <csignal>

@@ -1,3 +1,4 @@
+// Reading and checking the game's command line; a bad value ends the run with its message.
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>

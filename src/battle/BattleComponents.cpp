@@ -1,3 +1,4 @@
+// Defines the basket and boundary layers and registers the battlefield's components.
 #include "battle/BattleComponents.h"
 
 #include <string>

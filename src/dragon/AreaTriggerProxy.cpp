@@ -1,3 +1,4 @@
+// Turns the volume's trigger events into In/Out calls with the other collider's transform.
 #include "dragon/AreaTriggerProxy.h"
 
 #include "engine/physics/BoxCollider.h"

@@ -1,3 +1,4 @@
+// Showing the break effect, restarting its particles, and hiding it when its timer ends.
 #include "dragon/BoomPsProxy.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Names, palette colours and ball glyphs of the battle colours.
 #include "dragon/DragonColors.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Registers the chains' components, leaving alone any type already registered.
 #include "dragon/DragonComponents.h"
 
 #include "dragon/AreaTriggerProxy.h"

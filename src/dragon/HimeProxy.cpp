@@ -1,3 +1,4 @@
+// The princess on her path: placing, running between stops, idle icons and the level's end.
 #include "dragon/HimeProxy.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Logs the level's end and hands it to the receiver, if one is set.
 #include "dragon/LevelOverGate.h"
 
 #include "engine/log/Log.h"

@@ -1,3 +1,4 @@
+// Reading the curve, follower and stop points, and answering distance queries from the curve.
 #include "dragon/PathProxy.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Showing a prop badge: the prop's icon sprite, or its letter when the sprites are missing.
 #include "dragon/PropView.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The battle's dragons: building, passengers, target lists, fly baskets, props, win and loss.
 #include "dragon/ZumaBallCtrl.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A chain element: its pooled body and colour, following, retracting, and being hit.
 #include "dragon/ZumaBallView.h"
 
 #include "dragon/DragonColors.h"

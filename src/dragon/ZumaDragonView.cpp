@@ -1,3 +1,4 @@
+// One dragon's crawl: head and tail, balls added at the tail, speed, gaps, push-back and the bite.
 #include "dragon/ZumaDragonView.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The one list of the engine's component types, registered by name.
 #include "engine/EngineComponents.h"
 
 #include "engine/anim/AnimEventProxy.h"

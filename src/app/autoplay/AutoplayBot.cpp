@@ -1,3 +1,4 @@
+// The bot's choice of basket: what the road wants, what the turrets hold, which way is clear.
 #include "app/autoplay/AutoplayBot.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The bot's, recording's and replay's flags, their defaults and the combinations refused.
 #include "app/autoplay/AutoplayOptions.h"
 
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// Level to level: the screens' buttons pressed, per-level lines, recording and the replay check.
 #include "app/autoplay/LevelFlow.h"
 
 #include <cstdio>

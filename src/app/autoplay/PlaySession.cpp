@@ -1,3 +1,4 @@
+// Before boot: the replay file checked and a throwaway data folder made; the run's exit code.
 #include "app/autoplay/PlaySession.h"
 
 #include <unistd.h>

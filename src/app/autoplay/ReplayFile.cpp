@@ -1,3 +1,4 @@
+// Writing a recording whole or not at all, and reading one back with every line checked.
 #include "app/autoplay/ReplayFile.h"
 
 #include <fstream>

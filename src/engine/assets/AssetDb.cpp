@@ -1,3 +1,4 @@
+// The asset roots, the path check that keeps lookups inside them, and reading text assets.
 #include "engine/assets/AssetDb.h"
 
 #include <fstream>

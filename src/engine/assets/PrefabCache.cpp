@@ -1,3 +1,4 @@
+// Loading each object template once, with a logged error for a missing or broken file.
 #include "engine/assets/PrefabCache.h"
 
 #include <nlohmann/json.hpp>

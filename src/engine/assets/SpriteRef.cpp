@@ -1,3 +1,4 @@
+// Splitting a sprite reference into its set and name, and logging one that cannot be found.
 #include "engine/assets/SpriteRef.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Opening a sprite folder, finding a sprite's file safely, and reading its PNG size.
 #include "engine/assets/SpriteSet.h"
 
 #include <array>

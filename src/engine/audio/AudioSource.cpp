@@ -1,3 +1,4 @@
+// Reading a sound player's clip, loop and volume from a template.
 #include "engine/audio/AudioSource.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// Loading clips once, swapping backends with the clips reloaded, and playing effects and music.
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Checking that clips decode, and the ring of recent plays that tests read back.
 #include "engine/audio/NullAudioBackend.h"
 
 #include <fstream>

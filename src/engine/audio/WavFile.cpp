@@ -1,3 +1,4 @@
+// Encoding 16-bit PCM WAV, and decoding 8- or 16-bit PCM with every chunk bounds-checked.
 #include "engine/audio/WavFile.h"
 
 #include <fstream>

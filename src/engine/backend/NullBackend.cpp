@@ -1,3 +1,4 @@
+// Counting headless frames and refusing screenshots, since nothing is drawn.
 #include "engine/backend/NullBackend.h"
 
 #include "engine/log/Log.h"

@@ -1,3 +1,4 @@
+// The stored values behind the process-wide facts and requests, with their defaults.
 #include "engine/core/Application.h"
 
 namespace dg::Application {

@@ -1,3 +1,4 @@
+// The current engine's life, frame systems by phase, and the fixed order of one Step.
 #include "engine/core/Engine.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Camera registration, screen rays, projection both ways, and the camera's matrices.
 #include "engine/graphics/Camera.h"
 
 #include <cmath>

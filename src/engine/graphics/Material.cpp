@@ -1,3 +1,4 @@
+// Reading a material's colour, lighting and blending from a template.
 #include "engine/graphics/Material.h"
 
 #include "engine/io/JsonValues.h"

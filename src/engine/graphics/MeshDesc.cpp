@@ -1,3 +1,4 @@
+// Mesh shape names as templates write them.
 #include "engine/graphics/MeshDesc.h"
 
 namespace dg {

@@ -1,3 +1,4 @@
+// Registering mesh renderers for drawing, and reading their mesh and material from templates.
 #include "engine/graphics/MeshRenderer.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// Handing out one handle per distinct mesh description.
 #include "engine/graphics/MeshTable.h"
 
 namespace dg {

@@ -1,3 +1,4 @@
+// Building each frame's draw records per camera: depth order, opaque, transparent, sprites, texts.
 #include "engine/graphics/SceneRenderList.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Registering sprite renderers for drawing, and reading their sprite, colour and size.
 #include "engine/graphics/SpriteRenderer.h"
 
 #include "engine/core/Engine.h"

@@ -1,3 +1,4 @@
+// Registering world texts for drawing, and reading their text, colour and size.
 #include "engine/graphics/TextMesh.h"
 
 #include "engine/core/Engine.h"

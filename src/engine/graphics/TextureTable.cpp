@@ -1,3 +1,4 @@
+// Handing out one handle per image file, by path.
 #include "engine/graphics/TextureTable.h"
 
 namespace dg {

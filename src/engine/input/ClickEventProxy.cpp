@@ -1,3 +1,4 @@
+// Passing a tap or a trigger event on to the callbacks set on the object.
 #include "engine/input/ClickEventProxy.h"
 
 #include "engine/physics/BoxCollider.h"

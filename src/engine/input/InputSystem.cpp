@@ -1,3 +1,4 @@
+// Each frame's pointer events: UI press and release, drags handed to scroll views, scene taps.
 #include "engine/input/InputSystem.h"
 
 #include "engine/graphics/Camera.h"

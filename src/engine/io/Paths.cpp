@@ -1,3 +1,4 @@
+// Choosing the data folder (given, XDG, home) and finding the asset folder near the executable.
 #include "engine/io/Paths.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Writing log lines with a timestamp to stderr and the sinks, and the capture tests read.
 #include "engine/log/Log.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Hex colour parsing and printing, and colour blending.
 #include "engine/math/Color.h"
 
 #include <cmath>

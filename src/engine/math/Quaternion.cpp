@@ -1,3 +1,4 @@
+// Building rotations (axis, Euler, look, from-to), blending them and reading Euler angles back.
 #include "engine/math/Quaternion.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Delivering Awake and enable/disable as activity changes, and routines started by a component.
 #include "engine/scene/Component.h"
 
 #include "engine/scene/GameObject.h"

@@ -1,3 +1,4 @@
+// The name-to-factory table behind creating components from templates.
 #include "engine/scene/ComponentRegistry.h"
 
 #include <map>

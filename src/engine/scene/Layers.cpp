@@ -1,3 +1,4 @@
+// The layer name table with its built-in names, and masks from names.
 #include "engine/scene/Layers.h"
 
 #include <array>

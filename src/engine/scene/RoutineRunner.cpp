@@ -1,3 +1,4 @@
+// Starting, resuming and stopping routines: waits, owners that go away, failures logged.
 #include "engine/scene/RoutineRunner.h"
 
 #include <algorithm>

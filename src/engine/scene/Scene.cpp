@@ -1,3 +1,4 @@
+// Creating, finding, copying and destroying objects, and the update and late update passes.
 #include "engine/scene/Scene.h"
 
 #include <algorithm>

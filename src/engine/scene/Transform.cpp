@@ -1,3 +1,4 @@
+// Lazy world pose, parenting that can keep the world pose, sibling order and finding by path.
 #include "engine/scene/Transform.h"
 
 #include <algorithm>

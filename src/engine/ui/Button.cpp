@@ -1,3 +1,4 @@
+// Clicks through a listener snapshot, the pressed look, and groups that switch input off.
 #include "engine/ui/Button.h"
 
 #include "engine/scene/GameObject.h"

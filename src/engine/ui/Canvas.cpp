@@ -1,3 +1,4 @@
+// Scaling a canvas to the screen between width and height, and placing its root in screen pixels.
 #include "engine/ui/Canvas.h"
 
 #include <cmath>

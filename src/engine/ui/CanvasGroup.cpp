@@ -1,3 +1,4 @@
+// Reading a group's alpha and input switches from a template.
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/math/Mathf.h"

@@ -1,3 +1,4 @@
+// The base's colour and raycast flag from templates; a plain graphic draws nothing.
 #include "engine/ui/Graphic.h"
 
 #include "engine/io/JsonValues.h"

@@ -1,3 +1,4 @@
+// An image's draw record (texture, fill, slicing, circle hole) and reading it from templates.
 #include "engine/ui/Image.h"
 
 #include "engine/log/Log.h"

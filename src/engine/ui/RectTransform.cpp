@@ -1,3 +1,4 @@
+// Rectangle layout: the anchor reference, size, and an anchored position kept as the parent moves.
 #include "engine/ui/RectTransform.h"
 
 #include "engine/io/JsonValues.h"

@@ -1,3 +1,4 @@
+// Vertical scrolling: dragging within bounds, a smoothed throw speed, slowing down after release.
 #include "engine/ui/ScrollRect.h"
 
 #include <cmath>

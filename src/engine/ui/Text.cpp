@@ -1,3 +1,4 @@
+// Text settings that bump its version when changed, relocalising on enable, and its draw record.
 #include "engine/ui/Text.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Rebuilding the UI's draw records from the draw list each frame.
 #include "engine/ui/UiRenderList.h"
 
 #include "engine/ui/Graphic.h"

@@ -1,3 +1,4 @@
+// Canvas order, collecting what is drawn with alpha, greying and clipping, and UI hit tests.
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>

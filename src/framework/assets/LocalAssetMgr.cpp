@@ -1,3 +1,4 @@
+// Loading each asset kind from its path, with a logged error for a missing one.
 #include "framework/assets/LocalAssetMgr.h"
 
 #include "engine/assets/AssetDb.h"

@@ -1,3 +1,4 @@
+// Readable type names for the wrong-type error of a message argument.
 #include "framework/bus/MsgArgs.h"
 
 #include <cxxabi.h>

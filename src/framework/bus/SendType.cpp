@@ -1,3 +1,4 @@
+// Message identifiers by name; an unnamed value shows as its number.
 #include "framework/bus/SendType.h"
 
 std::string SendTypeName(SendType type) {
