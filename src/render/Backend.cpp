@@ -1,3 +1,4 @@
+// Window and GL context set-up, SDL events to engine input, drawing a frame, and screenshots.
 #include "render/Backend.h"
 
 #include <SDL.h>

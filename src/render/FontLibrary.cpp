@@ -1,3 +1,4 @@
+// Finds DejaVu Sans (and its bold face) and opens it once per pixel size.
 #include "render/FontLibrary.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,3 +1,4 @@
+// Compiling both stages after the shared version line and linking them, logging any failure.
 #include "render/GlShader.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Triangles for boxes, rounded boxes, spheres, cylinders, cones and planes.
 #include "render/MeshBuilder.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Scene shaders, meshes built once and drawn in instanced batches, particles and billboards.
 #include "render/SceneRenderer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Uploads each image file once as a GL texture; plain white stands in for one that cannot be read.
 #include "render/TextureCache.h"
 
 #include <stb_image.h>

@@ -1,3 +1,4 @@
+// The UI shaders and the quads they batch: filled and nine-sliced images, circular holes and text.
 #include "render/UiRenderer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Fills the prop or chest offer and gives the prop for an advertisement or a ticket.
 #include "ui/ADRewardsWindow.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The battle screen's controls, its bus handlers, the chest timer and the prop bar's placement.
 #include "ui/BattleWindow.h"
 
 #include <algorithm>

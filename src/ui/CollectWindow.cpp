@@ -1,3 +1,4 @@
+// Builds the collection list from the table, lays it out in a grid and counts what is collected.
 #include "ui/CollectWindow.h"
 
 #include <algorithm>

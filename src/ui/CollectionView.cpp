@@ -1,3 +1,4 @@
+// Shows an entry's picture and name, or a dark silhouette and the lock while it is locked.
 #include "ui/CollectionView.h"
 
 #include "engine/ui/Image.h"

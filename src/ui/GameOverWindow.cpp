@@ -1,3 +1,4 @@
+// The win and lose panels, the level road animation, the revives, and retry, next and home.
 #include "ui/GameOverWindow.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Fills the home screen (level, tickets, sign-in tip, props) and starts the next battle.
 #include "ui/MainWindow.h"
 
 #include <string>

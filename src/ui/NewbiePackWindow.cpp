@@ -1,3 +1,4 @@
+// Gives the first-failure ticket once, then closes.
 #include "ui/NewbiePackWindow.h"
 
 #include "engine/ui/Button.h"

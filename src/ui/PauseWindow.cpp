@@ -1,3 +1,4 @@
+// Holds the dragons while open; continue, restart and home, and the focus-loss setting.
 #include "ui/PauseWindow.h"
 
 #include "engine/ui/Button.h"

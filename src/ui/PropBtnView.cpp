@@ -1,3 +1,4 @@
+// Clones a button per prop, shows its count and gauge, and uses or offers the prop on a tap.
 #include "ui/PropBtnView.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Picking the stars, and storing the answer whether the player rates now or later.
 #include "ui/RateWindow.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Measures the shown children and centres them in a row with the set spacing.
 #include "ui/RowLayout.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// Runs the transition and switches the state once covered; one change at a time per window.
 #include "ui/ScreenChange.h"
 
 #include "engine/scene/Object.h"

@@ -1,3 +1,4 @@
+// Registers the game's screens, popups and the row layout.
 #include "ui/ScreenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"

@@ -1,3 +1,4 @@
+// Installs the back key, the game-over receiver, the prop and slot offers, and the battle queries.
 #include "ui/ScreenHooks.h"
 
 #include "battle/CastleViewMgr.h"

@@ -1,3 +1,4 @@
+// Which windows the back key passes over or leaves alone, and when back or focus loss pauses.
 #include "ui/ScreenKeys.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Enters the state a previewed screen needs and opens it once start-up has shown its own screen.
 #include "ui/ScreenPreview.h"
 
 #include "engine/log/Log.h"

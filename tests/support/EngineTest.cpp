@@ -1,3 +1,4 @@
+// A fresh engine and data folder per test, removed afterwards, and fixed-delta frame steps.
 #include "support/EngineTest.h"
 
 #include "engine/EngineComponents.h"

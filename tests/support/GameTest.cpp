@@ -1,3 +1,4 @@
+// Resets singletons, engine, window types and the screens' hooks before and after each test.
 #include "support/GameTest.h"
 
 #include "battle/TurretCacheView.h"

@@ -1,3 +1,4 @@
+// Starting and stopping routines on the delegator: by handle, by routine or by name.
 #include "framework/core/CoDelegator.h"
 
 #include "engine/core/Engine.h"

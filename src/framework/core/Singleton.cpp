@@ -1,3 +1,4 @@
+// The list of singleton destroyers, emptied newest first by ResetAll.
 #include "framework/core/Singleton.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The start-up order, the first state, the per-frame updates and the saves on quit or focus loss.
 #include "framework/launch/Launch.h"
 
 #include <locale>

@@ -1,3 +1,4 @@
+// The going-down hooks: each logs itself and flushes the store.
 #include "framework/persistence/CrashCallBack.h"
 
 #include "engine/log/Log.h"

@@ -1,3 +1,4 @@
+// Local time from UTC and the zone offset, and the current clock (the system's unless replaced).
 #include "framework/persistence/DateClock.h"
 
 #include "framework/persistence/SystemDateClock.h"

@@ -1,3 +1,4 @@
+// Calendar arithmetic on tick counts and the locale-free writers and parsers of the stored forms.
 #include "framework/persistence/DateTime.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// The store's typed getters and setters, the date encodings, and corrupt values kept aside.
 #include "framework/persistence/LocalSave.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// UTC from the system clock, and the zone's offset at a moment through localtime_r.
 #include "framework/persistence/SystemDateClock.h"
 
 #include <chrono>

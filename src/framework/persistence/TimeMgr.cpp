@@ -1,3 +1,4 @@
+// The day clock: last-day stamp, new-day check, the once-a-second countdown and Unix time stamps.
 #include "framework/persistence/TimeMgr.h"
 
 #include <cstdio>

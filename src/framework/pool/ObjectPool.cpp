@@ -1,3 +1,4 @@
+// Handing out idle objects or new instances of their template, and recycling them.
 #include "framework/pool/ObjectPool.h"
 
 #include "engine/assets/Prefab.h"

@@ -1,3 +1,4 @@
+// A pose taken from a transform, in local or world space.
 #include "framework/pool/PointData.h"
 
 #include "engine/scene/Transform.h"

@@ -1,3 +1,4 @@
+// The language names, the start-up choice, and the system language read from the locale variables.
 #include "framework/settings/LanguageMgr.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// Reads and stores whether the player has rated the game.
 #include "framework/settings/RateMgr.h"
 
 #include "framework/persistence/LocalSave.h"

@@ -1,3 +1,4 @@
+// Each switch read from and written to the store; sound switches tell the sound manager at once.
 #include "framework/settings/SettingsMgr.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The bus messages heard and their sounds, with the break streak's pitch and the warning's rest.
 #include "framework/sound/SoundEventListener.h"
 
 #include <algorithm>

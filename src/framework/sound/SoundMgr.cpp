@@ -1,3 +1,4 @@
+// Clips loaded on first use, a frame's effect requests merged and played late, and state music.
 #include "framework/sound/SoundMgr.h"
 
 #include <algorithm>

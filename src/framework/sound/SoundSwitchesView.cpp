@@ -1,3 +1,4 @@
+// Binds a panel's music, sound and volume buttons and shows the switches' current state.
 #include "framework/sound/SoundSwitchesView.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Writes the battle state and announces it on the bus.
 #include "framework/state/BattleMgr.h"
 
 #include "framework/bus/Send.h"

@@ -1,3 +1,4 @@
+// The names of the application and battle states, as the logs write them.
 #include "framework/state/GameState.h"
 
 std::string GameStateName(GameState state) {

@@ -1,3 +1,4 @@
+// The state switch: closes every group's windows and opens the new state's screen.
 #include "framework/state/GameStateMgr.h"
 
 #include "engine/log/Log.h"

@@ -1,3 +1,4 @@
+// Splits a table's text into fields and rows, logging empty lines and duplicate keys.
 #include "framework/tables/D2TableMgr.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The typed cell readers (a bad cell is logged and read as the default) and the list splitter.
 #include "framework/tables/RefBase.h"
 
 #include <cctype>

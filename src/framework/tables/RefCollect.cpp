@@ -1,3 +1,4 @@
+// Reads a collection row, and looks pictures up by id.
 #include "framework/tables/RefCollect.h"
 
 #include "engine/log/Log.h"

@@ -1,3 +1,4 @@
+// Loads the basic tables (collection and sign-in) at start-up.
 #include "framework/tables/RefDataMgr.h"
 
 #include "framework/tables/RefCollect.h"

@@ -1,3 +1,4 @@
+// A language row's columns, the column of each language, and the current language's text of a key.
 #include "framework/tables/RefLanguage.h"
 
 #include "framework/settings/LanguageMgr.h"

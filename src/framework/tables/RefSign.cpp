@@ -1,3 +1,4 @@
+// Reads a sign-in day and pairs its reward types with their numbers.
 #include "framework/tables/RefSign.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The reward types' names, written and parsed (case-insensitively).
 #include "framework/tables/RewardType.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Finds a key's text in the language table's column for a language.
 #include "framework/util/RefLanguageLookup.h"
 
 #include "framework/tables/RefLanguage.h"

@@ -1,3 +1,4 @@
+// Delayed calls as routines, the bad-asset log line, and writing reference JSON files safely.
 #include "framework/util/ToolMgr.h"
 
 #include <fstream>

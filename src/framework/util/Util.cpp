@@ -1,3 +1,4 @@
+// Cached sprites, localised and formatted texts, and their refresh when the language changes.
 #include "framework/util/Util.h"
 
 #include <charconv>

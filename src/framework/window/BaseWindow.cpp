@@ -1,3 +1,4 @@
+// Opening and closing a window: its animations by type, the empty-area close and its mask.
 #include "framework/window/BaseWindow.h"
 
 #include "engine/assets/Prefab.h"

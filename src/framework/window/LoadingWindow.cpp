@@ -1,3 +1,4 @@
+// Puts the localised title on the loading screen.
 #include "framework/window/LoadingWindow.h"
 
 #include "engine/scene/GameObject.h"

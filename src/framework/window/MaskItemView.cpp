@@ -1,3 +1,4 @@
+// Places a mask right behind its window, fades it in, and fades it out when cleared.
 #include "framework/window/MaskItemView.h"
 
 #include "engine/scene/GameObject.h"

@@ -1,3 +1,4 @@
+// Reads an animation type from its name in a window template.
 #include "framework/window/OpenAnimType.h"
 
 std::optional<OpenAnimType> OpenAnimTypeFromName(std::string_view n) {

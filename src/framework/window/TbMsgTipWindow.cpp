@@ -1,3 +1,4 @@
+// Showing tips, the timed and tapped close, and the shrink that plays before the window goes.
 #include "framework/window/TbMsgTipWindow.h"
 
 #include "engine/anim/Animator.h"

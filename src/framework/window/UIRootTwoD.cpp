@@ -1,3 +1,4 @@
+// The four layer canvases, the frame-rate cap, and the canvas match kept to the screen's aspect.
 #include "framework/window/UIRootTwoD.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The closing and reopening tween of the transition's circle, with its two actions.
 #include "framework/window/WindowChangeMaskView.h"
 
 #include "engine/core/Engine.h"

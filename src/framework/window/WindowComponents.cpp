@@ -1,3 +1,4 @@
+// Registers the engine's types, the framework's windows and the game's screens and popups.
 #include "framework/window/WindowComponents.h"
 
 #include "engine/EngineComponents.h"

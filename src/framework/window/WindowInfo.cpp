@@ -1,3 +1,4 @@
+// Reads a window's settings from its template, logging unknown enum names.
 #include "framework/window/WindowInfo.h"
 
 #include <nlohmann/json.hpp>

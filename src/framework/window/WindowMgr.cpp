@@ -1,3 +1,4 @@
+// Windows built from templates, opened and closed by name and group; pooled masks and transitions.
 #include "framework/window/WindowMgr.h"
 
 #include <algorithm>

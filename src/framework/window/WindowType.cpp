@@ -1,3 +1,4 @@
+// Reads a window layer from its name in a window template.
 #include "framework/window/WindowType.h"
 
 std::optional<WindowType> WindowTypeFromName(std::string_view n) {

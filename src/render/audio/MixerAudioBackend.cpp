@@ -1,3 +1,4 @@
+// Opening the mixer, pitched copies of clips, effects on a channel pool and the cross-faded music.
 #include "render/audio/MixerAudioBackend.h"
 
 #include <SDL.h>
