@@ -9,6 +9,9 @@ werror=OFF
 [[ "${CI:-}" == "true" ]] && werror=ON
 generator=()
 command -v ninja >/dev/null && [[ ! -f "$build/Makefile" ]] && generator=(-G Ninja)
+# A compiler cache, when installed, makes a rebuild after switching branches or a clean clone cheap.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 if [[ "${DG_QUIET:-}" == "1" ]]; then
   log=$(mktemp)
@@ -22,5 +25,5 @@ if [[ "${DG_QUIET:-}" == "1" ]]; then
   exit 0
 fi
 
-cmake -S "$root" -B "$build" "${generator[@]}" -DDG_WERROR=$werror "$@" >/dev/null
+cmake -S "$root" -B "$build" "${generator[@]}" "${launcher[@]}" -DDG_WERROR=$werror "$@" >/dev/null
 cmake --build "$build" -j "$jobs"
