@@ -3,25 +3,31 @@
 # each for SECONDS (default 60) from a seed corpus of the shipped assets, at most
 # $DG_FUZZ_PARALLEL (default 4) at once. Inputs that crash are kept in $build/crashes and the
 # script exits with 1; the corpus grows in $build/corpus between runs.
-#   scripts/fuzz.sh [SECONDS] [HARNESS...]      (harnesses: table prefab levelmap leveldata
-#                                                levelconfig storevalue storefile replay)
+#   scripts/fuzz.sh [SECONDS] [HARNESS...]      (every fuzz/<Name>Fuzz.cpp is harness <name>)
+# A build folder already configured with DG_FUZZ=ON (CI's sanitizer build) is used as it is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DG_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${1:-60}
 shift || true
 parallel=${DG_FUZZ_PARALLEL:-4}
-all=(table prefab levelmap leveldata levelconfig storevalue storefile replay)
+all=()
+for source in "$root"/fuzz/*Fuzz.cpp; do
+  name=$(basename "$source" Fuzz.cpp)
+  all+=("${name,,}")
+done
 harnesses=("$@")
 [[ ${#harnesses[@]} -eq 0 ]] && harnesses=("${all[@]}")
 
 "$root/scripts/deps.sh"
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-generator=()
-command -v ninja >/dev/null && [[ ! -f "$build/Makefile" ]] && generator=(-G Ninja)
-CXX=clang++ cmake -S "$root" -B "$build" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDG_FUZZ=ON -DDG_SANITIZE=ON -DDG_BUILD_TESTS=OFF -DDG_BUILD_BENCH=OFF -DDG_BUILD_RENDER=OFF >/dev/null
+if ! grep -qs '^DG_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  generator=()
+  command -v ninja >/dev/null && [[ ! -f "$build/Makefile" ]] && generator=(-G Ninja)
+  CXX=clang++ cmake -S "$root" -B "$build" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DDG_FUZZ=ON -DDG_SANITIZE=ON -DDG_BUILD_TESTS=OFF -DDG_BUILD_BENCH=OFF -DDG_BUILD_RENDER=OFF >/dev/null
+fi
 cmake --build "$build" -j "${DG_JOBS:-$(nproc)}" --target fuzzers
 
 # Seeds: the shipped files each harness reads, and the few kept under fuzz/seeds.
@@ -30,11 +36,8 @@ seeds_of() {
     table) echo "$root/assets/refdata/collect.txt $root/assets/refdata/sign.txt" ;;
     prefab) echo "$root/assets/ui" ;;
     levelmap) echo "$root/assets/Refjson" ;;
-    leveldata) echo "$root/fuzz/seeds/leveldata" ;;
     levelconfig) echo "$root/assets/refdata/LevelConfig.json $root/assets/refdata/theme0.json" ;;
-    storevalue) echo "$root/fuzz/seeds/storevalue" ;;
-    storefile) echo "$root/fuzz/seeds/storefile" ;;
-    replay) echo "$root/fuzz/seeds/replay" ;;
+    *) if [[ -d $root/fuzz/seeds/$1 ]]; then echo "$root/fuzz/seeds/$1"; fi ;;
   esac
 }
 
