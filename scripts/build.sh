@@ -12,8 +12,6 @@ command -v ninja >/dev/null && [[ ! -f "$build/Makefile" ]] && generator=(-G Nin
 # A compiler cache, when installed, makes a rebuild after switching branches or a clean clone cheap.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-# Precompiled headers are cached only when ccache may ignore their time stamps.
-export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 
 if [[ "${DG_QUIET:-}" == "1" ]]; then
   log=$(mktemp)
