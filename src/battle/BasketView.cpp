@@ -71,6 +71,7 @@ void BasketView::Init() {
   std::vector<dg::BoxCollider*> cols;
   BodyGo->GetComponents(cols);
   for (auto* c : cols) (c->isTrigger() ? triggerCol_ : basketCol) = c;
+  tapCol_ = BoxTr->gameObject()->GetComponent<dg::BoxCollider>();
   SetArrowVisible(false);
   defaultArrowSize = {arrowTr->localScale().x, arrowTr->localScale().z};
   // The symbol decal keeps its colour when the basket is pinned, so only the box is tinted.
@@ -334,9 +335,11 @@ void BasketView::Recycle() {
 }
 
 void BasketView::SetCollidersEnabled(bool enabled) {
-  // The trigger volume goes with the body: a used basket neither takes taps nor touches others.
+  // The trigger volume and the drawn box go with the body: a used basket neither takes taps nor
+  // touches others.
   if (basketCol) basketCol->SetEnabled(enabled);
   if (triggerCol_) triggerCol_->SetEnabled(enabled);
+  if (tapCol_) tapCol_->SetEnabled(enabled);
 }
 
 void BasketView::SetArrowVisible(bool visible) {

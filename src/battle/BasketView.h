@@ -119,6 +119,8 @@ class BasketView : public dg::Component, public FlyBasket {
   bool inited_ = false;
   dg::ClickEventProxy* clickProxy_ = nullptr;
   dg::BoxCollider* triggerCol_ = nullptr;
+  // On the drawn box, on the tap layer: what a finger touches.
+  dg::BoxCollider* tapCol_ = nullptr;
   dg::Transform* symbolTr_ = nullptr;
   std::vector<dg::Color> baseColors_;  // the coloured renderers' own colours
   std::array<dg::Vector3, 4> legA_{};

@@ -20,6 +20,7 @@ void RegisterBattleComponents() {
   dg::RegisterEngineComponents();
   dg::Layers::Define(BattleLayout::kBoxLayer, BattleLayout::kBoxLayerName);
   dg::Layers::Define(BattleLayout::kBoundaryLayer, BattleLayout::kBoundaryLayerName);
+  dg::Layers::Define(BattleLayout::kTapLayer, BattleLayout::kTapLayerName);
   dg::ComponentRegistry::Register<BasketPile>();
   dg::ComponentRegistry::Register<BasketView>();
   dg::ComponentRegistry::Register<BasketParkView>();

@@ -6,9 +6,7 @@
 #include "levelmodel/map/BattleLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "battle/CastleView.h"
 #include "framework/bus/Send.h"
 #include "framework/state/GameState.h"
@@ -19,14 +17,8 @@ CastleViewMgr::~CastleViewMgr() = default;
 
 void CastleViewMgr::Init() {
   RegisterBattleComponents();
-  // Taps go to what stands on the board; the walls are for the exit rays only.
-  const uint32_t mask = ~dg::Layers::GetMask({BattleLayout::kBoundaryLayerName});
-  dg::Engine::Current().Service<dg::InputSystem>().SetScenePicker([mask](const dg::Ray& ray) -> dg::GameObject* {
-    dg::RaycastHit hit;
-    if (dg::Physics::Raycast(ray.origin, ray.direction, dg::Physics::Infinity, mask, hit) && hit.collider)
-      return hit.collider->gameObject();
-    return nullptr;
-  });
+  // A finger picks the drawn box under it, not the taller body the exit rays need.
+  dg::Engine::Current().Service<dg::InputSystem>().SetTapLayers(dg::Layers::GetMask({BattleLayout::kTapLayerName}));
   InitView();
   InitMsg();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/BattleTest.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/Tweens.h"
@@ -36,9 +37,10 @@ TEST_F(BattleTest, ABasketWithAnotherAheadBumpsAndStays) {
   EXPECT_TRUE(back->impactTween.IsActive());
   StepSeconds(0.5f);
   EXPECT_NEAR(back->BoxTr->localPosition().z, 0.0f, 1e-4f);
-  // The one in front and the one beside it are free.
+  // The one in front and the one beside it are free; a finger on the side facing the camera
+  // takes a basket as well as one on its top.
   TapBasket(baskets()[1]);
-  TapBasket(baskets()[2]);
+  TapBasketSide(baskets()[2]);
   EXPECT_EQ(slot(0).BasketView, baskets()[1]);
   EXPECT_EQ(slot(1).BasketView, baskets()[2]);
 }
@@ -99,8 +101,9 @@ TEST_F(BattleTest, ABasketLyingHigherThanHalfAUnitPinsTheOneBelowUntilItLeaves) 
   // 0.4 higher is a neighbour under it, not a pin.
   EXPECT_TRUE(baskets()[2]->IsEnable);
   EXPECT_TRUE(baskets()[2]->upBasketList.empty());
-  // A tap on the pinned basket (on its corner the upper one leaves uncovered) does nothing.
-  Tap({-0.25f, 1.1f, -6.25f});
+  // A tap on the pinned basket (on the corner of its rim the upper one leaves uncovered) does
+  // nothing.
+  Tap({-0.25f, BattleLayout::kBasketWallHeight, -6.25f});
   EXPECT_EQ(slot(0).BasketView, nullptr);
   EXPECT_FALSE(under->impactTween.IsActive());
   // The one on top leaves; once its first leg is flown the one below is free.

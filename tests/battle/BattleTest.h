@@ -8,6 +8,7 @@
 
 #include "battle/BasketLayer.h"
 #include "battle/BasketPile.h"
+#include "battle/BasketTapPoints.h"
 #include "battle/BasketView.h"
 #include "battle/CameraCtrl.h"
 #include "battle/CastleView.h"
@@ -93,8 +94,11 @@ class BattleTest : public ProgressionTest {
     input.Push(dg::PointerEvent{dg::PointerPhase::Up, 0, {p.x, p.y}});
     Step();
   }
-  // Taps the top of a basket's box.
-  void TapBasket(const BasketView* b) { Tap(b->transform()->position() + dg::Vector3{0, 1.1f, 0}); }
+  // Taps a basket where a finger does: the middle of its drawn box's top face.
+  void TapBasket(const BasketView* b) { Tap(TapPointsOf(*b, Eye()).top); }
+  // The middle of the drawn box's side that faces the camera.
+  void TapBasketSide(const BasketView* b) { Tap(TapPointsOf(*b, Eye()).side); }
+  static dg::Vector3 Eye() { return CameraCtrl::Instance()->castle_camera->transform()->position(); }
 };
 
 }  // namespace dgtest

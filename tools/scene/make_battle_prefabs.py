@@ -151,7 +151,9 @@ def basket(ci):
                                                               gravity=6, startSize=0.12, endSize=0.04,
                                                               startColor=c + "FF", endColor=light + "00")]),
     ]
-    model = node("model", children=[node("wall", children=walls), arrow] + fx)
+    # What a finger touches is the drawn box, not the taller body the exit rays need.
+    model = node("model", layer="Tap", comps=[collider([w, wall_h, w], [0, wall_h / 2, 0])],
+                 children=[node("wall", children=walls), arrow] + fx)
     body = node("Scale", tag="Box", layer="Box", comps=[
         collider([BASKET_W, BASKET_H, BASKET_W], [0, BASKET_H / 2, 0]),
         collider([BASKET_W + 2 * TRIGGER_MARGIN, BASKET_H + 2 * TRIGGER_MARGIN, BASKET_W + 2 * TRIGGER_MARGIN],
@@ -223,7 +225,7 @@ def slot(i):
         # In front of the badge's face, which leans back towards the camera.
         node("txtCount", pos=(0.42, 1.205, -0.146), euler=[50, 0, 0], comps=[text("0", 0.36, "#1E1E28", 3)]),
     ])
-    lock = node("Tip_unlock", layer="Box", comps=[collider([1.2, 1.2, 1.2], [0, 0.6, 0]), {"type": "ClickEventProxy"}],
+    lock = node("Tip_unlock", layer="Tap", comps=[collider([1.2, 1.2, 1.2], [0, 0.6, 0]), {"type": "ClickEventProxy"}],
                 children=[
                     part("plate", "RoundedBox", [1.0, 0.12, 1.0], "#5B6270", (0, 0.3, 0), radius=0.05),
                     part("body", "RoundedBox", [0.5, 0.4, 0.22], "#F2C94C", (0, 0.62, 0), radius=0.06),

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "battle/BasketPile.h"
+#include "battle/BasketTapPoints.h"
 #include "battle/BasketView.h"
 #include "levelmodel/map/BattleLayout.h"
 #include "battle/CameraCtrl.h"
@@ -79,15 +80,12 @@ bool AutoplayBot::TapPoint(const BasketView& basket, dg::Vector2& point) {
   auto& engine = dg::Engine::Current();
   const dg::Vector2 screen = engine.Service<dg::UiSystem>().screenSize();
   auto& input = engine.Service<dg::InputSystem>();
-  // Its top first, then lower and to the sides: a basket partly under a screen control (the
-  // prop bar, a banner) is touched where it shows; one hidden all over is left alone, as the
-  // finger would press the control instead.
-  const dg::Transform& box = *basket.BoxTr;
-  const dg::Vector3 offsets[] = {box.up() * 1.1f, box.up() * 0.5f, box.up() * 0.8f + box.right() * 0.5f,
-                                 box.up() * 0.8f - box.right() * 0.5f, {0, 0, 0}};
-  for (const dg::Vector3& offset : offsets) {
-    const dg::Vector3 p = cam->WorldToScreenPoint(box.position() + offset, screen);
-    point = {p.x, p.y};
+  // Where a finger presses the drawn box: its top, else its side facing the camera when a
+  // screen control (the prop bar, a banner) covers the top; one hidden at both is left alone.
+  const BasketTapPoints points = TapPointsOf(basket, cam->transform()->position());
+  for (const dg::Vector3& p : {points.top, points.side}) {
+    const dg::Vector3 s = cam->WorldToScreenPoint(p, screen);
+    point = {s.x, s.y};
     if (!input.IsPointerOverUI(point)) return true;
   }
   return false;

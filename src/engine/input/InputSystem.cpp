@@ -15,9 +15,11 @@ namespace dg {
 
 InputSystem::InputSystem(Engine& engine) : engine_(engine), ui_(engine.Service<UiSystem>()) {
   engine_.AddFrameSystem(FramePhase::Input, this);
-  picker_ = [](const Ray& ray) -> GameObject* {
+  picker_ = [this](const Ray& ray) -> GameObject* {
     RaycastHit hit;
-    if (Physics::Raycast(ray.origin, ray.direction, Physics::Infinity, Layers::All, hit) && hit.collider)
+    // A trigger is an invisible reach around an object: tapping beside a thing must not pick it.
+    if (Physics::Raycast(ray.origin, ray.direction, Physics::Infinity, tapLayers_, hit, TriggerQuery::Ignore) &&
+        hit.collider)
       return hit.collider->gameObject();
     return nullptr;
   };

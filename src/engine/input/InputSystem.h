@@ -1,16 +1,18 @@
 // Turns pointer events into UI presses, drags and taps, and scene taps: the UI gets a pointer
 // first; a press that is not over the UI is cast from the main camera into the scene and a
-// release on the same object taps its ClickEventProxy. Events queue up between frames and
-// are handled in the frame's input phase.
+// release on the same object taps its ClickEventProxy. Trigger volumes never take a tap. Events
+// queue up between frames and are handled in the frame's input phase.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/math/Ray.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
 
 namespace dg {
@@ -36,7 +38,13 @@ class InputSystem : public EngineService, public FrameSystem {
   void SetPushObserver(std::function<void(const PointerEvent&)> observer) { observer_ = std::move(observer); }
   void Push(KeyEvent k);
 
-  // Finds the scene object a ray hits first: by default the nearest collider of any layer.
+  // The layers whose colliders take scene taps (all by default): what the player sees and
+  // touches, not the volumes the game's own queries need.
+  void SetTapLayers(uint32_t mask) { tapLayers_ = mask; }
+  uint32_t tapLayers() const { return tapLayers_; }
+
+  // Finds the scene object a ray hits first: by default the nearest solid collider on the tap
+  // layers. Replacing it is for tests that have no colliders.
   using ScenePicker = std::function<GameObject*(const Ray&)>;
   void SetScenePicker(ScenePicker picker) { picker_ = std::move(picker); }
 
@@ -73,6 +81,7 @@ class InputSystem : public EngineService, public FrameSystem {
   std::vector<KeyEvent> keys_;
   std::array<Pointer, kMaxPointers> pointers_{};
   ScenePicker picker_;
+  uint32_t tapLayers_ = Layers::All;
   std::function<void(const PointerEvent&)> observer_;
   std::vector<std::function<void()>> backListeners_;
   int backCount_ = 0;

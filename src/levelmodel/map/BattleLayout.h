@@ -26,9 +26,11 @@ inline constexpr float kLeftX = -5.2f, kRightX = 5.2f;
 inline constexpr float kBottomY = 2.53f;
 inline constexpr float kMoveSpeed = 12.0f;
 
-// Baskets: 0.7 wide and long before the stretch, the collider 1.2 high from the ground up.
+// Baskets: 0.7 wide and long before the stretch, the collider 1.2 high from the ground up (the
+// exit rays pass at 0.8), the drawn box only 0.56 high.
 inline constexpr float kBasketWidth = 0.7f;
 inline constexpr float kBasketHeight = 1.2f;
+inline constexpr float kBasketWallHeight = 0.56f;
 inline constexpr float kTriggerMargin = 0.1f;
 inline constexpr float kPinRise = 0.5f;
 
@@ -37,11 +39,14 @@ inline constexpr float kRayHeight = 0.8f;
 inline constexpr float kRayHalfSpread = 0.43f;
 inline constexpr float kRayLength = 25.0f;
 
-// Physics layers of the battle.
+// Physics layers of the battle. "Box" holds what the exit rays meet, "Tap" what a finger can
+// touch: a basket's drawn box and a slot's lock sign.
 inline constexpr int kBoxLayer = 8;
 inline constexpr int kBoundaryLayer = 9;
+inline constexpr int kTapLayer = 10;
 inline constexpr std::string_view kBoxLayerName = "Box";
 inline constexpr std::string_view kBoundaryLayerName = "Boundary";
+inline constexpr std::string_view kTapLayerName = "Tap";
 
 // The stretch of a basket's body along its facing axis by size; unknown sizes stretch 1.
 constexpr float StretchOf(ScaleType s) {

@@ -155,6 +155,52 @@ TEST_F(InputSystemTest, ScreenTapsCastThroughTheCameraIntoColliders) {
   EXPECT_EQ(clicks, 1);
 }
 
+// What stands between the camera and a tappable object, and whether that takes the tap instead.
+struct InFrontCase {
+  const char* name;
+  bool trigger;
+  int layer;
+  bool takesTap;
+};
+
+TEST_F(InputSystemTest, OnlySolidCollidersOnTheTapLayersTakeTaps) {
+  constexpr int kTapLayer = 10, kOtherLayer = 11;
+  const InFrontCase cases[] = {
+      {"a trigger volume on the tap layer", true, kTapLayer, false},
+      {"a solid collider off the tap layers", false, kOtherLayer, false},
+      {"a solid collider on the tap layers", false, kTapLayer, true},
+  };
+  auto* cam = GameObject::Create("MainCamera")->AddComponent<Camera>();
+  cam->transform()->SetPosition({0, 10, -10});
+  cam->transform()->LookAt({0, 0, 0});
+  input().SetTapLayers(1u << kTapLayer);
+  auto* target = GameObject::Create("Basket");
+  target->SetLayer(kTapLayer);
+  target->AddComponent<BoxCollider>();
+  int targetClicks = 0;
+  target->AddComponent<ClickEventProxy>()->clickEvent = [&] { ++targetClicks; };
+  const Vector2 screen = engine().Service<UiSystem>().screenSize();
+  const Vector3 onTarget = cam->WorldToScreenPoint({0, 0.4f, 0}, screen);
+  for (const InFrontCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Halfway to the camera, wide enough to cover the target's whole outline.
+    auto* front = GameObject::Create("Front");
+    front->transform()->SetPosition({0, 5, -5});
+    front->SetLayer(c.layer);
+    auto* col = front->AddComponent<BoxCollider>();
+    col->SetSize({3, 3, 3});
+    col->SetTrigger(c.trigger);
+    int frontClicks = 0;
+    front->AddComponent<ClickEventProxy>()->clickEvent = [&] { ++frontClicks; };
+    targetClicks = 0;
+    Tap({onTarget.x, onTarget.y});
+    EXPECT_EQ(frontClicks, c.takesTap ? 1 : 0);
+    EXPECT_EQ(targetClicks, c.takesTap ? 0 : 1);
+    GameObject::Destroy(front);
+    Step();
+  }
+}
+
 TEST_F(InputSystemTest, BackKeyReachesListeners) {
   int backs = 0;
   input().AddBackListener([&] { ++backs; });
