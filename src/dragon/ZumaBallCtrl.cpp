@@ -199,6 +199,12 @@ bool ZumaBallCtrl::CheckGameState(float d) {
 
 void ZumaBallCtrl::AddSuccessDragon() {
   ++successCount;
+  // After a defeat the dragon only counts as finished; a revive settles the level.
+  if (LevelMgr::IsOver) return;
+  SaveHimeIfAllFinished();
+}
+
+void ZumaBallCtrl::SaveHimeIfAllFinished() {
   if (successCount < static_cast<int>(dragonViews.size())) return;
   for (auto& d : dragonViews) d->Recycle();
   if (HimeProxy* h = himeProxy_.Get()) h->Successed();
@@ -352,6 +358,8 @@ void ZumaBallCtrl::OnResetDone() {
   for (auto& d : dragonViews) d->RefreshZumaDragonHeadAndTail();
   for (auto& d : dragonViews) d->RefreshZumaDragonBody();
   for (size_t i = 0; i < dragonViews.size(); ++i) dragonViews[i]->CheckBody();
+  // Dragons that finished while the princess was caught end the revived level won.
+  if (!LevelMgr::IsOver) SaveHimeIfAllFinished();
 }
 
 void ZumaBallCtrl::Recycle() {

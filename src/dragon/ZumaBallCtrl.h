@@ -113,6 +113,8 @@ class ZumaBallCtrl : public SingletonMonoBehavior<ZumaBallCtrl> {
 
  private:
   void OnResetDone();
+  // Saves the princess once every dragon has finished.
+  void SaveHimeIfAllFinished();
 
   dg::Weak<dg::GameObject> roadGO_;
   dg::Weak<AreaTriggerProxy> shootAreaProxy_;
