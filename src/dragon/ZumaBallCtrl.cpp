@@ -210,6 +210,21 @@ void ZumaBallCtrl::SaveHimeIfAllFinished() {
   if (HimeProxy* h = himeProxy_.Get()) h->Successed();
 }
 
+bool ZumaBallCtrl::ModelCanFeed(const ZumaDragonView& dragon) const {
+  const auto& model = LevelMgr::Instance().levelInfoSR;
+  if (!model) return false;
+  const int32_t left = model->PassengersLeft();
+  if (left <= 0) return false;
+  size_t index = 0;
+  while (index < dragonViews.size() && dragonViews[index].get() != &dragon) ++index;
+  if (index >= dragonViews.size()) return false;
+  // Passengers meant for a finished dragon come to the other one.
+  for (size_t i = 0; i < dragonViews.size(); ++i)
+    if (i != index && dragonViews[i]->IsOver) return true;
+  const int32_t before = model->PassengersBeforeList(index);
+  return before >= 0 && left > before;
+}
+
 // ---- targets ----------------------------------------------------------------------------
 
 void ZumaBallCtrl::TriggerEvent(AreaTriggerType type, dg::Transform* tr) {

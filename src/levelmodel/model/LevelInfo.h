@@ -91,6 +91,11 @@ class LevelInfo {
   // --- Passengers --------------------------------------------------------------------------
   void CreateDragon();
   void CreatePerson();
+  // Passengers the sequence has still to create; 0 once it has marked its end.
+  int32_t PassengersLeft() const;
+  // How many passengers go to the other list before one goes to list `list` (each goes to the
+  // shorter list, list 0 on a tie); -1 when the level has no such list.
+  int32_t PassengersBeforeList(size_t list) const;
   ColorType GetPersonColor();
   void UpdateCarWeight();
   void ProcessCar(BusInfo& busInfo);
