@@ -350,7 +350,9 @@ void BasketView::SetCache(TurretCacheView* slot, dg::Transform* target, std::vec
   BoxTr->SetLocalScale({1, 1, 1});
   targetCache = slot;
   SoundMgr::Play(SoundNames::TakeOff);
-  if (basketInfo) LevelMgr::Instance().CarMoveOut(*basketInfo);
+  // Into the slot's own park: the slot and the model must speak of the same car until the
+  // turret is removed.
+  if (basketInfo) LevelMgr::Instance().CarMoveOut(*basketInfo, slot ? slot->turretInfo : nullptr);
   if (fingerTr) {
     fingerTr->gameObject()->SetActive(false);
     fingerTr = nullptr;

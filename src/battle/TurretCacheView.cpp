@@ -106,6 +106,7 @@ bool TurretCacheView::AddBasket(::BasketView* basket, std::vector<::BasketView*>
 }
 
 void TurretCacheView::RemoveTurret() {
+  const Varnel::BusInfo* car = BasketView ? BasketView->basketInfo : nullptr;
   // The basket is let go first, so that a waiting lock can take hold.
   BasketView = nullptr;
   if (m_State == TurretState::WaitLock) {
@@ -113,7 +114,8 @@ void TurretCacheView::RemoveTurret() {
   } else {
     m_State = TurretState::Forever;
   }
-  if (turretInfo) turretInfo->CarInfo = nullptr;
+  // Only this turret's car leaves the park; after the last shot the model has freed it already.
+  if (turretInfo && turretInfo->CarInfo == car) turretInfo->CarInfo = nullptr;
   cacheProxy->RefreshLastTurretWarning();
 }
 

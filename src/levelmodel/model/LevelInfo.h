@@ -108,6 +108,10 @@ class LevelInfo {
   // --- Play --------------------------------------------------------------------------------
   // Puts the car into the first free active park; none (and no change) when all are taken.
   ParkInfo* CarMoveOut(BusInfo& busInfo);
+  // Puts the car into `park`, the park of the turret slot it flies to, so that the slot and
+  // its park hold the same car. A park still holding another car keeps it (logged), and the
+  // car takes the first free park instead.
+  ParkInfo* CarMoveOut(BusInfo& busInfo, ParkInfo& park);
   void BulletShoot(BusInfo& busInfo);
   void RefreshPark();
   void BulletAttackDragon(PersonInfo& info);
