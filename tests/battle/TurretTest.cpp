@@ -247,4 +247,30 @@ TEST_F(TurretTest, ABasketTappedBeforeASpentTurretGoesKeepsItsSlotAndParkPaired)
   EXPECT_TRUE(SlotsAndParksPaired(row()));
 }
 
+TEST_F(TurretTest, AShotAtABallThatLostItsBodyFillsNoSeat) {
+  Boot(0);
+  LoadMap(Row(1));
+  ClearChain();
+  Balls(baskets()[0]->ColorType, 5);
+  TurretCacheView& s = Land(0, true);
+  const Varnel::BusInfo& car = *s.BasketView->basketInfo;
+  s.AnimEvent(0);
+  ZumaBallView* aimed = s.targetZumaView.Get();
+  ASSERT_NE(aimed, nullptr);
+  // Taken out of play between aiming and firing.
+  chain().RemoveLooseBall(aimed);
+  s.AnimEvent(1);
+  EXPECT_TRUE(s.inFlyBulletProxy.empty());
+  EXPECT_EQ(s.RemBulletCount, 4);
+  EXPECT_EQ(car.EmptySeatAmount, 4);
+  // Every bullet that flies fills one seat; the last frees the park.
+  for (int shot = 1; shot <= 4; ++shot) {
+    s.AnimEvent(0);
+    s.AnimEvent(1);
+    EXPECT_EQ(car.EmptySeatAmount, s.RemBulletCount) << "shot " << shot;
+  }
+  EXPECT_EQ(car.State, Varnel::BusState::None);
+  EXPECT_EQ(s.turretInfo->CarInfo, nullptr);
+}
+
 }  // namespace
