@@ -23,8 +23,8 @@
 #include "progression/level/LevelMgr.h"
 
 namespace {
-// The model's quota may trail its lists by up to one group (at most 10 seats), so that many
-// requests may bring nothing beyond one per passenger left.
+// Requests beyond one per passenger left that CheckBody may spend: while the model's quota
+// catches up with its lists (at most one group, 10 seats, behind) a request brings nothing.
 constexpr int kQuotaSlack = 10;
 }  // namespace
 
