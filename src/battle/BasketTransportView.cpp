@@ -121,6 +121,11 @@ void BasketTransportView::OutBasket(BasketView* b) {
   if (it != basketList.end()) {
     basketList.erase(it);
     outBasketList.push_back(b);
+    // Off the belt it rides no more, so the end of its lap cannot hide it mid-flight.
+    dg::Tweens::Kill(b->transform());
+    moveTweenList.erase(std::remove_if(moveTweenList.begin(), moveTweenList.end(),
+                                       [](const dg::Tween& t) { return !t.IsActive(); }),
+                        moveTweenList.end());
   }
   RefreshBasketCount();
 }

@@ -221,9 +221,21 @@ void BasketView::DoImpact(const dg::RaycastHit& hit) {
 }
 
 void BasketView::Struck() {
+  // A basket that took off since the bump began is no longer there to be hit.
+  if (HasUse()) return;
   BoxTr->SetLocalScale({1, 1, 1});
   scaleTw.Kill();
   scaleTw = dg::Tweens::ShakeScale(BoxTr, 0.5f, 0.2f, 10, 90, true);
+}
+
+void BasketView::StopBump() {
+  if (impactTween.IsActive()) {
+    impactTween.Kill();
+    // The bump paused the belt and would have restarted it at its end.
+    if (basketTransport) basketTransport->StartMove();
+  }
+  scaleTw.Kill();
+  BoxTr->SetLocalScale({1, 1, 1});
 }
 
 void BasketView::ClickEvent() {
@@ -349,11 +361,12 @@ void BasketView::SetArrowVisible(bool visible) {
 // ---- leaving the board ---------------------------------------------------------------------
 
 void BasketView::SetCache(TurretCacheView* slot, dg::Transform* target, std::vector<BasketView*>& flyBasketList) {
-  scaleTw.Kill();
-  BoxTr->SetLocalScale({1, 1, 1});
+  StopBump();
   targetCache = slot;
   SoundMgr::Play(SoundNames::TakeOff);
-  if (basketInfo) LevelMgr::Instance().CarMoveOut(*basketInfo);
+  // Into the slot's own park: the slot and the model must speak of the same car until the
+  // turret is removed.
+  if (basketInfo) LevelMgr::Instance().CarMoveOut(*basketInfo, slot ? slot->turretInfo : nullptr);
   if (fingerTr) {
     fingerTr->gameObject()->SetActive(false);
     fingerTr = nullptr;
@@ -450,6 +463,7 @@ void BasketView::SetDateOutPark(::BasketLayer* layer, const BasketArrangeData& d
 
 void BasketView::SetZumaDragonHead(dg::Transform* targetHead, std::function<void()> callback) {
   if (!targetHead) return;
+  StopBump();
   const dg::Vector3 B = BoxTr->position();
   const dg::Vector3 H = targetHead->position();
   const dg::Vector3 M = (B + H) * 0.5f + dg::Vector3{0, 5, 0};

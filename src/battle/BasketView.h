@@ -111,6 +111,8 @@ class BasketView : public dg::Component, public FlyBasket {
   bool CastExitRay(const dg::Vector3& origin, const dg::Vector3& dir, dg::RaycastHit& hit) const;
   // Frees what this basket was pinning or closing, as it leaves its place.
   void LeavePlace();
+  // Ends a bump at take-off: the box flies unshaken and its conveyor runs on.
+  void StopBump();
   void SetArrowVisible(bool visible);
   void SetCollidersEnabled(bool enabled);
   // The end of the flight to a turret slot: the turret takes over.

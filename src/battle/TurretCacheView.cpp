@@ -106,6 +106,7 @@ bool TurretCacheView::AddBasket(::BasketView* basket, std::vector<::BasketView*>
 }
 
 void TurretCacheView::RemoveTurret() {
+  const Varnel::BusInfo* car = BasketView ? BasketView->basketInfo : nullptr;
   // The basket is let go first, so that a waiting lock can take hold.
   BasketView = nullptr;
   if (m_State == TurretState::WaitLock) {
@@ -113,7 +114,8 @@ void TurretCacheView::RemoveTurret() {
   } else {
     m_State = TurretState::Forever;
   }
-  if (turretInfo) turretInfo->CarInfo = nullptr;
+  // Only this turret's car leaves the park; after the last shot the model has freed it already.
+  if (turretInfo && turretInfo->CarInfo == car) turretInfo->CarInfo = nullptr;
   cacheProxy->RefreshLastTurretWarning();
 }
 
@@ -219,9 +221,10 @@ void TurretCacheView::AnimEvent(int value) {
       dg::Log::Error("炮台目标为空 " + (TurretGo ? TurretGo->name() : std::string("Turret")));
       return;
     }
-    ShootTarget(target);
+    const bool fired = ShootTarget(target);
     targetZumaView.Reset();
-    if (BasketView && BasketView->basketInfo) Varnel::LevelMgr::Instance()->BulletShoot(*BasketView->basketInfo);
+    // A seat is filled by a bullet that flies, not by a shot that found no ball.
+    if (fired && BasketView && BasketView->basketInfo) Varnel::LevelMgr::Instance()->BulletShoot(*BasketView->basketInfo);
   }
 }
 
@@ -246,9 +249,16 @@ void TurretCacheView::Destory() {
   RemoveTurret();
 }
 
-void TurretCacheView::ShootTarget(ZumaBallView* ball) {
+bool TurretCacheView::ShootTarget(ZumaBallView* ball) {
   // A ball whose chain was taken down between aiming and firing has no body to aim at.
-  if (!ball->transform()) return;
+  if (!ball->transform()) return false;
+  const std::string name = "bullet_" + std::string(BattleLayout::ColorName(ColorType));
+  dg::GameObject* go = ObjectPool::Instance().Get("Model/Bullet", name, ObjectPool::Instance().PoolTrans(), false);
+  if (!go) {
+    // No bullet, no shot: the ball is free for the next aim.
+    if (ball->ballInfo) ball->ballInfo->IsBulletTarget = false;
+    return false;
+  }
   RemBulletCount -= 1;
   RefreshCount();
   SoundMgr::Play(SoundNames::Fire);
@@ -259,9 +269,6 @@ void TurretCacheView::ShootTarget(ZumaBallView* ball) {
     flat.y = head->position().y;
     head->LookAt(flat);
   }
-  const std::string name = "bullet_" + std::string(BattleLayout::ColorName(ColorType));
-  dg::GameObject* go = ObjectPool::Instance().Get("Model/Bullet", name, ObjectPool::Instance().PoolTrans(), false);
-  if (!go) return;
   auto* bullet = go->GetComponent<BulletProxy>();
   if (!bullet) bullet = go->AddComponent<BulletProxy>();
   go->transform()->SetPosition(bulletPoint ? bulletPoint->position() : Trans->position());
@@ -283,4 +290,5 @@ void TurretCacheView::ShootTarget(ZumaBallView* ball) {
         bullet->Recycle();
       },
       dg::Ease::Linear);
+  return true;
 }

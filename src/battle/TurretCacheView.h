@@ -72,7 +72,8 @@ class TurretCacheView {
   void AddBullet(::ColorType color, int count);
   void AnimEvent(int value);
   void Destory();
-  void ShootTarget(ZumaBallView* ball);
+  // False when no bullet could fly (the ball has lost its body): nothing is spent then.
+  bool ShootTarget(ZumaBallView* ball);
 
  private:
   void SetLockSign(bool show);

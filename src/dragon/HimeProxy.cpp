@@ -117,6 +117,8 @@ void HimeProxy::FaceCamera() {
 }
 
 void HimeProxy::End(bool win) {
+  // A level ends once: a bullet that breaks the last ball after she was caught saves no one.
+  if (LevelMgr::IsOver) return;
   SoundMgr::Play(win ? SoundNames::Saved : SoundNames::Caught);
   StopIdle();
   ShowIcon(win ? 2 : 1, true);

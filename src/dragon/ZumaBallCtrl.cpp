@@ -199,9 +199,30 @@ bool ZumaBallCtrl::CheckGameState(float d) {
 
 void ZumaBallCtrl::AddSuccessDragon() {
   ++successCount;
+  // After a defeat the dragon only counts as finished; a revive settles the level.
+  if (LevelMgr::IsOver) return;
+  SaveHimeIfAllFinished();
+}
+
+void ZumaBallCtrl::SaveHimeIfAllFinished() {
   if (successCount < static_cast<int>(dragonViews.size())) return;
   for (auto& d : dragonViews) d->Recycle();
   if (HimeProxy* h = himeProxy_.Get()) h->Successed();
+}
+
+bool ZumaBallCtrl::ModelCanFeed(const ZumaDragonView& dragon) const {
+  const auto& model = LevelMgr::Instance().levelInfoSR;
+  if (!model) return false;
+  const int32_t left = model->PassengersLeft();
+  if (left <= 0) return false;
+  size_t index = 0;
+  while (index < dragonViews.size() && dragonViews[index].get() != &dragon) ++index;
+  if (index >= dragonViews.size()) return false;
+  // Passengers meant for a finished dragon come to the other one.
+  for (size_t i = 0; i < dragonViews.size(); ++i)
+    if (i != index && dragonViews[i]->IsOver) return true;
+  const int32_t before = model->PassengersBeforeList(index);
+  return before >= 0 && left > before;
 }
 
 // ---- targets ----------------------------------------------------------------------------
@@ -352,6 +373,8 @@ void ZumaBallCtrl::OnResetDone() {
   for (auto& d : dragonViews) d->RefreshZumaDragonHeadAndTail();
   for (auto& d : dragonViews) d->RefreshZumaDragonBody();
   for (size_t i = 0; i < dragonViews.size(); ++i) dragonViews[i]->CheckBody();
+  // Dragons that finished while the princess was caught end the revived level won.
+  if (!LevelMgr::IsOver) SaveHimeIfAllFinished();
 }
 
 void ZumaBallCtrl::Recycle() {

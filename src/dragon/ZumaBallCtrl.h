@@ -76,6 +76,8 @@ class ZumaBallCtrl : public SingletonMonoBehavior<ZumaBallCtrl> {
   void CheckHimeMove(float d);
   bool CheckGameState(float d);
   void AddSuccessDragon();
+  // Whether the model can still give `dragon` a ball, directly or through a finished dragon.
+  bool ModelCanFeed(const ZumaDragonView& dragon) const;
   void SetBodyAndColor(Varnel::PersonInfo& info, bool isFirst);
   void TriggerEvent(AreaTriggerType type, dg::Transform* tr);
   void AddActiveBody(ZumaBallView* ball);
@@ -113,6 +115,8 @@ class ZumaBallCtrl : public SingletonMonoBehavior<ZumaBallCtrl> {
 
  private:
   void OnResetDone();
+  // Saves the princess once every dragon has finished.
+  void SaveHimeIfAllFinished();
 
   dg::Weak<dg::GameObject> roadGO_;
   dg::Weak<AreaTriggerProxy> shootAreaProxy_;

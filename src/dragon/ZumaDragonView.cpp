@@ -23,9 +23,9 @@
 #include "progression/level/LevelMgr.h"
 
 namespace {
-// Requests that may bring no ball (a group for the other dragon, the quota's first step)
-// before CheckBody gives up on a dragon.
-constexpr int kMaxBodyRequests = 8;
+// Requests beyond one per passenger left that CheckBody may spend: while the model's quota
+// catches up with its lists (at most one group, 10 seats, behind) a request brings nothing.
+constexpr int kQuotaSlack = 10;
 }  // namespace
 
 ZumaDragonView::ZumaDragonView(dg::GameObject* item, ZumaBallCtrl* ctrl) : ZumaCtrl(ctrl), itemGO_(item) {
@@ -311,13 +311,13 @@ void ZumaDragonView::RandomColor(bool isRandom) {
 
 void ZumaDragonView::CheckBody() {
   auto& model = LevelMgr::Instance().levelInfoSR;
-  // Each request brings at most one group; a finished dragon, a model at the end of its
-  // sequence, or groups that all go to the other dragon end the loop.
-  for (int tries = 0; inUseZumaBalls.empty() && !IsOver && model && tries < kMaxBodyRequests; ++tries) {
-    if (model->personInfoList.empty() || model->personInfoList[0].empty() ||
-        model->personInfoList[0].back()->IsEnd)
-      break;
-    model->CreateDragon();
+  // A request brings a group, possibly for the other dragon, or nothing while the quota
+  // catches up; the lists still count destroyed passengers, so the other dragon may take
+  // many before this one's turn. Ask while the model can still reach this dragon.
+  if (model && ZumaCtrl) {
+    const int limit = model->PassengersLeft() + kQuotaSlack;
+    for (int tries = 0; inUseZumaBalls.empty() && !IsOver && tries < limit && ZumaCtrl->ModelCanFeed(*this); ++tries)
+      model->CreateDragon();
   }
   RefreshZumaList();
   // No ball can come: the dragon is done, and shows no empty head.

@@ -117,6 +117,11 @@ ParkInfo* LevelMgr::CarMoveOut(BusInfo& busInfo) {
   return level ? level->CarMoveOut(busInfo) : nullptr;
 }
 
+ParkInfo* LevelMgr::CarMoveOut(BusInfo& busInfo, ParkInfo& park) {
+  LevelInfo* level = Current("CarMoveOut");
+  return level ? level->CarMoveOut(busInfo, park) : nullptr;
+}
+
 void LevelMgr::BulletShoot(BusInfo& busInfo) {
   if (LevelInfo* level = Current("BulletShoot")) level->BulletShoot(busInfo);
 }

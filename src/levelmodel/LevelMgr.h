@@ -31,6 +31,7 @@ class LevelMgr : public SingletonMonoBehavior<LevelMgr> {
 
   // Forwards to the current level; without one they log an error and do nothing.
   ParkInfo* CarMoveOut(BusInfo& busInfo);
+  ParkInfo* CarMoveOut(BusInfo& busInfo, ParkInfo& park);
   void BulletShoot(BusInfo& busInfo);
   void BulletAttackDragon(PersonInfo& info);
   void ClearColor(ColorType color, int32_t count);

@@ -165,4 +165,76 @@ TEST_F(BattleTest, ALeavingBasketFliesAlongTheLanesOfTheWallItsRayMeets) {
   }
 }
 
+TEST_F(BattleTest, AConveyorBasketSentIntoTheChainStaysInSightToTheEndOfItsArc) {
+  Boot(0);
+  const int level = LevelOfMap(42);
+  ASSERT_GE(level, 0);
+  dgtest::ResetWorld();
+  Boot(level);
+  BasketTransportView* belt = view().BasketPile->basketLayer->transportView;
+  ASSERT_NE(belt, nullptr);
+  // One that has less of its lap left than the arc takes.
+  BasketView* b = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    for (BasketView* v : belt->basketList)
+      if (v->gameObject()->activeSelf() &&
+          dg::Vector3::Distance(v->transform()->position(), belt->basketEnd->position()) < 0.15f)
+        b = v;
+    return b != nullptr;
+  }, 60));
+  Send::SendMsg(SendType::UseProp, MsgArgs::Of(PropType::Eliminate, true));
+  TapBasket(b);
+  ASSERT_TRUE(b->HasUse());
+  ASSERT_TRUE(b->moveTween.IsActive());
+  int hiddenFrames = 0;
+  while (b->moveTween.IsActive()) {
+    if (!b->BoxTr->gameObject()->activeInHierarchy()) ++hiddenFrames;
+    Step();
+  }
+  EXPECT_EQ(hiddenFrames, 0);
+  EXPECT_TRUE(LevelMgr::DragonCanMove);
+}
+
+TEST_F(BattleTest, ABumpCutShortByTakeOffShakesNoBasketInFlight) {
+  // The basket in front leaves before the bump strikes it; the bumping one leaves too, or stays.
+  Boot(0);
+  for (const bool backLeaves : {true, false}) {
+    LayerTypeData m;
+    m.BasketTypeList = {Basket(0, -9), Basket(0, -6)};
+    LoadMap(m);
+    ClearChain();
+    BasketView* back = baskets()[0];
+    BasketView* front = baskets()[1];
+    TapBasket(back);
+    ASSERT_TRUE(back->impactTween.IsActive());
+    TapBasket(front);
+    ASSERT_TRUE(front->HasUse());
+    if (backLeaves) {
+      TapBasket(back);
+      ASSERT_TRUE(back->HasUse());
+    }
+    float worst = 0, fastest = 0;
+    dg::Vector3 was[2] = {back->BoxTr->position(), front->BoxTr->position()};
+    while (back->moveTween.IsActive() || front->moveTween.IsActive()) {
+      Step();
+      for (int i = 0; i < 2; ++i) {
+        BasketView* b = i == 0 ? back : front;
+        if (!b->moveTween.IsActive()) continue;
+        worst = std::max(worst, dg::Vector3::Distance(b->BoxTr->localScale(), dg::Vector3{1, 1, 1}));
+        fastest = std::max(fastest, dg::Vector3::Distance(b->BoxTr->position(), was[i]) / dgtest::kDt);
+        was[i] = b->BoxTr->position();
+      }
+    }
+    EXPECT_LT(worst, 1e-4f) << backLeaves;
+    // Nothing pulls a box off its path: it never outruns the flight.
+    EXPECT_LT(fastest, BasketView::moveSpeed * 1.01f) << backLeaves;
+    EXPECT_EQ(slot(0).BasketView, front);
+    dgtest::ExpectNear(front->BoxTr->position(), slot(0).Trans->position() + dg::Vector3{0, 0.1f, 0}, 1e-3f);
+    if (backLeaves) {
+      EXPECT_EQ(slot(1).BasketView, back);
+      dgtest::ExpectNear(back->BoxTr->position(), slot(1).Trans->position() + dg::Vector3{0, 0.1f, 0}, 1e-3f);
+    }
+  }
+}
+
 }  // namespace

@@ -208,4 +208,69 @@ TEST_F(TurretTest, ReliveSpendsTheHeldBulletsKeepsTheFlyingBasketAndOpensASlot) 
   EXPECT_EQ(flying->RemBulletCount, 4);
 }
 
+// While a turret stands, its slot and its model park hold the same car, and a park holds no
+// car that no slot fires.
+::testing::AssertionResult SlotsAndParksPaired(TurretCacheProxy& row) {
+  for (size_t i = 0; i < row.cacheList.size(); ++i) {
+    const TurretCacheView& c = *row.cacheList[i];
+    const Varnel::BusInfo* car = c.BasketView ? c.BasketView->basketInfo : nullptr;
+    if (car && car->State != Varnel::BusState::InPark) car = nullptr;  // out of seats
+    const Varnel::BusInfo* parked = c.turretInfo ? c.turretInfo->CarInfo : nullptr;
+    if (car != parked)
+      return ::testing::AssertionFailure() << "slot " << i << " fires " << car << ", its park holds " << parked;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(TurretTest, ABasketTappedBeforeASpentTurretGoesKeepsItsSlotAndParkPaired) {
+  Boot(0);
+  LoadMap(Row(3));
+  ClearChain();
+  Balls(baskets()[0]->ColorType, 4);
+  TurretCacheView& first = Land(0, true);
+  for (int shot = 0; shot < 4; ++shot) {
+    first.AnimEvent(0);
+    first.AnimEvent(1);
+  }
+  // The model freed the park at the last shot; the turret stands until its next event 0.
+  EXPECT_EQ(first.turretInfo->CarInfo, nullptr);
+  ASSERT_EQ(first.BasketView, baskets()[0]);
+  TapBasket(baskets()[1]);
+  EXPECT_EQ(baskets()[1]->targetCache, &slot(1));
+  EXPECT_TRUE(SlotsAndParksPaired(row()));
+  first.AnimEvent(0);
+  EXPECT_EQ(first.BasketView, nullptr);
+  EXPECT_TRUE(SlotsAndParksPaired(row()));
+  StepSeconds(0.6f);  // the removal played out
+  TapBasket(baskets()[2]);
+  EXPECT_EQ(baskets()[2]->targetCache, &slot(0));
+  EXPECT_TRUE(SlotsAndParksPaired(row()));
+}
+
+TEST_F(TurretTest, AShotAtABallThatLostItsBodyFillsNoSeat) {
+  Boot(0);
+  LoadMap(Row(1));
+  ClearChain();
+  Balls(baskets()[0]->ColorType, 5);
+  TurretCacheView& s = Land(0, true);
+  const Varnel::BusInfo& car = *s.BasketView->basketInfo;
+  s.AnimEvent(0);
+  ZumaBallView* aimed = s.targetZumaView.Get();
+  ASSERT_NE(aimed, nullptr);
+  // Taken out of play between aiming and firing.
+  chain().RemoveLooseBall(aimed);
+  s.AnimEvent(1);
+  EXPECT_TRUE(s.inFlyBulletProxy.empty());
+  EXPECT_EQ(s.RemBulletCount, 4);
+  EXPECT_EQ(car.EmptySeatAmount, 4);
+  // Every bullet that flies fills one seat; the last frees the park.
+  for (int shot = 1; shot <= 4; ++shot) {
+    s.AnimEvent(0);
+    s.AnimEvent(1);
+    EXPECT_EQ(car.EmptySeatAmount, s.RemBulletCount) << "shot " << shot;
+  }
+  EXPECT_EQ(car.State, Varnel::BusState::None);
+  EXPECT_EQ(s.turretInfo->CarInfo, nullptr);
+}
+
 }  // namespace

@@ -334,4 +334,47 @@ TEST_F(ChainTest, PassengersOfAFinishedDragonGoToTheOther) {
   EXPECT_TRUE(dragon(1).inUseZumaBalls.empty());
 }
 
+// The model's lists keep the passengers destroyed before a revive, and each new passenger goes
+// to the shorter list: a dragon that lost many more balls than the other waits until the other
+// has taken the difference, and is not finished while the model can still reach it.
+TEST_F(ChainTest, AReviveFeedsADragonThatLostMoreBallsWhileTheModelCanReachIt) {
+  auto& lm = LevelMgr::Instance();
+  auto map = RefLevelMap::Instance().LoaderLevel(5);
+  ASSERT_TRUE(map);
+  lm.levelInfoSR = Varnel::LevelMgr::Instance()->LoadLevel(*map, 5, true);
+  Build("Normal_2");
+  ASSERT_EQ(ctrl->dragonViews.size(), 2u);
+  // Dragon 0 loses every ball but one as they come; dragon 1 keeps its own.
+  int destroyed = 0;
+  StepUntil([&] {
+    for (ZumaBallView* b : dragon(0).inUseZumaBalls) {
+      if (dragon(0).inUseZumaBalls.size() < 2) break;
+      if (!b->IsActive() || b->IsReserved()) continue;
+      b->SetTurret();
+      b->Hit();
+      ++destroyed;
+      break;
+    }
+    return destroyed >= 40 || LevelMgr::IsOver;
+  }, 60);
+  ASSERT_FALSE(dragon(0).IsOver);
+  if (!LevelMgr::IsOver) {
+    hime().curDis = dragon(0).HeadDistance();
+    ASSERT_TRUE(ctrl->CheckGameState(dragon(0).HeadDistance()));
+  }
+  LevelMgr::IsOver = false;
+  ctrl->RecycleBody();
+  lm.Revive();
+  const auto& model = *lm.levelInfoSR;
+  // The case at hand: more requests than one per group before dragon 0's turn.
+  ASSERT_GT(model.PassengersBeforeList(0), 20) << destroyed << " destroyed";
+  ASSERT_GT(model.PassengersLeft(), model.PassengersBeforeList(0));
+  ASSERT_TRUE(StepUntil([&] { return !dragon(0).IsResetting() && !dragon(1).IsResetting(); }, 2.1f));
+  EXPECT_FALSE(dragon(0).IsOver);
+  EXPECT_FALSE(dragon(0).inUseZumaBalls.empty());
+  EXPECT_FALSE(dragon(1).inUseZumaBalls.empty());
+  EXPECT_EQ(ctrl->successCount, 0);
+  EXPECT_FALSE(LevelMgr::IsOver);
+}
+
 }  // namespace

@@ -91,6 +91,11 @@ class LevelInfo {
   // --- Passengers --------------------------------------------------------------------------
   void CreateDragon();
   void CreatePerson();
+  // Passengers the sequence has still to create; 0 once it has marked its end.
+  int32_t PassengersLeft() const;
+  // How many passengers go to the other list before one goes to list `list` (each goes to the
+  // shorter list, list 0 on a tie); -1 when the level has no such list.
+  int32_t PassengersBeforeList(size_t list) const;
   ColorType GetPersonColor();
   void UpdateCarWeight();
   void ProcessCar(BusInfo& busInfo);
@@ -103,6 +108,10 @@ class LevelInfo {
   // --- Play --------------------------------------------------------------------------------
   // Puts the car into the first free active park; none (and no change) when all are taken.
   ParkInfo* CarMoveOut(BusInfo& busInfo);
+  // Puts the car into `park`, the park of the turret slot it flies to, so that the slot and
+  // its park hold the same car. A park still holding another car keeps it (logged), and the
+  // car takes the first free park instead.
+  ParkInfo* CarMoveOut(BusInfo& busInfo, ParkInfo& park);
   void BulletShoot(BusInfo& busInfo);
   void RefreshPark();
   void BulletAttackDragon(PersonInfo& info);

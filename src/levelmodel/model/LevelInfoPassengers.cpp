@@ -33,6 +33,24 @@ void LevelInfo::CreateDragon() {
   CreatePerson();
 }
 
+int32_t LevelInfo::PassengersLeft() const {
+  if (personInfoList.empty()) return 0;
+  const auto& first = personInfoList[0];
+  if (!first.empty() && first.back()->IsEnd) return 0;
+  const int32_t counted = std::accumulate(currentPersonColorAmount.begin(), currentPersonColorAmount.end(), 0);
+  return std::max(allPersonAmount2 - counted, 0);
+}
+
+int32_t LevelInfo::PassengersBeforeList(size_t list) const {
+  if (list >= personInfoList.size()) return -1;
+  if (personInfoList.size() < 2) return 0;
+  // As CreatePerson deals them: list 0 takes a passenger while it is not the longer one.
+  const auto len0 = static_cast<int32_t>(personInfoList[0].size());
+  const auto len1 = static_cast<int32_t>(personInfoList[1].size());
+  if (list == 0) return std::max(len0 - len1, 0);
+  return len1 >= len0 ? len1 - len0 + 1 : 0;
+}
+
 void LevelInfo::CreatePerson() {
   if (personInfoList.empty()) return;
   int32_t counted = std::accumulate(currentPersonColorAmount.begin(), currentPersonColorAmount.end(), 0);

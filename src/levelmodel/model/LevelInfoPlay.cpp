@@ -1,6 +1,7 @@
 // What play changes in the model: cars into parks, shots, destroyed and removed passengers, the
 // Sort booster and the revive.
 #include <algorithm>
+#include <string>
 
 #include "engine/log/Log.h"
 #include "levelmodel/model/LevelInfo.h"
@@ -17,6 +18,18 @@ ParkInfo* LevelInfo::CarMoveOut(BusInfo& busInfo) {
     return park;
   }
   return nullptr;
+}
+
+ParkInfo* LevelInfo::CarMoveOut(BusInfo& busInfo, ParkInfo& park) {
+  if (park.CarInfo && park.CarInfo != &busInfo) {
+    dg::Log::Error("CarMoveOut: park " + std::to_string(park.ParkIndex) +
+                   " still holds a car; the car takes the first free park");
+    return CarMoveOut(busInfo);
+  }
+  park.CarInfo = &busInfo;
+  busInfo.State = BusState::InPark;
+  UpdateCarWeight();
+  return &park;
 }
 
 void LevelInfo::BulletShoot(BusInfo& busInfo) {

@@ -207,6 +207,9 @@ void LevelMgr::UpdateAtkRange() {
 // ---- forwards to the level model ------------------------------------------------------------
 
 Varnel::ParkInfo* LevelMgr::CarMoveOut(Varnel::BusInfo& busInfo) { return Varnel::LevelMgr::Instance()->CarMoveOut(busInfo); }
+Varnel::ParkInfo* LevelMgr::CarMoveOut(Varnel::BusInfo& busInfo, Varnel::ParkInfo* park) {
+  return park ? Varnel::LevelMgr::Instance()->CarMoveOut(busInfo, *park) : CarMoveOut(busInfo);
+}
 void LevelMgr::BulletAttackDragon(Varnel::PersonInfo& info) { Varnel::LevelMgr::Instance()->BulletAttackDragon(info); }
 void LevelMgr::ClearColor(ColorType color, int count) {
   MinusProduct(count);

@@ -87,6 +87,8 @@ class LevelMgr : public Singleton<LevelMgr> {
 
   // Forwards to the level model (the current level); see Varnel::LevelMgr.
   Varnel::ParkInfo* CarMoveOut(Varnel::BusInfo& busInfo);
+  // Into the given park (a turret slot's own); the first free one when `park` is none.
+  Varnel::ParkInfo* CarMoveOut(Varnel::BusInfo& busInfo, Varnel::ParkInfo* park);
   void BulletAttackDragon(Varnel::PersonInfo& info);
   // Counts the balls down first, then lets the model drop them.
   void ClearColor(ColorType color, int count);

@@ -25,6 +25,19 @@ TEST_F(PlayTest, CarMoveOutFillsActiveParksInOrder) {
   EXPECT_EQ(got, (std::vector<int32_t>{0, 2, 3, 4, 5, -1}));
 }
 
+TEST_F(PlayTest, CarMoveOutIntoAGivenParkTakesThatParkOrSaysWhyNot) {
+  BareLevel level;
+  BusInfo& first = level.AddCar(ColorType::Red);
+  EXPECT_EQ(level.CarMoveOut(first, *level.GetParkInfo(3)), level.GetParkInfo(3));
+  EXPECT_EQ(first.State, BusState::InPark);
+  // A park still holding a car keeps it; the newcomer takes the first free park.
+  BusInfo& second = level.AddCar(ColorType::Blue);
+  EXPECT_EQ(level.CarMoveOut(second, *level.GetParkInfo(3)), level.GetParkInfo(0));
+  EXPECT_EQ(level.GetParkInfo(3)->CarInfo, &first);
+  EXPECT_EQ(level.GetParkInfo(0)->CarInfo, &second);
+  EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "park 3 still holds a car"));
+}
+
 TEST_F(PlayTest, LastShotFreesThePark) {
   BareLevel level;
   BusInfo& car = level.AddCar(ColorType::Red, BusSize::Little);
