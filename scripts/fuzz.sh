@@ -3,7 +3,7 @@
 # each for SECONDS (default 60) from a seed corpus of the shipped assets, at most
 # $DG_FUZZ_PARALLEL (default 4) at once. Inputs that crash are kept in $build/crashes and the
 # script exits with 1; the corpus grows in $build/corpus between runs.
-#   scripts/fuzz.sh [SECONDS] [HARNESS...]      (harnesses: table prefab levelmap leveldata
+#   scripts/fuzz.sh [SECONDS] [HARNESS...]      (harnesses: table prefab road levelmap leveldata
 #                                                levelconfig storevalue storefile replay)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +11,7 @@ build=${DG_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${1:-60}
 shift || true
 parallel=${DG_FUZZ_PARALLEL:-4}
-all=(table prefab levelmap leveldata levelconfig storevalue storefile replay)
+all=(table prefab road levelmap leveldata levelconfig storevalue storefile replay)
 harnesses=("$@")
 [[ ${#harnesses[@]} -eq 0 ]] && harnesses=("${all[@]}")
 
@@ -29,6 +29,7 @@ seeds_of() {
   case $1 in
     table) echo "$root/assets/refdata/collect.txt $root/assets/refdata/sign.txt" ;;
     prefab) echo "$root/assets/ui" ;;
+    road) echo "$root/assets/Map/Road $root/fuzz/seeds/road" ;;
     levelmap) echo "$root/assets/Refjson" ;;
     leveldata) echo "$root/fuzz/seeds/leveldata" ;;
     levelconfig) echo "$root/assets/refdata/LevelConfig.json $root/assets/refdata/theme0.json" ;;
