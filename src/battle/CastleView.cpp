@@ -71,7 +71,7 @@ void CastleView::InitView() {
   }
   info = LevelMgr::Instance().levelInfo.get();
   const int lv = info ? info->CurLevel() : 0;
-  fault = LevelFiles::MapProblem(lv);
+  fault = LevelFiles::Problem(lv);
   dg::GameObject* road = nullptr;
   if (!fault) {
     ItemGo->SetActive(true);

@@ -34,8 +34,15 @@ std::vector<Needed> NeededFiles() {
         PauseWindow::kTypeName, ADRewardsWindow::kTypeName, RateWindow::kTypeName, CollectWindow::kTypeName,
         SignWindow::kTypeName, LoadingWindow::kTypeName, TbMsgTipWindow::kTypeName, LocalRewardAdWindow::kTypeName})
     files.push_back({"ui/Win_" + std::string(w), w});
-  for (const char* t : {"ui/WindowMask", "ui/WindowChangeMask", "ui/WindowClose", "Map/Map", "Model/MainUI_scene"})
+  for (const char* t : {"ui/WindowMask", "ui/WindowChangeMask", "ui/WindowClose", "Map/Map", "Map/Map/bg_1", "Map/Map/bg_2",
+                        "Map/Map/bg_3", "Model/MainUI_scene", "Model/BoxEnter", "Model/conveyor", "Model/Dragon/body",
+                        "Model/Dragon/RandomItem", "Model/Dragon/PrincessRoot", "Model/Dragon/dragonHead",
+                        "Model/Dragon/BossHead", "Model/Dragon/dragontail", "refdata/LevelConfig", "refdata/theme0"})
     files.push_back({t, {}});
+  // Baskets, bullets, turret symbols and the break effects come in every colour.
+  for (const char* colour : {"red", "yellow", "blue", "green", "purple", "orange", "pink", "brown"})
+    for (const char* kind : {"Model/Box/box_", "Model/Bullet/bullet_", "Model/Symbol/symbol_", "Particle/breakFX_"})
+      files.push_back({kind + std::string(colour), {}});
   return files;
 }
 
@@ -58,7 +65,7 @@ std::optional<std::string> FileProblem(const Needed& f, bool& missing) {
     return name + " is missing";
   }
   nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return name + " is damaged: it is not a template";
+  if (doc.is_discarded() || !doc.is_object()) return name + " is damaged: it does not read";
   if (!f.window.empty() && !CarriesComponent(doc, f.window))
     return name + " is damaged: it carries no " + std::string(f.window);
   return std::nullopt;

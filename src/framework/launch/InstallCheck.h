@@ -1,6 +1,6 @@
 // The files the game cannot start without, checked before anything is built from them: every
-// window template carries its window, the scene templates read. An asset folder that has none
-// of them is not the game's.
+// window template carries its window, the battle's and the menu's scene templates and the level
+// configuration read. An asset folder that has none of them is not the game's.
 #pragma once
 
 #include <optional>
