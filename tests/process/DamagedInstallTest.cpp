@@ -74,6 +74,8 @@ struct Case {
   std::string expect;  // a text the output must hold (the file's name or the game's message)
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 // The shipped files through levels 0-3: level 0 plays map 0 on road Easy_1 (as do levels 1
 // and 2), level 3 plays map 4 on road Easy_2.
 std::vector<Case> Cases() {

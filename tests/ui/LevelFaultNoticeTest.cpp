@@ -55,6 +55,8 @@ struct Damage {
   bool nextAlsoDamaged;  // level 1 shares the damaged file
 };
 
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
 const fs::path kMap0 = "Refjson/LevelMap_0.json";
 const fs::path kRoad = "Map/Road/Easy_1.json";
 
