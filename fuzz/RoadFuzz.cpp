@@ -1,5 +1,5 @@
-// Road templates: any document is either refused by the road check or gives paths on which every
-// distance query answers a finite point.
+// Road templates: any document that builds a road is either refused by the road check or gives
+// paths on which every distance query answers a finite point.
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -32,9 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   auto road = dg::Prefab::FromJson(doc, "fuzz");
-  if (!road || RoadCheck::Problem(*road, "fuzz")) return 0;
-  // An accepted road is played: its paths must answer real points from end to end.
+  if (!road) return 0;
   dg::GameObject* copy = road->Instantiate();
+  if (RoadCheck::Problem(*copy, "fuzz")) {
+    dg::GameObject::Destroy(copy);
+    dg::Engine::Current().Step(1.0f / 60);
+    return 0;
+  }
+  // An accepted road is played: its paths must answer real points from end to end.
   dg::Transform* dragons = copy->transform()->Find("Dragon");
   if (!dragons) __builtin_trap();
   for (dg::Transform* dragon : dragons->children()) {
