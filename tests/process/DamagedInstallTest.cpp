@@ -118,6 +118,7 @@ std::vector<Case> Cases() {
        "Model/Dragon/PrincessRoot.json is damaged"},
       {"BreakEffectEmpty", "Particle/breakFX_blue.json", kEmpty, Outcome::Refused, "Particle/breakFX_blue.json is damaged"},
       {"CollectTableTruncated", "refdata/collect.txt", kTruncate, Outcome::Plays, ""},
+      {"CollectTableEmpty", "refdata/collect.txt", kEmpty, Outcome::Plays, "error RefCollect key:1"},
       {"SignTableDeleted", "refdata/sign.txt", kDelete, Outcome::Plays, "refdata/sign"},
       {"SoundTruncated", "Sound/fire.wav", kTruncate, Outcome::Plays, ""},
       {"SoundDeleted", "Sound/music_battle.wav", kDelete, Outcome::Plays, ""},

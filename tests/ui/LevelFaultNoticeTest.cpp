@@ -126,6 +126,10 @@ TEST_P(LevelFaultNoticeTest, TellsThePlayerAndLetsThemGoOnOrHome) {
     // The next level shares the damaged road: told of again, and home is the way out.
     ASSERT_NE(Notice(), nullptr);
     EXPECT_EQ(Notice()->txtMsg->text(), "Level 2's files are damaged.");
+    // Back leaves the notice up: behind it there is no battle to return to.
+    Back();
+    StepSeconds(1);
+    ASSERT_NE(Notice(), nullptr);
     ASSERT_TRUE(TapButton(Notice()->btnHome));
     EXPECT_TRUE(StepUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 5));
   } else {
