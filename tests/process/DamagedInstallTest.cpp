@@ -176,6 +176,17 @@ TEST_P(DamagedInstallTest, EndsWithAMessageAndAGameThatGoesOnOrARefusedStart) {
 INSTANTIATE_TEST_SUITE_P(EveryAssetKind, DamagedInstallTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Without the bot the damaged level is the player's to skip: the run itself ends as usual.
+TEST_F(DamagedInstallTest, APlayerMeetingADamagedLevelGoesOnAndTheRunEndsAsUsual) {
+  const fs::path assets = CopyAssets();
+  fs::remove(assets / "Refjson/LevelMap_0.json");
+  auto [code, out] = dgtest::RunCommand("timeout -s KILL 60 " + std::string(DG_GAME_EXE) + " --headless --frames 120 --assets " +
+                                        Quote(assets) + " --data-dir " + Quote(dir.path() / "data"));
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("Level 0 cannot be played: level map Refjson/LevelMap_0 is missing or damaged"), std::string::npos)
+      << out;
+}
+
 // A folder that is not the game's assets at all is refused before anything starts.
 TEST(ForeignAssetFolder, IsRefusedWithAMessage) {
   dgtest::TempDir dir;

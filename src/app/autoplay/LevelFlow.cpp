@@ -224,7 +224,8 @@ void LevelFlow::OnLevelFault(int level, const std::string& problem) {
   CountLine("Level " + std::to_string(level) + " map " + std::to_string(mapId) + " road " + LevelMgr::GetMapStr(level) +
                 ": cannot be played, " + problem,
             false, level, 1);
-  exitCode_ = 1;
+  // A run that plays levels for a result fails; a player just goes on.
+  if (bot_ || replay_) exitCode_ = 1;
   if (options_.levelsGiven && level + 1 > options_.levelTo) {
     Finish();
     return;
