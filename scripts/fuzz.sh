@@ -35,6 +35,7 @@ seeds_of() {
   case $1 in
     table) echo "$root/assets/refdata/collect.txt $root/assets/refdata/sign.txt" ;;
     prefab) echo "$root/assets/ui" ;;
+    road) echo "$root/assets/Map/Road $root/fuzz/seeds/road" ;;
     levelmap) echo "$root/assets/Refjson" ;;
     levelconfig) echo "$root/assets/refdata/LevelConfig.json $root/assets/refdata/theme0.json" ;;
     *) if [[ -d $root/fuzz/seeds/$1 ]]; then echo "$root/fuzz/seeds/$1"; fi ;;

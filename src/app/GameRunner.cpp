@@ -16,6 +16,7 @@
 #include "engine/log/Log.h"
 #include "engine/core/StoreFile.h"
 #include "app/AutoPlay.h"
+#include "framework/launch/InstallCheck.h"
 #include "framework/launch/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "progression/level/LevelInfo.h"
@@ -43,6 +44,11 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   dg::AssetDb::SetRoot(assets);
   // Sprites rasterised by the build; an asset folder that carries its own Atlas wins.
   dg::AssetDb::SetGeneratedRoot(DG_GENERATED_ASSETS);
+  // Refused before the store is touched: a game without its windows or scenes cannot be played.
+  if (auto refusal = InstallCheck::Refusal()) {
+    dg::Log::Error("Cannot start: " + *refusal);
+    return false;
+  }
   auto dataDir = dg::Paths::ResolveDataDir(options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);

@@ -5,10 +5,13 @@
 
 #include "battle/BasketPile.h"
 #include "battle/BasketView.h"
+#include "battle/LevelFiles.h"
 #include "battle/TurretCacheProxy.h"
 #include "battle/TurretState.h"
+#include "dragon/RoadCheck.h"
 #include "dragon/ZumaBallCtrl.h"
 #include "engine/fx/ParticleEffect.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "framework/bus/Send.h"
 #include "framework/pool/ObjectPool.h"
@@ -66,12 +69,28 @@ void CastleView::InitView() {
     if (dg::Transform* fx = Trans->Find("item2FX")) slowDownPs = fx->gameObject()->GetComponent<dg::ParticleEffect>();
     zumaCtrl = ItemGo->GetComponent<ZumaBallCtrl>();
   }
-  ItemGo->SetActive(true);
-  if (turretCacheProxy) turretCacheProxy->SetData();
   info = LevelMgr::Instance().levelInfo.get();
   const int lv = info ? info->CurLevel() : 0;
-  MapGo = ObjectPool::Instance().Get("Map/Map", "bg_" + std::to_string(BackgroundIndex(lv)), Trans, false);
-  dg::GameObject* road = ObjectPool::Instance().Get("Map/Road", LevelMgr::GetMapStr(lv), Trans, false);
+  fault = LevelFiles::Problem(lv);
+  dg::GameObject* road = nullptr;
+  if (!fault) {
+    ItemGo->SetActive(true);
+    if (turretCacheProxy) turretCacheProxy->SetData();
+    MapGo = ObjectPool::Instance().Get("Map/Map", "bg_" + std::to_string(BackgroundIndex(lv)), Trans, false);
+    const std::string roadPath = "Map/Road/" + LevelMgr::GetMapStr(lv);
+    road = ObjectPool::Instance().Get("Map/Road", LevelMgr::GetMapStr(lv), Trans, false);
+    fault = road ? RoadCheck::Problem(*road, roadPath) : "road " + roadPath + " is missing or damaged";
+  }
+  if (fault) {
+    // Built on damaged files the level would never end or be lost at once: the battlefield
+    // stays hidden and the player is told, with the way on to the next level or home.
+    if (road) ObjectPool::Instance().Recycle(road, false);
+    ResetView();
+    dg::Log::Error("Level " + std::to_string(lv) + " cannot be played: " + *fault);
+    LevelMgr::IsOver = true;
+    if (LevelFaultHook) LevelFaultHook(lv, *fault);
+    return;
+  }
   if (zumaCtrl) zumaCtrl->Init(road);
   if (BasketPile && info && info->levelData) BasketPile->SetBasketPile(*info->levelData);
   const bool boss = info && info->IsBossLv();

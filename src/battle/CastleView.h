@@ -3,6 +3,9 @@
 // and moves the chains once per frame.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -39,6 +42,10 @@ class CastleView {
   dg::ParticleEffect* slowDownPs = nullptr;
   float DragonMoveSpeed = 0;
   float speedMul = 1;
+  // Why the current level could not be built (its files are damaged); nullopt once one is.
+  std::optional<std::string> fault;
+  // Told the level index and the problem when a level cannot be built (the screens show it).
+  static inline std::function<void(int, const std::string&)> LevelFaultHook;
 
   void StartBattle(BattleState state);
   void RefreshLevel();

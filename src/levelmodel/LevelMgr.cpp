@@ -34,17 +34,33 @@ void LevelMgr::Init() {
   levelIndexDic = LoadDocument("refdata/theme0");
 }
 
+namespace {
+// The configuration of a level id; throws, saying why, when there is none.
+LevelConfig FindLevelConfig(const nlohmann::json& index, const nlohmann::json& configs, int32_t levelID) {
+  if (levelID < 0) throw std::out_of_range("negative level id");
+  const nlohmann::json& entry = index.at("values").at(static_cast<size_t>(levelID)).at(1);
+  std::string key = entry.is_string() ? entry.get<std::string>() : entry.dump();
+  auto it = configs.find(key);
+  if (it == configs.end()) throw std::out_of_range("no configuration named " + key);
+  return it->get<LevelConfig>();
+}
+}  // namespace
+
 LevelConfig LevelMgr::GetLevelConfig(int32_t levelID) const {
   try {
-    if (levelID < 0) throw std::out_of_range("negative level id");
-    const nlohmann::json& entry = levelIndexDic.at("values").at(static_cast<size_t>(levelID)).at(1);
-    std::string key = entry.is_string() ? entry.get<std::string>() : entry.dump();
-    auto it = levelConfigData.find(key);
-    if (it == levelConfigData.end()) throw std::out_of_range("no configuration named " + key);
-    return it->get<LevelConfig>();
+    return FindLevelConfig(levelIndexDic, levelConfigData, levelID);
   } catch (const std::exception& e) {
     dg::Log::Error(fmt::format("No level configuration for level id {}: {}", levelID, e.what()));
     return {};
+  }
+}
+
+std::optional<std::string> LevelMgr::LevelConfigProblem(int32_t levelID) const {
+  try {
+    FindLevelConfig(levelIndexDic, levelConfigData, levelID);
+    return std::nullopt;
+  } catch (const std::exception& e) {
+    return std::string(e.what());
   }
 }
 

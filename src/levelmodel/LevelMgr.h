@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +28,9 @@ class LevelMgr : public SingletonMonoBehavior<LevelMgr> {
   // The configuration named for the level id by theme0's "values"; an empty configuration
   // (and a logged error) when an entry is missing.
   LevelConfig GetLevelConfig(int32_t levelID) const;
+  // Why the level id has no configuration (the documents are missing or damaged, or hold no
+  // entry for it); nullopt when it has one. Nothing is logged.
+  std::optional<std::string> LevelConfigProblem(int32_t levelID) const;
   // Builds the model of a level map and makes it the current level. `levelID` is the map id.
   std::shared_ptr<LevelInfo> LoadLevel(const LayerTypeData& layerTypeData, int32_t levelID, bool doubleDragon);
 

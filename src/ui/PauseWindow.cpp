@@ -1,10 +1,14 @@
-// Holds the dragons while open; continue, restart and home, and the focus-loss setting.
+// Holds the dragons while open; continue, restart and home, and the focus-loss setting; the
+// notice of a level that cannot be played.
 #include "ui/PauseWindow.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/GameStateMgr.h"
+#include "framework/util/Util.h"
+#include "framework/window/WindowMgr.h"
 #include "progression/level/LevelMgr.h"
 #include "ui/ScreenChange.h"
 #include "framework/window/CtrlFinder.h"
@@ -17,17 +21,46 @@ void PauseWindow::InitCtrl() {
   btnHome = CtrlFinder::Get<dg::Button>(transform(), "Root/bg/btn_home");
   btnContinue = CtrlFinder::Get<dg::Button>(transform(), "Root/bg/btn_continue");
   soundSwitches.Bind(CtrlFinder::Tr(transform(), "Root/bg/sound"));
+  txtTitle = CtrlFinder::Get<dg::Text>(transform(), "Root/bg/title/Text");
+  txtMsg = CtrlFinder::Get<dg::Text>(transform(), "Root/bg/msg");
+  txtContinue = CtrlFinder::Get<dg::Text>(transform(), "Root/bg/btn_continue/txt");
 }
 
-void PauseWindow::OnPreOpen() { LevelMgr::DragonCanMove = false; }
+void PauseWindow::ShowLevelFault(int level) {
+  PauseWindow* win = Instance();
+  if (!win) return;
+  win->faultLevel = level;
+  WindowMgr::Instance().OpenWindow<PauseWindow>(true);
+}
+
+void PauseWindow::OnPreOpen() {
+  LevelMgr::DragonCanMove = false;
+  // Restarting a level that cannot be built would only show this again.
+  const bool fault = faultLevel >= 0;
+  Util::SetText(txtTitle, fault ? "Cannot play" : "Paused");
+  if (fault) Util::SetTextFormat(txtMsg, "Level {0}'s files are damaged.", {std::to_string(faultLevel + 1)});
+  else Util::SetText(txtMsg, "The dragons are waiting.");
+  Util::SetText(txtContinue, fault ? "Next level" : "Continue");
+  if (btnRestart) btnRestart->gameObject()->SetActive(!fault);
+}
+
+void PauseWindow::OnPreClose() {
+  BaseWindow::OnPreClose();
+  faultLevel = -1;
+}
 
 void PauseWindow::OnClose() {
   BaseWindow::OnClose();
   LevelMgr::DragonCanMove = true;
+  if (nextLevel_ < 0) return;
+  LevelMgr& mgr = LevelMgr::Instance();
+  if (mgr.levelInfo) mgr.levelInfo->SetCurLevel(nextLevel_);
+  nextLevel_ = -1;
+  Send::SendMsg(SendType::NextLevel, MsgArgs::Of(false));
 }
 
 void PauseWindow::InitMsg() {
-  CtrlFinder::OnClick(btnContinue, [this] { CloseWindow(); });
+  CtrlFinder::OnClick(btnContinue, [this] { OnBtnContinueClick(); });
   CtrlFinder::OnClick(btnRestart, [this] { OnBtnRestartClick(); });
   CtrlFinder::OnClick(btnHome, [this] { OnBtnHomeClick(); });
   soundSwitches.InitBtn();
@@ -36,6 +69,13 @@ void PauseWindow::InitMsg() {
 void PauseWindow::ClearMsg() {
   CtrlFinder::ClearClicks({btnContinue, btnRestart, btnHome});
   soundSwitches.ClearBtn();
+}
+
+void PauseWindow::OnBtnContinueClick() {
+  // The next level is built once the notice has gone: it may be damaged too and bring the
+  // notice back.
+  if (faultLevel >= 0) nextLevel_ = faultLevel + 1;
+  CloseWindow();
 }
 
 void PauseWindow::OnBtnRestartClick() {

@@ -1,6 +1,8 @@
-// Installs the back key, the game-over receiver, the prop and slot offers, and the battle queries.
+// Installs the back key, the game-over receiver, the prop and slot offers, the notice of a level
+// that cannot be played, and the battle queries.
 #include "ui/ScreenHooks.h"
 
+#include "battle/CastleView.h"
 #include "battle/CastleViewMgr.h"
 #include "battle/TurretCacheView.h"
 #include "dragon/LevelOverGate.h"
@@ -8,6 +10,7 @@
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleQueries.h"
 #include "ui/GameOverWindow.h"
+#include "ui/PauseWindow.h"
 #include "ui/ScreenKeys.h"
 
 void ScreenHooks::Install() {
@@ -18,6 +21,8 @@ void ScreenHooks::Install() {
   // A broken prop ball (the chain has already left out Repel and a dragon's last ball) offers
   // its prop.
   ZumaBallCtrl::PropOfferHook = [](PropType prop) { ADRewardsWindow::OpenWindow(false, prop, -1); };
+  // A level whose files are damaged is told of, with the way on.
+  CastleView::LevelFaultHook = [](int level, const std::string&) { PauseWindow::ShowLevelFault(level); };
   // A tapped lock sign offers that slot.
   TurretCacheView::LockSignHook = [](int parkIndex) {
     ADRewardsWindow::OpenWindow(false, PropType::UnlockTurret, parkIndex);

@@ -21,8 +21,10 @@ namespace {
 bool PassesBack(const std::string& name) { return name == "TbMsgTipWindow" || name == "LoadingWindow"; }
 bool KeepsBack(const std::string& name) {
   // The first-failure gift must be taken: the guide behind it only revives with its ticket.
+  // Behind the notice of a level that cannot be played there is no battle to go back to.
+  const PauseWindow* pause = name == PauseWindow::kTypeName ? PauseWindow::Instance() : nullptr;
   return name == MainWindow::kTypeName || name == GameOverWindow::kTypeName ||
-         name == NewbiePackWindow::kTypeName || name == "LocalRewardAdWindow";
+         name == NewbiePackWindow::kTypeName || name == "LocalRewardAdWindow" || (pause && pause->faultLevel >= 0);
 }
 }  // namespace
 

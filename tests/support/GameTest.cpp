@@ -1,6 +1,7 @@
 // Resets singletons, engine, window types and the screens' hooks before and after each test.
 #include "support/GameTest.h"
 
+#include "battle/CastleView.h"
 #include "battle/TurretCacheView.h"
 #include "dragon/ZumaBallCtrl.h"
 #include "engine/assets/AssetDb.h"
@@ -20,6 +21,7 @@ void ResetWorld() {
   // The screens' hooks into the battle, so that no test inherits another's.
   ZumaBallCtrl::PropOfferHook = nullptr;
   TurretCacheView::LockSignHook = nullptr;
+  CastleView::LevelFaultHook = nullptr;
 }
 
 GameTest::GameTest() { ResetWorld(); }

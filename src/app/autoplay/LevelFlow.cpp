@@ -5,6 +5,7 @@
 
 #include "app/GameRunner.h"
 #include "app/autoplay/AutoplayBot.h"
+#include "battle/CastleView.h"
 #include "dragon/LevelOverGate.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -25,6 +26,7 @@
 #include "ui/GameOverWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/NewbiePackWindow.h"
+#include "ui/PauseWindow.h"
 #include "ui/RateWindow.h"
 
 namespace {
@@ -33,6 +35,16 @@ constexpr int kPressGap = 30;
 
 int64_t Frame() { return dg::Engine::Current().clock().frameCount(); }
 double Now() { return dg::Engine::Current().clock().time(); }
+
+// A window's button, or none while the window cannot be made: the press then times out
+// instead of touching a window that failed to load.
+template <class W>
+std::function<dg::Button*()> ButtonOf(dg::Button* W::*button) {
+  return [button]() -> dg::Button* {
+    W* w = W::Instance();
+    return w ? w->*button : nullptr;
+  };
+}
 
 void Print(const std::string& text) {
   if (!LevelFlow::printLines) return;
@@ -95,14 +107,20 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
     if (!flow) return;
     if (revived) {
       if (flow->bot_) {
-        flow->Press([] { return NewbiePackWindow::Instance()->firstFailRewardBtn; });
-        flow->Press([] { return GameOverWindow::Instance()->firstFailBtn; });
+        flow->Press(ButtonOf(&NewbiePackWindow::firstFailRewardBtn));
+        flow->Press(ButtonOf(&GameOverWindow::firstFailBtn));
       }
       return;
     }
     // Acted on in the next update, outside the routine that reported it.
     flow->pendingOver_ = win;
   });
+  // The screens still tell of a level that cannot be built; the flow hears of it as well.
+  f->screensFaultHook_ = CastleView::LevelFaultHook;
+  CastleView::LevelFaultHook = [self, screens = f->screensFaultHook_](int level, const std::string& problem) {
+    if (screens) screens(level, problem);
+    if (LevelFlow* flow = self.Get()) flow->pendingFault_ = Fault{level, problem};
+  };
   Send::RegisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(f, &LevelFlow::OnLevelBuilt));
   return f;
 }
@@ -110,6 +128,7 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
 void LevelFlow::OnDestroy() {
   Send::UnregisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(this, &LevelFlow::OnLevelBuilt));
   LevelOverGate::Clear();
+  CastleView::LevelFaultHook = screensFaultHook_;
   if (auto* input = &dg::Engine::Current().Service<dg::InputSystem>()) input->SetPushObserver(nullptr);
 }
 
@@ -139,10 +158,14 @@ void LevelFlow::Update() {
   // On the main screen the bot presses Play.
   if (bot_ && presses_.empty() && GameStateMgr::Instance().curState == GameState::Main) {
     MainWindow* home = MainWindow::Instance();
-    if (home && home->hasOpen && !home->inChangeWindow) Press([] { return MainWindow::Instance()->btnPlay; });
+    if (home && home->hasOpen && !home->inChangeWindow) Press(ButtonOf(&MainWindow::btnPlay));
   }
   if (bot_) AnswerPropOffer();
-  if (pendingOver_) {
+  if (pendingFault_) {
+    const Fault fault = std::move(*pendingFault_);
+    pendingFault_.reset();
+    OnLevelFault(fault.level, fault.problem);
+  } else if (pendingOver_) {
     const bool win = *pendingOver_;
     pendingOver_.reset();
     OnLevelOver(win);
@@ -192,6 +215,25 @@ void LevelFlow::OnLevelOver(bool win) {
   Continue(win);
 }
 
+void LevelFlow::OnLevelFault(int level, const std::string& problem) {
+  run_.built = false;
+  unfinishedLine_.clear();
+  run_.attempt = 1;
+  auto& lm = LevelMgr::Instance();
+  const int mapId = lm.curData ? lm.curData->LevelID : -1;
+  CountLine("Level " + std::to_string(level) + " map " + std::to_string(mapId) + " road " + LevelMgr::GetMapStr(level) +
+                ": cannot be played, " + problem,
+            false, level, 1);
+  // A run that plays levels for a result fails; a player just goes on.
+  if (bot_ || replay_) exitCode_ = 1;
+  if (options_.levelsGiven && level + 1 > options_.levelTo) {
+    Finish();
+    return;
+  }
+  // The notice's Next level, as a player would press it.
+  if (bot_) Press(ButtonOf(&PauseWindow::btnContinue));
+}
+
 void LevelFlow::CountLine(const std::string& line, bool win, int level, int attempt) {
   lines_.push_back(line);
   Print(line);
@@ -221,11 +263,11 @@ void LevelFlow::Continue(bool win) {
   if (!bot_) return;
   if (win) {
     // The rating question comes up over the second win; the bot answers "later".
-    if (WindowMgr::Instance().IsOpen(std::string(RateWindow::kTypeName))) Press([] { return RateWindow::Instance()->btnLater; });
-    Press([] { return GameOverWindow::Instance()->btnNext; });
+    if (WindowMgr::Instance().IsOpen(std::string(RateWindow::kTypeName))) Press(ButtonOf(&RateWindow::btnLater));
+    Press(ButtonOf(&GameOverWindow::btnNext));
   } else {
-    Press([] { return GameOverWindow::Instance()->btnCloseBg; });
-    Press([] { return GameOverWindow::Instance()->btnRestart; });
+    Press(ButtonOf(&GameOverWindow::btnCloseBg));
+    Press(ButtonOf(&GameOverWindow::btnRestart));
   }
 }
 
@@ -241,8 +283,8 @@ void LevelFlow::AnswerPropOffer() {
   if (offerAnswered_) return;
   offerAnswered_ = true;
   std::function<dg::Button*()> answer;
-  if (MyAdManager::ADTicketCount() > 0) answer = [] { return ADRewardsWindow::Instance()->btnTicket; };
-  else answer = [] { return ADRewardsWindow::Instance()->btnClose; };
+  if (MyAdManager::ADTicketCount() > 0) answer = ButtonOf(&ADRewardsWindow::btnTicket);
+  else answer = ButtonOf(&ADRewardsWindow::btnClose);
   // It covers whatever else the bot meant to press, so it goes first.
   if (presses_.empty()) Press(std::move(answer));
   else presses_.push_front(std::move(answer));

@@ -66,6 +66,8 @@ class LevelFlow : public dg::Component {
 
   void OnLevelBuilt(const MsgArgs& args);
   void OnLevelOver(bool win);
+  // A level that could not be built: counted as lost, the run fails, the bot goes on past it.
+  void OnLevelFault(int level, const std::string& problem);
   void Continue(bool win);
   // Prints a level's line and counts it in the summary.
   void CountLine(const std::string& line, bool win, int level, int attempt);
@@ -89,6 +91,12 @@ class LevelFlow : public dg::Component {
   int taps_ = 0;
   LevelRun run_;
   std::optional<bool> pendingOver_;
+  struct Fault {
+    int level;
+    std::string problem;
+  };
+  std::optional<Fault> pendingFault_;
+  std::function<void(int, const std::string&)> screensFaultHook_;  // the screens' own, given back at the end
   std::deque<std::function<dg::Button*()>> presses_;
   int64_t nextPressFrame_ = 0;
   int64_t pressDeadline_ = 0;
