@@ -154,7 +154,9 @@ TEST_P(DamagedInstallTest, EndsWithAMessageAndAGameThatGoesOnOrARefusedStart) {
   auto [code, out] = Play(assets);
   // 128 and above: killed by a signal, a crash or the minute running out.
   ASSERT_TRUE(code >= 0 && code < 128) << "exit " << code << "\n" << out;
-  if (!c.expect.empty()) EXPECT_NE(out.find(c.expect), std::string::npos) << c.expect << "\n" << out;
+  if (!c.expect.empty()) {
+    EXPECT_NE(out.find(c.expect), std::string::npos) << c.expect << "\n" << out;
+  }
   switch (c.outcome) {
     case Outcome::Refused:
       EXPECT_EQ(code, 1) << out;
@@ -192,7 +194,7 @@ TEST(ForeignAssetFolder, IsRefusedWithAMessage) {
   dgtest::TempDir dir;
   dir.Write("unrelated/notes.txt", "shopping list");
   dir.Write("unrelated/ui/readme.md", "# not a game");
-  for (const fs::path folder : {dir.path() / "empty", dir.path() / "unrelated"}) {
+  for (const fs::path& folder : {dir.path() / "empty", dir.path() / "unrelated"}) {
     fs::create_directories(folder);
     auto [code, out] = dgtest::RunCommand("timeout -s KILL 60 " + std::string(DG_GAME_EXE) + " --headless --assets " +
                                           Quote(folder) + " --data-dir " + Quote(dir.path() / "data") + " --frames 60");
