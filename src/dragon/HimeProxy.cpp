@@ -155,5 +155,7 @@ bool HimeProxy::IsIconShown(int index) const {
 void HimeProxy::Recycle() {
   StopIdle();
   moveTw_.Kill();
+  // Pooled: the next level's princess starts from her default pose, not this one's end.
+  if (dg::Animator* a = m_anim.Get()) a->Rebind();
   ObjectPool::Instance().Recycle(gameObject(), true);
 }

@@ -5,7 +5,6 @@
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/GameStateMgr.h"
-#include "progression/level/LevelMgr.h"
 #include "ui/ScreenChange.h"
 #include "framework/window/CtrlFinder.h"
 
@@ -17,13 +16,6 @@ void PauseWindow::InitCtrl() {
   btnHome = CtrlFinder::Get<dg::Button>(transform(), "Root/bg/btn_home");
   btnContinue = CtrlFinder::Get<dg::Button>(transform(), "Root/bg/btn_continue");
   soundSwitches.Bind(CtrlFinder::Tr(transform(), "Root/bg/sound"));
-}
-
-void PauseWindow::OnPreOpen() { LevelMgr::DragonCanMove = false; }
-
-void PauseWindow::OnClose() {
-  BaseWindow::OnClose();
-  LevelMgr::DragonCanMove = true;
 }
 
 void PauseWindow::InitMsg() {

@@ -26,8 +26,6 @@ class PauseWindow : public BaseWindowWrapper<PauseWindow> {
   bool inChangeWindow = false;        // the way home is under way
 
   void InitCtrl() override;
-  void OnPreOpen() override;
-  void OnClose() override;
   void InitMsg() override;
   void ClearMsg() override;
 
