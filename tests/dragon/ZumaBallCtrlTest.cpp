@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
+#include "framework/state/DragonHold.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/data/RefLevelMap.h"
 
