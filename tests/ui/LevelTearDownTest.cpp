@@ -1,6 +1,6 @@
 // What a level starts ends with it: a rebuild (restart, home and back, retry) finds no armed
-// Eliminate, no sort under way, no princess pose of the last level and no effect played by
-// the tear-down.
+// Eliminate, no sort under way, no princess pose or pending end of the last level and no
+// effect played by the tear-down.
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
@@ -34,6 +34,11 @@ class LevelTearDownTest : public dgtest::BattleScreensTest {
     ASSERT_TRUE(TapButton(MainWindow::Instance()->btnPlay));
     ASSERT_TRUE(StepUntil([] { return GameStateMgr::Instance().curState == GameState::Battle; }, 3));
     StepSeconds(1.2f);  // the transition uncovers the board
+  }
+  // Leaves the dragon alone at double speed until it catches the princess.
+  void LoseTheLevel() {
+    ASSERT_TRUE(TapButton(hud().btnSpeed));
+    ASSERT_TRUE(StepUntil([] { return LevelMgr::IsOver; }, 300));
   }
   bool SpecialTipShown() {
     TbMsgTipWindow* tip = TbMsgTipWindow::Instance();
@@ -85,8 +90,7 @@ TEST_F(LevelTearDownTest, ASortUnderWayEndsWithItsLevel) {
 TEST_F(LevelTearDownTest, ThePrincessStartsARetriedLevelInHerDefaultPose) {
   GameOverWindow::SetIsFirstGameOver(false);  // straight to the revive offer, no gift
   Enter(6);
-  ASSERT_TRUE(TapButton(hud().btnSpeed));
-  ASSERT_TRUE(StepUntil([] { return LevelMgr::IsOver; }, 300));  // the untouched dragon gets her
+  LoseTheLevel();
   ASSERT_EQ(chain().himeProxy()->anim()->currentStateName(), "Defeated");
   ASSERT_TRUE(StepUntil([this] { return IsOpen("GameOverWindow"); }, 3));
   StepSeconds(0.4f);
@@ -98,6 +102,17 @@ TEST_F(LevelTearDownTest, ThePrincessStartsARetriedLevelInHerDefaultPose) {
   dg::Animator* anim = chain().himeProxy()->anim();
   EXPECT_EQ(anim->currentStateName(), "Normal");
   EXPECT_EQ(anim->GetInteger("State"), 0);
+}
+
+TEST_F(LevelTearDownTest, AnEndStillOnItsWayToTheWindowDiesWithItsLevel) {
+  GameOverWindow::SetIsFirstGameOver(false);
+  Enter(6);
+  LoseTheLevel();
+  RestartFromPause();  // before the game-over window, which waits two seconds
+  StepSeconds(HimeProxy::kOverDelay + 1);
+  EXPECT_FALSE(IsOpen("GameOverWindow"));
+  EXPECT_FALSE(LevelMgr::IsOver);
+  EXPECT_TRUE(LevelMgr::DragonCanMove);
 }
 
 TEST_F(LevelTearDownTest, TheTearDownPlaysNoUnlockBurstForTheNextLevel) {
