@@ -18,10 +18,10 @@ namespace {
 class LevelTearDownTest : public dgtest::BattleScreensTest {
  protected:
   PauseWindow& pause() { return *PauseWindow::Instance(); }
-  // Pause, then Restart: the level is built again in place.
+  // Pause, then Restart as soon as the window is big enough to hit: the level is built again.
   void RestartFromPause() {
     ASSERT_TRUE(TapButton(hud().btnPause));
-    StepSeconds(0.3f);
+    StepSeconds(0.1f);
     ASSERT_TRUE(TapButton(pause().btnRestart));
   }
   // Pause, Home, and Play again from the main screen.
@@ -47,21 +47,39 @@ class LevelTearDownTest : public dgtest::BattleScreensTest {
 };
 
 TEST_F(LevelTearDownTest, ARebuildEndsAnArmedEliminateAndTheNextTapTakesATurret) {
+  struct Case {
+    const char* name;
+    bool home;    // home and Play again, else Restart
+    bool flying;  // the eliminated basket is still on its way to the chain
+  };
   Enter(6);
-  for (bool home : {false, true}) {
-    SCOPED_TRACE(home ? "home and back" : "restart");
+  for (Case c : {Case{"restart while the basket flies", false, true}, Case{"restart while aiming", false, false},
+                 Case{"home while aiming", true, false}}) {
+    SCOPED_TRACE(c.name);
+    auto& props = Record(SendType::UseProp);
     ASSERT_TRUE(TapProp(PropType::Eliminate, 1));
     StepSeconds(0.6f);
     ASSERT_TRUE(LevelMgr::InUseEliminateProp);
     ASSERT_TRUE(SpecialTipShown());
-    if (home) HomeAndBack();
+    if (c.flying) {
+      BasketView* sent = FreeBasket();
+      ASSERT_NE(sent, nullptr);
+      TapBasket(sent);
+      ASSERT_FALSE(LevelMgr::InUseEliminateProp);
+    }
+    if (c.home) HomeAndBack();
     else RestartFromPause();
-    StepSeconds(0.6f);
+    StepSeconds(0.1f);
+    const int balls = LevelMgr::Instance().CurProductCount;
+    StepSeconds(0.5f);
     EXPECT_FALSE(LevelMgr::InUseEliminateProp);
     EXPECT_FALSE(SpecialTipShown());
     EXPECT_FLOAT_EQ(view().speedMul, 1);
     EXPECT_TRUE(LevelMgr::DragonCanMove);
     EXPECT_FLOAT_EQ(hud().propParent->anchoredPosition().y, 0);  // the prop bar is back up
+    EXPECT_EQ(LevelMgr::Instance().CurProductCount, balls);     // no strike in the new level
+    for (const MsgArgs& a : props)  // nor a landing, ever: the rebuild came first
+      EXPECT_FALSE(a.Get<PropType>(0) == PropType::Eliminate && !a.Get<bool>(1));
     const float head = Head();
     StepSeconds(0.5f);
     EXPECT_NE(Head(), head);
