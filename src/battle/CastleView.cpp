@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/bus/Send.h"
 #include "framework/pool/ObjectPool.h"
+#include "framework/state/DragonHold.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "levelmodel/config/DifficultyMode.h"
 #include "progression/level/LevelMgr.h"
@@ -48,6 +49,7 @@ void CastleView::RefreshLevel() {
 }
 
 void CastleView::ResetView() {
+  DisarmEliminate();
   if (ItemGo) ItemGo->SetActive(false);
   if (BasketPile) BasketPile->Recycle();
   if (turretCacheProxy) turretCacheProxy->Recycle();
@@ -99,6 +101,18 @@ void CastleView::InitView() {
   LevelMgr::Instance().ResetProductCount();
 }
 
+void CastleView::DisarmEliminate() {
+  // Armed, or its basket still on the way to the chain (the hold lasts until it lands).
+  const bool aiming = LevelMgr::InUseEliminateProp;
+  if (aiming || DragonHold::IsHeld(DragonHold::kEliminate)) {
+    LevelMgr::InUseEliminateProp = false;
+    DragonHold::Release(DragonHold::kEliminate);
+    if (aiming) TbMsgTipWindow::HideSpecialTip();
+    Send::SendMsg(SendType::ShowBottomProp, MsgArgs::Of(false));
+  }
+  speedMul = LevelMgr::InUseReducerProp ? 0.5f : 1.0f;
+}
+
 void CastleView::OnUpdate() {
   if (zumaCtrl) zumaCtrl->OnUpdate(DragonMoveSpeed * (speedMul * static_cast<float>(LevelMgr::DragonMoveSpeedMul)));
 }
@@ -116,13 +130,13 @@ void CastleView::UseProp(PropType propType, bool use, int turretPoint) {
   switch (propType) {
     case PropType::Eliminate:
       if (use) {
-        LevelMgr::DragonCanMove = false;
+        DragonHold::Hold(DragonHold::kEliminate);
         TbMsgTipWindow::ShowSpecialTip("Tap the box you want to move");
         Send::SendMsg(SendType::ShowBottomProp, MsgArgs::Of(true));
         LevelMgr::InUseEliminateProp = true;
         speedMul = 0;
       } else {
-        LevelMgr::DragonCanMove = true;
+        DragonHold::Release(DragonHold::kEliminate);
         TbMsgTipWindow::HideSpecialTip();
         Send::SendMsg(SendType::ShowBottomProp, MsgArgs::Of(false));
         speedMul = LevelMgr::InUseReducerProp ? 0.5f : 1.0f;

@@ -49,6 +49,7 @@ class CastleView {
 
   void StartBattle(BattleState state);
   void RefreshLevel();
+  // Tear-down: everything the level started goes, an armed Eliminate included.
   void ResetView();
   void InitView();
   void Relive();
@@ -59,6 +60,8 @@ class CastleView {
   bool HasCanUseBasket() const;
   bool HasUnlockFullTurret() const;
   ZumaBallView* GetZumaTarget(ColorType color);
+  // Ends an armed (or flying) Eliminate without its strike: aim, tip, bar, hold and speed.
+  void DisarmEliminate();
 
   // The background suffix of a level: ((lv / 3) mod 3) + 1.
   static int BackgroundIndex(int lv) { return (lv / 3) % 3 + 1; }

@@ -75,7 +75,10 @@ void TurretCacheView::Recycle() {
   targetZumaView.Reset();
   // The model's park of the last level is gone by now; the state change must not reach it.
   turretInfo = nullptr;
-  Unlock(defaultState);
+  // Back to the level's start without a show: a tear-down plays no unlock burst.
+  m_State = defaultState;
+  SetLockSign(m_State != TurretState::Forever);
+  if (unlockPs) unlockPs->Stop(true);
   for (BulletProxy* b : inFlyBulletProxy) b->Recycle();
   inFlyBulletProxy.clear();
   RemBulletCount = 0;

@@ -124,8 +124,8 @@ void HimeProxy::End(bool win) {
   ShowIcon(win ? 2 : 1, true);
   if (dg::Animator* a = m_anim.Get()) a->SetInteger("State", win ? 2 : 1);
   LevelMgr::IsOver = true;
-  // On the shared runner, so the window still opens after the princess is recycled.
-  CoDelegator::StartRoutine(OpenOverLater(win), "HimeOver");
+  // The end belongs to this level: a tear-down before the window opens stops it (Recycle).
+  overCor_ = CoDelegator::StartRoutine(OpenOverLater(win), "HimeOver");
 }
 
 void HimeProxy::Defeated() { End(false); }
@@ -156,6 +156,10 @@ bool HimeProxy::IsIconShown(int index) const {
 
 void HimeProxy::Recycle() {
   StopIdle();
+  if (overCor_.valid()) CoDelegator::StopRoutine(overCor_);
+  overCor_ = {};
   moveTw_.Kill();
+  // Pooled: the next level's princess starts from her default pose, not this one's end.
+  if (dg::Animator* a = m_anim.Get()) a->Rebind();
   ObjectPool::Instance().Recycle(gameObject(), true);
 }

@@ -63,4 +63,5 @@ class HimeProxy : public dg::Component {
   PathProxy* pathProxy = nullptr;
   dg::Tween moveTw_;
   dg::RoutineHandle idleCor_;
+  dg::RoutineHandle overCor_;  // the wait from the end to the game-over window
 };

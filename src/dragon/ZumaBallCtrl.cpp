@@ -378,6 +378,10 @@ void ZumaBallCtrl::OnResetDone() {
 }
 
 void ZumaBallCtrl::Recycle() {
+  // A sort under way belongs to this level's dragons; the next level starts unsorted.
+  if (sortCod.valid()) CoDelegator::StopRoutine(sortCod);
+  sortCod = {};
+  InSort = false;
   while (!looseBalls_.empty()) RemoveLooseBall(looseBalls_.back());
   loosePassengers_.clear();
   for (auto& d : dragonViews) d->Recycle();

@@ -80,13 +80,6 @@ AdType ADRewardsWindow::AdTypeOf(PropType prop) {
   }
 }
 
-void ADRewardsWindow::OnPreOpen() { LevelMgr::DragonCanMove = false; }
-
-void ADRewardsWindow::OnClose() {
-  BaseWindow::OnClose();
-  LevelMgr::DragonCanMove = true;
-}
-
 void ADRewardsWindow::InitMsg() {
   CtrlFinder::OnClick(btnClose, [this] { CloseWindow(); });
   CtrlFinder::OnClick(btnClose2, [this] { CloseWindow(); });

@@ -39,8 +39,6 @@ class ADRewardsWindow : public BaseWindowWrapper<ADRewardsWindow> {
   static AdType AdTypeOf(PropType prop);
 
   void InitCtrl() override;
-  void OnPreOpen() override;
-  void OnClose() override;
   void InitMsg() override;
   void ClearMsg() override;
 

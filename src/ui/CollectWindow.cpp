@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "framework/tables/RefCollect.h"
 #include "framework/util/Util.h"
-#include "progression/level/LevelMgr.h"
 #include "ui/PlayerProgress.h"
 #include "framework/window/CtrlFinder.h"
 
@@ -23,15 +22,7 @@ void CollectWindow::InitCtrl() {
   CtrlFinder::SetActive(entryTemplate, false);
 }
 
-void CollectWindow::OnPreOpen() {
-  RefreshList();
-  LevelMgr::DragonCanMove = false;
-}
-
-void CollectWindow::OnClose() {
-  BaseWindow::OnClose();
-  LevelMgr::DragonCanMove = true;
-}
+void CollectWindow::OnPreOpen() { RefreshList(); }
 
 void CollectWindow::InitMsg() {
   CtrlFinder::OnClick(btnClose, [this] { CloseWindow(); });

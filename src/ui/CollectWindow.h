@@ -28,7 +28,6 @@ class CollectWindow : public BaseWindowWrapper<CollectWindow> {
 
   void InitCtrl() override;
   void OnPreOpen() override;
-  void OnClose() override;
   void InitMsg() override;
   void ClearMsg() override;
   void RefreshList();

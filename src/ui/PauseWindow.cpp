@@ -34,7 +34,6 @@ void PauseWindow::ShowLevelFault(int level) {
 }
 
 void PauseWindow::OnPreOpen() {
-  LevelMgr::DragonCanMove = false;
   // Restarting a level that cannot be built would only show this again.
   const bool fault = faultLevel >= 0;
   Util::SetText(txtTitle, fault ? "Cannot play" : "Paused");
@@ -51,7 +50,6 @@ void PauseWindow::OnPreClose() {
 
 void PauseWindow::OnClose() {
   BaseWindow::OnClose();
-  LevelMgr::DragonCanMove = true;
   if (nextLevel_ < 0) return;
   LevelMgr& mgr = LevelMgr::Instance();
   if (mgr.levelInfo) mgr.levelInfo->SetCurLevel(nextLevel_);

@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
+#include "framework/state/DragonHold.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/data/RefLevelMap.h"
 
@@ -80,9 +81,9 @@ TEST_F(ControllerTest, TargetsComeFromTheShootAreaUnlessAtkRangeRuns) {
   ASSERT_TRUE(StepUntil([&] { return !ctrl->inShootAreaBallList.empty(); }, 30));
   ZumaBallView* inArea = ctrl->inShootAreaBallList.front();
   EXPECT_EQ(ctrl->GetInShootAreaZumaBall(inArea->colorType), inArea);
-  LevelMgr::DragonCanMove = false;
+  DragonHold::Hold("PauseWindow");
   EXPECT_EQ(ctrl->GetInShootAreaZumaBall(inArea->colorType), nullptr);
-  LevelMgr::DragonCanMove = true;
+  DragonHold::Release("PauseWindow");
 }
 
 TEST_F(ControllerTest, ForcedDestructionSettlesTheRestWithClearColor) {

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
+#include "framework/state/DragonHold.h"
 #include "progression/level/LevelMgr.h"
 #include "support/GameTest.h"
 
@@ -79,10 +80,10 @@ TEST_F(PropsTest, ReducerRunsTenSecondsOfUncoveredTimeAndEndsOnce) {
   Send::SendMsg(SendType::UseProp, MsgArgs::Of(PropType::Reducer, true));
   Battle(4);
   EXPECT_NEAR(mgr.GetReducerProgress(), 0.6f, 1e-3f);
-  LevelMgr::DragonCanMove = false;  // a pause window covers the battle for 30 seconds
+  DragonHold::Hold("PauseWindow");  // a pause window covers the battle for 30 seconds
   Battle(30);
   EXPECT_TRUE(LevelMgr::InUseReducerProp);
-  LevelMgr::DragonCanMove = true;
+  DragonHold::Release("PauseWindow");
   Battle(5.9f);
   EXPECT_TRUE(ends.empty());
   Battle(0.2f);

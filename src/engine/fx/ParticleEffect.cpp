@@ -48,6 +48,8 @@ float ParticleEffect::Random01() {
 }
 
 void ParticleEffect::Play() {
+  // A hidden effect would keep its burst and show it whenever it is shown next.
+  if (!isActiveAndEnabled()) return;
   emitting_ = true;
   time_ = 0;
   rateCarry_ = 0;

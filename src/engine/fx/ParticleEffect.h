@@ -33,6 +33,7 @@ class ParticleEffect : public Component, public ParticleSource {
   void SetEmission(const ParticleEmission& e);
 
   // Starts emitting from the beginning of the duration; particles already alive stay.
+  // Does nothing while the effect is inactive or disabled.
   void Play();
   // Stops emitting; with `clear` the living particles vanish too.
   void Stop(bool clear = false);

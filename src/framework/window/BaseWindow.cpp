@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/state/DragonHold.h"
 #include "framework/window/MaskItemView.h"
 #include "framework/window/WindowMgr.h"
 
@@ -32,7 +33,10 @@ void BaseWindow::Awake() {
   rect = dynamic_cast<dg::RectTransform*>(transform());
 }
 
-void BaseWindow::OnDestroy() { KillTweens(); }
+void BaseWindow::OnDestroy() {
+  KillTweens();
+  DragonHold::Release(WindowName());
+}
 
 void BaseWindow::KillTweens() {
   tweener.Kill();
@@ -62,6 +66,8 @@ void BaseWindow::CloseWindow() { WindowMgr::Instance().CloseWindow(WindowName())
 void BaseWindow::DoOpen(bool needMask) {
   if (hasOpen) return;
   hasOpen = true;
+  // A pop-up over the battle holds the dragons from the moment it starts opening.
+  if (windowInfo()->windowType == WindowType::Modal) DragonHold::Hold(WindowName());
   ResetWindow();
   OnPreOpen();
   InitMsg();
@@ -136,7 +142,7 @@ void BaseWindow::DoClose(bool needPlay) {
   ClearMsg();
   OnPreClose();
   if (needPlay) PlayCloseAnim();
-  else OnClose();
+  else Closed();
 }
 
 void BaseWindow::PlayCloseAnim() {
@@ -148,11 +154,11 @@ void BaseWindow::PlayCloseAnim() {
   auto setAlpha = [group](float a) { group->SetAlpha(a); };
   auto closed = [this] {
     tweener = {};
-    OnClose();
+    Closed();
   };
   switch (info->closeAnimType) {
     case OpenAnimType::None:
-      OnClose();
+      Closed();
       break;
     case OpenAnimType::Position:
       info->defaultPos = OffScreenPosition();
@@ -173,7 +179,7 @@ void BaseWindow::PlayCloseAnim() {
       tweener = dg::Tweens::Scale(t, 0.0f, info->animTime).SetUpdate(true).OnComplete(closed);
       break;
     case OpenAnimType::Custom:
-      OnClose();
+      Closed();
       dg::Log::Error("未实现");
       break;
   }
@@ -194,3 +200,9 @@ void BaseWindow::OnPreClose() {
 }
 
 void BaseWindow::OnClose() { gameObject()->SetActive(false); }
+
+void BaseWindow::Closed() {
+  OnClose();
+  // Only once it has gone: the dragons wait out the closing animation too.
+  if (!hasOpen) DragonHold::Release(WindowName());
+}

@@ -68,6 +68,8 @@ class BaseWindow : public dg::Component {
 
  private:
   void KillTweens();
+  // The end of closing: OnClose, then the window lets go of the dragons.
+  void Closed();
   // Where a Position animation starts from (opening) or ends (closing).
   dg::Vector3 OffScreenPosition();
 

@@ -20,7 +20,6 @@
 
 LevelMgr::LevelMgr() {
   IsOver = false;
-  DragonCanMove = true;
   InUseEliminateProp = false;
   InUseReducerProp = false;
   InUseAtkRangeProp = false;

@@ -16,6 +16,7 @@
 #include "levelmodel/model/PersonInfo.h"
 #include "levelmodel/model/TransportInfo.h"
 #include "framework/core/Singleton.h"
+#include "framework/state/DragonHold.h"
 #include "progression/data/LevelData.h"
 #include "progression/level/LevelInfo.h"
 #include "progression/props/PropType.h"
@@ -32,7 +33,8 @@ class LevelMgr : public Singleton<LevelMgr> {
 
   // Process-wide flags; a new manager starts them from their start values.
   static inline bool IsOver = false;
-  static inline bool DragonCanMove = true;
+  // The dragons may move: nothing holds them (see DragonHold for who may).
+  static inline const bool& DragonCanMove = DragonHold::canMove();
   static inline bool InUseEliminateProp = false;
   static inline bool InUseReducerProp = false;
   static inline bool InUseAtkRangeProp = false;

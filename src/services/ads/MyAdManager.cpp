@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
+#include "framework/state/DragonHold.h"
 #include "framework/util/ToolMgr.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "progression/level/LevelMgr.h"
@@ -104,10 +105,11 @@ void MyAdManager::SuccessRewardAD() {
   if (done) done();
 }
 
-void MyAdManager::ADBeforeCallBack() { LevelMgr::DragonCanMove = false; }
+void MyAdManager::ADBeforeCallBack() { DragonHold::Hold(DragonHold::kAdvertisement); }
 
 void MyAdManager::ADAfterCallBack() {
-  LevelMgr::DragonCanMove = true;
+  // Only the advertisement's own hold: an offer or a pause under it still holds the dragons.
+  DragonHold::Release(DragonHold::kAdvertisement);
   ToolMgr::DelayCallBack(
       [] {
         auto done = std::move(interADDoneCallback);

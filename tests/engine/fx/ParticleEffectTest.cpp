@@ -90,6 +90,24 @@ TEST_F(ParticleEffectTest, InactiveEffectsHoldAndActivationPlays) {
   EXPECT_EQ(fx->particleCount(), 5);
 }
 
+TEST_F(ParticleEffectTest, AHiddenEffectIgnoresPlayAndShowsNothingLater) {
+  ParticleEmission e;
+  e.burst = 24;
+  auto* fx = Make(e);
+  for (bool hideObject : {true, false}) {
+    SCOPED_TRACE(hideObject ? "inactive object" : "disabled effect");
+    if (hideObject) fx->gameObject()->SetActive(false);
+    else fx->SetEnabled(false);
+    fx->Play();
+    EXPECT_FALSE(fx->IsEmitting());
+    EXPECT_EQ(fx->particleCount(), 0);
+    if (hideObject) fx->gameObject()->SetActive(true);
+    else fx->SetEnabled(true);
+    Step();
+    EXPECT_EQ(fx->particleCount(), 0);  // nothing saved up for the next showing
+  }
+}
+
 TEST_F(ParticleEffectTest, ReadsItsEmission) {
   ParticleEffect fx;
   fx.ReadProperties(nlohmann::json::parse(
