@@ -1,11 +1,15 @@
 // The stored values behind the process-wide facts and requests, with their defaults.
 #include "engine/core/Application.h"
 
+#ifndef DG_VERSION
+#define DG_VERSION "0.0.0"
+#endif
+
 namespace dg::Application {
 
 namespace {
 struct State {
-  std::string version = "0.3.2";
+  std::string version = DG_VERSION;  // the project version of the build
   std::filesystem::path dataPath = ".";
   int vSyncCount = 1;
   bool neverSleeps = false;
