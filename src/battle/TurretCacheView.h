@@ -73,6 +73,8 @@ class TurretCacheView {
   void AnimEvent(int value);
   void Destory();
   void ShootTarget(ZumaBallView* ball);
+  // A shown turret follows the colour symbols setting.
+  void RefreshSymbol();
 
  private:
   void SetLockSign(bool show);

@@ -1,6 +1,7 @@
 // Pause over a battle: the dragons stand still; continue, restart the level or go home.
 #pragma once
 
+#include "framework/bus/MsgArgs.h"
 #include "framework/sound/SoundSwitchesView.h"
 #include "framework/window/BaseWindowWrapper.h"
 
@@ -23,6 +24,7 @@ class PauseWindow : public BaseWindowWrapper<PauseWindow> {
   dg::Button* btnHome = nullptr;      // "Root/bg/btn_home"
   dg::Button* btnContinue = nullptr;  // "Root/bg/btn_continue"
   SoundSwitchesView soundSwitches;     // "Root/bg/sound": music, sound, volume
+  dg::Button* btnSettings = nullptr;  // "Root/bg/btn_settings": opens the settings window
   bool inChangeWindow = false;        // the way home is under way
 
   void InitCtrl() override;
@@ -33,4 +35,5 @@ class PauseWindow : public BaseWindowWrapper<PauseWindow> {
 
   void OnBtnRestartClick();
   void OnBtnHomeClick();
+  void OnSettingsChange(const MsgArgs& objs);
 };

@@ -15,6 +15,7 @@ struct State {
   bool neverSleeps = false;
   int targetFrameRate = 0;
   int screenRefreshRate = 0;
+  bool fullscreen = false;
 };
 State& S() {
   static State s;
@@ -34,5 +35,7 @@ void SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSe
 int targetFrameRate() { return S().targetFrameRate; }
 void SetScreenRefreshRate(int hertz) { S().screenRefreshRate = hertz; }
 int screenRefreshRate() { return S().screenRefreshRate; }
+void SetFullscreen(bool on) { S().fullscreen = on; }
+bool fullscreen() { return S().fullscreen; }
 
 }  // namespace dg::Application
