@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/bus/Send.h"
 #include "framework/settings/SettingsMgr.h"
+#include "framework/util/Util.h"
 #include "framework/window/CtrlFinder.h"
 #include "ui/PauseWindow.h"
 
@@ -19,7 +20,8 @@ constexpr const char* kSwitchPaths[SettingsWindow::kSettingCount] = {
     "Root/bg/btn_music",       "Root/bg/btn_sound",      "Root/bg/btn_symbols",
     "Root/bg/btn_focus_pause", "Root/bg/btn_focus_mute", "Root/bg/btn_fullscreen"};
 // An off switch: its button greyed, so the state reads without the label.
-const dg::Color kOffTint{0.55f, 0.55f, 0.58f, 1.0f};
+constexpr const char* kOffFace = "btn_round_white";
+const dg::Color kOffTint{0.62f, 0.62f, 0.66f, 1.0f};
 
 void Changed() { Send::SendMsg(SendType::SettingsChange); }
 }  // namespace
@@ -62,6 +64,7 @@ void SettingsWindow::InitCtrl() {
     if (!t) continue;
     sw.button = t->gameObject()->GetComponent<dg::Button>();
     sw.face = t->gameObject()->GetComponent<dg::Image>();
+    if (sw.face) sw.onFace = sw.face->sprite();
     sw.off = CtrlFinder::Go(t, "off");
   }
   btnClose = CtrlFinder::Get<dg::Button>(root, "Root/bg/btn_close");
@@ -104,7 +107,10 @@ void SettingsWindow::Refresh() {
     const Switch& sw = switches[static_cast<size_t>(i)];
     const bool on = IsOn(static_cast<Setting>(i));
     CtrlFinder::SetActive(sw.off, !on);
-    if (sw.face) sw.face->SetColor(on ? dg::Color::white() : kOffTint);
+    if (!sw.face) continue;
+    if (on) sw.face->SetSprite(sw.onFace);
+    else Util::SetSprite(sw.face, kOffFace, "UI");
+    sw.face->SetColor(on ? dg::Color::white() : kOffTint);
   }
   const float volume = SettingsMgr::Instance().SoundVolume();
   if (imgVolume) imgVolume->SetFillAmount(volume);

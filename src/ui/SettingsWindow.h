@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include "engine/assets/Sprite.h"
 
 #include "framework/window/BaseWindowWrapper.h"
 
@@ -28,6 +31,7 @@ class SettingsWindow : public BaseWindowWrapper<SettingsWindow> {
     dg::Button* button = nullptr;
     dg::Image* face = nullptr;
     dg::GameObject* off = nullptr;
+    std::optional<dg::Sprite> onFace;  // the template's colour
   };
 
   // The saved value of a switch, and setting it (applied at once).

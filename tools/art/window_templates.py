@@ -165,11 +165,11 @@ main = [
         node("icon", rt((0, 0.5), (0, 0.5), (108, 108), (16, 0)), img("ticket", raycast=False)),
         node("num", rt((0, 0), (1, 1), (-100, 0), (44, 0)), txt("0", 52, bold=True))]),
     sound_switches((-240, -100), (1, 1), (420, 130), 140, 1),
-    gear_button((-100, -250), (1, 1)),
     node("Left", rt((0.5, 0.5), (0.5, 0.5), (200, 400), (-390, 380)), children=[
         side_button("SignIn_Btn", "sign", "Daily", (0, 0), (0.5, 0.5), extra=[
             node("sign", rt((1, 1), (1, 1), (48, 48), (-16, -14)), img("dot_red", raycast=False), active=False)])]),
     side_button("collect_Btn", "collection", "Collection", (390, 380), (0.5, 0.5)),
+    side_button("btn_settings", "settings", "Settings", (-390, 110), (0.5, 0.5)),
     node("lvBG", rt((0.5, 0), (0.5, 0), (640, 150), (0, 700)), children=[
         node("lvBG", rt((0, 0), (1, 1)), img("ribbon_blue", kind="Sliced", border=[48, 40, 48, 40], raycast=False)),
         node("lvBG_boss", rt((0, 0), (1, 1)), img("ribbon_purple", kind="Sliced", border=[48, 40, 48, 40], raycast=False), active=False),
