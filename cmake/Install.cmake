@@ -1,7 +1,7 @@
 # What `cmake --install` puts under the prefix: the game, its assets (with the build's
 # rasterised sprites), the desktop entry, the icons, the AppStream metainfo, the man page and
 # the copyright and changelog.
-# The binary finds <prefix>/share/dragonguard from its own place (Paths::ResolveAssetRoot).
+# The binary, in <prefix>/games, finds <prefix>/share/dragonguard from its own place.
 include(GNUInstallDirs)
 
 set(DG_APPSTREAM_ID "io.github.dragonguard.Dragonguard" CACHE STRING "AppStream component id")
@@ -40,7 +40,8 @@ add_custom_target(docs ALL DEPENDS ${dg_packaged}/dragonguard.6.gz ${dg_packaged
 
 configure_file(${dg_packaging}/dragonguard.metainfo.xml.in ${dg_packaged}/${DG_APPSTREAM_ID}.metainfo.xml @ONLY)
 
-install(TARGETS dragonguard RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian keeps games in <prefix>/games (on every user's PATH).
+install(TARGETS dragonguard RUNTIME DESTINATION games)
 # The SVG sources of the sprites stay behind: the game reads their PNGs.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/dragonguard
         PATTERN art EXCLUDE)

@@ -5,12 +5,12 @@ set(CPACK_PACKAGE_NAME dragonguard)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Dragonguard maintainers <maintainers@users.noreply.c-seed-962d5d56.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle-shooter: stop the dragon before it reaches the princess")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "puzzle-shooter: stop the dragon before it reaches the princess
- A chain of coloured balls, the dragon, crawls along a road towards a
- princess. Tap the baskets below: a basket whose way out is clear flies to a
- free turret slot and fires one bullet per seat at balls of its own colour.
- Clear every ball to save the princess. Boosters slow the dragon, sort its
- colours, widen the turrets' reach or open another turret slot.")
+# CPack puts the summary first and indents these lines as the long description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A chain of coloured balls, the dragon, crawls along a road towards a
+princess. Tap the baskets below: a basket whose way out is clear flies to a
+free turret slot and fires one bullet per seat at balls of its own colour.
+Clear every ball to save the princess. Boosters slow the dragon, sort its
+colours, widen the turrets' reach or open another turret slot.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

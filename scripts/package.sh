@@ -20,7 +20,7 @@ deb=${debs[0]}
 
 failed=false
 # Lintian runs as a normal user only when asked to run as root; its warnings are listed in the README.
-if ! lintian --allow-root --fail-on error --no-tag-display-limit "$deb"; then
+if ! lintian --allow-root --fail-on error --tag-display-limit 0 "$deb"; then
   echo "error: lintian found errors in $deb" >&2
   failed=true
 fi

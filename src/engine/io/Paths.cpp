@@ -17,7 +17,7 @@ std::filesystem::path ResolveAssetRoot(const std::optional<std::filesystem::path
                                        const std::filesystem::path& fallback) {
   if (override) return *override;
   std::error_code ec;
-  // Installed: <prefix>/bin/dragonguard beside <prefix>/share/dragonguard.
+  // Installed: <prefix>/games/dragonguard (or bin/) beside <prefix>/share/dragonguard.
   auto installed = executable.parent_path().parent_path() / "share" / "dragonguard";
   if (std::filesystem::is_directory(installed / "refdata", ec)) return installed;
   for (auto dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {

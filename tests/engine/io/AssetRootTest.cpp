@@ -10,7 +10,7 @@ TEST(AssetRootTest, EachLayoutFindsItsOwnAssets) {
   dgtest::TempDir dir;
   const auto& top = dir.path();
   dir.Write("prefix/share/dragonguard/refdata/sign.txt", "");
-  dir.Write("prefix/bin/dragonguard", "");
+  dir.Write("prefix/games/dragonguard", "");
   // An installed prefix inside a source checkout still uses its own share folder.
   dir.Write("assets/refdata/sign.txt", "");
   dir.Write("build/src/app/dragonguard", "");
@@ -21,9 +21,9 @@ TEST(AssetRootTest, EachLayoutFindsItsOwnAssets) {
     std::filesystem::path executable;
     std::filesystem::path expected;
   } cases[] = {
-      {"installed", std::nullopt, top / "prefix/bin/dragonguard", top / "prefix/share/dragonguard"},
+      {"installed", std::nullopt, top / "prefix/games/dragonguard", top / "prefix/share/dragonguard"},
       {"build folder", std::nullopt, top / "build/src/app/dragonguard", top / "assets"},
-      {"--assets wins", top / "mine", top / "prefix/bin/dragonguard", top / "mine"},
+      {"--assets wins", top / "mine", top / "prefix/games/dragonguard", top / "mine"},
       {"nothing found", std::nullopt, "/nonexistent/bin/dragonguard", "/fallback"},
   };
   for (const auto& c : cases)
