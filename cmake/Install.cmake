@@ -40,8 +40,9 @@ add_custom_target(docs ALL DEPENDS ${dg_packaged}/dragonguard.6.gz ${dg_packaged
 
 configure_file(${dg_packaging}/dragonguard.metainfo.xml.in ${dg_packaged}/${DG_APPSTREAM_ID}.metainfo.xml @ONLY)
 
-# Debian keeps games in <prefix>/games (on every user's PATH).
-install(TARGETS dragonguard RUNTIME DESTINATION games)
+# Debian keeps games in <prefix>/games (on every user's PATH); `bin` suits a prefix like ~/.local.
+set(DG_INSTALL_GAMESDIR games CACHE STRING "Folder below the prefix for the game's binary (games or bin)")
+install(TARGETS dragonguard RUNTIME DESTINATION ${DG_INSTALL_GAMESDIR})
 # The SVG sources of the sprites stay behind: the game reads their PNGs.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/dragonguard
         PATTERN art EXCLUDE)
