@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, then checks that everything
-# the build asks CMake for resolves; silent when all is there. --check forces the full check.
+# Installs the Debian packages the game needs to build, run, test and package, then checks that
+# everything the build asks CMake for resolves; silent when all is there. --check forces the full
+# check.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -13,6 +14,7 @@ packages=(
   librsvg2-bin
   libbullet-dev libtweeny-dev
   clang libclang-rt-14-dev
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 # What the CMakeLists.txt files ask for (pkg_check_modules / pkg_search_module, find_package,

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Release check, as root: a pristine Debian 12 minimal root (debootstrap, from the mirror the
 # machine's apt sources name), this commit cloned into it, and the README's two commands run
-# there, each one's exit code and wall time printed. DG_JOBS sets the build parallelism inside,
-# DG_MIRROR overrides the mirror, TMPDIR says where the root is made (a few GiB).
+# there, then the Debian package built there and installed, played and removed in a second,
+# untouched copy of the root (scripts/install-check.sh); each step's exit code and wall time
+# printed. DG_JOBS sets the build parallelism inside, DG_MIRROR overrides the mirror, TMPDIR says
+# where the roots are made (a few GiB).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 suite=bookworm
 jobs=${DG_JOBS:-$(nproc)}
-steps=("./scripts/test.sh" "./scripts/play.sh --headless --frames 600")
+steps=("./scripts/test.sh" "./scripts/play.sh --headless --frames 600" "./scripts/package.sh")
 
 [[ $(id -u) -eq 0 ]] || { echo "error: fresh-check.sh needs root (debootstrap, chroot, mounts)" >&2; exit 1; }
 for tool in debootstrap chroot git mount umount; do
@@ -50,6 +52,7 @@ commit=$(git -C "$root" rev-parse HEAD)
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/dg-fresh.XXXXXX")
 work=$(cd "$work" && pwd -P)
 target=$work/root
+pristine=$work/pristine
 child=""
 
 # Runs a command in its own process group, which cleanup can end as a whole.
@@ -62,17 +65,18 @@ run_child() {
   return "$code"
 }
 
-# Processes still running inside the root, found by their root folder.
+# Processes still running inside either root, found by their root folder.
 inside_pids() {
-  local p
+  local p r
   for p in /proc/[0-9]*; do
-    [[ "$(readlink "$p/root" 2>/dev/null)" == "$target" ]] && echo "${p#/proc/}"
+    r=$(readlink "$p/root" 2>/dev/null) || continue
+    [[ "$r" == "$target" || "$r" == "$pristine" ]] && echo "${p#/proc/}"
   done
   return 0
 }
 
 mounts_below() {
-  awk -v top="$target" 'index($5, top "/") == 1 || $5 == top { print $5 }' /proc/self/mountinfo | sort -r
+  awk -v top="$work" 'index($5, top "/") == 1 || $5 == top { print $5 }' /proc/self/mountinfo | sort -r
 }
 
 cleanup() {
@@ -97,7 +101,7 @@ cleanup() {
     umount "$m" 2>/dev/null || umount -l "$m" || true
   done
   if [[ -n "$(mounts_below)" ]]; then
-    echo "warning: still mounted below $target; it is left in place:" >&2
+    echo "warning: still mounted below $work; it is left in place:" >&2
     mounts_below >&2
   else
     rm -rf --one-file-system "$work"
@@ -122,13 +126,19 @@ if ! run_child debootstrap --variant=minbase "$suite" "$target" "$mirror" >"$wor
   exit 1
 fi
 echo "   done in $(since "$started")"
+# The package is installed where nothing has been built: a copy taken before anything ran.
+cp -a "$target" "$pristine"
 
-cp -L /etc/resolv.conf "$target/etc/resolv.conf"
-mount -t proc proc "$target/proc"
-mount --bind /dev "$target/dev"
-mount --bind /dev/pts "$target/dev/pts"
-mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$target/dev/shm"
-mount --bind /sys "$target/sys"
+mount_root() {
+  cp -L /etc/resolv.conf "$1/etc/resolv.conf"
+  mount -t proc proc "$1/proc"
+  mount --bind /dev "$1/dev"
+  mount --bind /dev/pts "$1/dev/pts"
+  mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$1/dev/shm"
+  mount --bind /sys "$1/sys"
+}
+mount_root "$target"
+mount_root "$pristine"
 
 echo "== clone of $commit"
 git clone --quiet --no-hardlinks --no-checkout "$root" "$target/root/dragonguard"
@@ -142,20 +152,44 @@ share_x_locks() {
   return 0
 }
 
+# Runs a command as root inside a root, with a clean environment.
+in_root() {
+  local where=$1
+  shift
+  run_child env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" DG_JOBS="$jobs" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    ${http_proxy:+http_proxy="$http_proxy"} ${https_proxy:+https_proxy="$https_proxy"} \
+    chroot "$where" /bin/bash -c "$*" </dev/null
+}
+
 names=() codes=() times=()
+record() {
+  names+=("$1") codes+=("$2") times+=("$3")
+  echo "== $1: exit $2, $3"
+}
 for step in "${steps[@]}"; do
   echo "== $step (DG_JOBS=$jobs)"
   share_x_locks
   started=$(date +%s.%N)
   code=0
-  run_child env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" DG_JOBS="$jobs" \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    ${http_proxy:+http_proxy="$http_proxy"} ${https_proxy:+https_proxy="$https_proxy"} \
-    chroot "$target" /bin/bash -c "cd /root/dragonguard && $step" </dev/null || code=$?
-  elapsed=$(since "$started")
-  names+=("$step") codes+=("$code") times+=("$elapsed")
-  echo "== $step: exit $code, $elapsed"
+  in_root "$target" "cd /root/dragonguard && $step" || code=$?
+  record "$step" "$code" "$(since "$started")"
 done
+
+# The package the last step built, into the untouched copy.
+step="./scripts/install-check.sh dragonguard_*.deb (pristine root)"
+echo "== $step"
+started=$(date +%s.%N)
+code=0
+debs=("$target"/root/dragonguard/build-package/package/dragonguard_*_amd64.deb)
+if [[ -f "${debs[0]}" ]]; then
+  cp "${debs[0]}" "$target/root/dragonguard/scripts/install-check.sh" "$pristine/root/"
+  in_root "$pristine" "cd /root && ./install-check.sh $(basename "${debs[0]}")" || code=$?
+else
+  echo "error: no package was built" >&2
+  code=1
+fi
+record "$step" "$code" "$(since "$started")"
 
 echo "== fresh Debian 12 root, commit $commit"
 status=0

@@ -42,8 +42,10 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   dg::RegisterEngineComponents();
   auto assets = dg::Paths::ResolveAssetRoot(options.assets, executable, DG_SOURCE_ASSETS);
   dg::AssetDb::SetRoot(assets);
-  // Sprites rasterised by the build; an asset folder that carries its own Atlas wins.
-  dg::AssetDb::SetGeneratedRoot(DG_GENERATED_ASSETS);
+  // Sprites rasterised by the build, unless the asset folder carries its own Atlas (an
+  // installed game never reads the build folder).
+  std::error_code atlasEc;
+  if (!std::filesystem::is_directory(assets / "Atlas", atlasEc)) dg::AssetDb::SetGeneratedRoot(DG_GENERATED_ASSETS);
   // Refused before the store is touched: a game without its windows or scenes cannot be played.
   if (auto refusal = InstallCheck::Refusal()) {
     dg::Log::Error("Cannot start: " + *refusal);

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <iostream>
 
-#include "engine/core/Application.h"
+#include "app/BuildCommit.h"
 
 Options ParseOptions(int argc, char** argv) {
   Options o;
   CLI::App cli{"Dragonguard: tap baskets, fire turrets, stop the dragon before it reaches the princess."};
-  cli.set_version_flag("--version", "dragonguard " + dg::Application::version());
+  cli.set_version_flag("--version", VersionText());
   cli.add_flag("--headless", o.headless, "Run without a window (fixed 1/60 s frames)");
   int frames = 0;
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(0, 1 << 30));

@@ -79,7 +79,7 @@ void BasketView::Init() {
   BoxModel->gameObject()->GetComponentsInChildren(all, true);
   dg::Transform* symbol = BoxModel->Find("symbol");
   symbolTr_ = symbol;
-  if (symbol) symbol->gameObject()->SetActive(SettingsMgr::Instance().ColorBlindSymbols());
+  RefreshSymbol();
   for (auto* r : all)
     if (!symbol || !r->transform()->IsChildOf(symbol)) basketColorRender.push_back(r);
   baseColors_.clear();
@@ -490,3 +490,9 @@ void BasketView::SetZumaDragonHead(dg::Transform* targetHead, std::function<void
   });
   moveTween.SetLink(gameObject());
 }
+
+void BasketView::RefreshSymbol() {
+  if (symbolTr_) symbolTr_->gameObject()->SetActive(SettingsMgr::Instance().ColorBlindSymbols());
+}
+
+bool BasketView::SymbolShown() const { return symbolTr_ && symbolTr_->gameObject()->activeSelf(); }

@@ -36,6 +36,9 @@ class TurretCacheView;
 class BasketView : public dg::Component, public FlyBasket {
   DG_COMPONENT(BasketView)
  public:
+  // Shows the floor symbol or hides it, as the colour symbols setting says.
+  void RefreshSymbol();
+  bool SymbolShown() const;
   static constexpr float fowardZ = -0.95f;
   static constexpr float leftX = -5.2f;
   static constexpr float rightX = 5.2f;

@@ -2,14 +2,17 @@
 #include "battle/CastleView.h"
 
 #include <string>
+#include <vector>
 
 #include "battle/BasketPile.h"
 #include "battle/BasketView.h"
 #include "battle/LevelFiles.h"
 #include "battle/TurretCacheProxy.h"
+#include "battle/TurretCacheView.h"
 #include "battle/TurretState.h"
 #include "dragon/RoadCheck.h"
 #include "dragon/ZumaBallCtrl.h"
+#include "dragon/ZumaBallView.h"
 #include "engine/fx/ParticleEffect.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -182,4 +185,16 @@ bool CastleView::HasUnlockFullTurret() const { return turretCacheProxy && turret
 
 ZumaBallView* CastleView::GetZumaTarget(ColorType color) {
   return zumaCtrl ? zumaCtrl->GetInShootAreaZumaBall(color) : nullptr;
+}
+
+void CastleView::RefreshSymbols() {
+  if (Trans) {
+    std::vector<BasketView*> baskets;
+    Trans->gameObject()->GetComponentsInChildren(baskets, true);
+    for (BasketView* b : baskets) b->RefreshSymbol();
+  }
+  if (turretCacheProxy)
+    for (auto& turret : turretCacheProxy->cacheList) turret->RefreshSymbol();
+  if (zumaCtrl)
+    for (ZumaBallView* ball : zumaCtrl->activeZumaBalls) ball->RefreshSymbol();
 }

@@ -53,6 +53,8 @@ class CastleView {
   void ResetView();
   void InitView();
   void Relive();
+  // Baskets, turrets and balls show or hide their colour symbols as the setting now says.
+  void RefreshSymbols();
   void OnUpdate();
   void AddBasketToCache(BasketView* basket);
   void FlyBasketToZumaDragon(BasketView* basket);

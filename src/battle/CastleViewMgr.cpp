@@ -36,6 +36,7 @@ void CastleViewMgr::InitMsg() {
   Send::RegisterMsg(SendType::Relive, BroadcastCallBack(this, &CastleViewMgr::OnRelive));
   Send::RegisterMsg(SendType::UseProp, BroadcastCallBack(this, &CastleViewMgr::OnUseProp));
   Send::RegisterMsg(SendType::UseEliminateProp, BroadcastCallBack(this, &CastleViewMgr::UseEliminateProp));
+  Send::RegisterMsg(SendType::SettingsChange, BroadcastCallBack(this, &CastleViewMgr::OnSettingsChange));
 }
 
 void CastleViewMgr::ClearMsg() {
@@ -45,6 +46,7 @@ void CastleViewMgr::ClearMsg() {
   Send::UnregisterMsg(SendType::Relive, BroadcastCallBack(this, &CastleViewMgr::OnRelive));
   Send::UnregisterMsg(SendType::UseProp, BroadcastCallBack(this, &CastleViewMgr::OnUseProp));
   Send::UnregisterMsg(SendType::UseEliminateProp, BroadcastCallBack(this, &CastleViewMgr::UseEliminateProp));
+  Send::UnregisterMsg(SendType::SettingsChange, BroadcastCallBack(this, &CastleViewMgr::OnSettingsChange));
 }
 
 void CastleViewMgr::OnUpdate() {
@@ -62,6 +64,10 @@ void CastleViewMgr::OnAddBasketToCache(const MsgArgs& objs) { castleView->AddBas
 void CastleViewMgr::RefrershLevel(const MsgArgs&) { castleView->RefreshLevel(); }
 
 void CastleViewMgr::OnRelive(const MsgArgs&) { castleView->Relive(); }
+
+void CastleViewMgr::OnSettingsChange(const MsgArgs&) {
+  if (castleView) castleView->RefreshSymbols();
+}
 
 void CastleViewMgr::OnUseProp(const MsgArgs& objs) {
   const int turretPoint = objs.size() < 3 ? -1 : objs.Get<int>(2);

@@ -35,6 +35,7 @@ class CastleViewMgr : public Singleton<CastleViewMgr> {
   void OnAddBasketToCache(const MsgArgs& objs);
   void RefrershLevel(const MsgArgs& objs);
   void OnRelive(const MsgArgs& objs);
+  void OnSettingsChange(const MsgArgs& objs);
   void OnUseProp(const MsgArgs& objs);
   void UseEliminateProp(const MsgArgs& objs);
 

@@ -171,6 +171,11 @@ void TurretCacheView::ShowSymbol(::ColorType color) {
   if (dg::GameObject* go = ObjectPool::Instance().Get("Model/Symbol", name, symbols_, true)) symbol_ = go;
 }
 
+void TurretCacheView::RefreshSymbol() {
+  if (!SettingsMgr::Instance().ColorBlindSymbols()) HideSymbol();
+  else if (TurretGo && TurretGo->activeSelf() && !symbol_.Get()) ShowSymbol(ColorType);
+}
+
 void TurretCacheView::HideSymbol() {
   if (dg::GameObject* go = symbol_.Get()) ObjectPool::Instance().Recycle(go, true);
   symbol_.Reset();

@@ -74,6 +74,8 @@ class TurretCacheView {
   void Destory();
   // False when no bullet could fly (the ball has lost its body): nothing is spent then.
   bool ShootTarget(ZumaBallView* ball);
+  // A shown turret follows the colour symbols setting.
+  void RefreshSymbol();
 
  private:
   void SetLockSign(bool show);

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/pool/ObjectPool.h"
+#include "framework/settings/SettingsMgr.h"
 #include "framework/pool/PointData.h"
 #include "progression/level/LevelMgr.h"
 
@@ -65,7 +66,12 @@ void ZumaBallView::RefreshColor(ColorType c) {
       }
     }
   }
-  if (dg::TextMesh* t = symbol_.Get()) t->SetText(std::string(DragonColors::Symbol(c)));
+  RefreshSymbol();
+}
+
+void ZumaBallView::RefreshSymbol() {
+  const bool shown = SettingsMgr::Instance().ColorBlindSymbols();
+  if (dg::TextMesh* t = symbol_.Get()) t->SetText(shown ? std::string(DragonColors::Symbol(colorType)) : std::string());
 }
 
 void ZumaBallView::SetZumaBall(PathProxy* path, ZumaBallView* pre, ZumaBallView* next) {

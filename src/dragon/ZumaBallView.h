@@ -53,6 +53,8 @@ class ZumaBallView : public dg::Object {
   void SetBodyAndColor(Varnel::PersonInfo* info, dg::Transform* tailTrans);
   // None shows the passenger's colour.
   void RefreshColor(ColorType c);
+  // The colour's symbol on the ball, or none while the colour symbols are switched off.
+  void RefreshSymbol();
   void SetZumaBall(PathProxy* path, ZumaBallView* pre, ZumaBallView* next);
   void SetPoint(float dis, const PointData& point);
   // Places at `dis` on its own path (clamped), asking for a passenger the first time.

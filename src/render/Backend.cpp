@@ -138,10 +138,8 @@ Vector2 Backend::drawableSize() const {
 }
 
 void Backend::ToggleFullscreen(Engine& engine) {
-  bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  engine.store().SetInt(kFullscreenKey, full ? 0 : 1);
-  impl_->UpdateDrawable();
+  Application::SetFullscreen(!Application::fullscreen());
+  engine.store().SetInt(kFullscreenKey, Application::fullscreen() ? 1 : 0);
 }
 
 bool Backend::PumpEvents(Engine& engine) {
@@ -149,7 +147,12 @@ bool Backend::PumpEvents(Engine& engine) {
   // The fullscreen choice is remembered; the store is ready once the game has booted.
   if (!m.fullscreenRestored) {
     m.fullscreenRestored = true;
-    if (engine.store().GetInt(kFullscreenKey, 0) == 1) SDL_SetWindowFullscreen(m.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Application::SetFullscreen(engine.store().GetInt(kFullscreenKey, 0) == 1);
+  }
+  // The game's settings ask through Application; the window follows within the frame.
+  if (bool full = (SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; full != Application::fullscreen()) {
+    SDL_SetWindowFullscreen(m.window, Application::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    m.UpdateDrawable();
   }
   auto& input = engine.Service<InputSystem>();
   bool open = true;

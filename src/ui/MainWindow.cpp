@@ -17,6 +17,7 @@
 #include "ui/CollectWindow.h"
 #include "ui/PlayerProgress.h"
 #include "ui/ScreenChange.h"
+#include "ui/SettingsWindow.h"
 #include "framework/window/CtrlFinder.h"
 #include "ui/sign/SignWindow.h"
 
@@ -27,6 +28,7 @@ void MainWindow::InitCtrl() {
   dg::Transform* root = transform();
   txtADTicket = Get<dg::Text>(root, "Root/ticketBG/num");
   soundSwitches.Bind(CtrlFinder::Tr(root, "Root/sound"));
+  btnSettings = Get<dg::Button>(root, "Root/btn_settings");
   imgADTicket = Get<dg::Image>(root, "Root/ticketBG/icon");
   txtLevel = Get<dg::Text>(root, "Root/lvBG/lvBg/lv");
   lvBgNormal = Go(root, "Root/lvBG/lvBG");
@@ -61,6 +63,7 @@ constexpr std::pair<SendType, Handler> kHandlers[] = {
     {SendType::RefreshBtn, &MainWindow::OnRefreshBtn},
     {SendType::RefreshPropCount, &MainWindow::OnRefreshPropCount},
     {SendType::RefreshBanner, &MainWindow::OnRefreshBanner},
+    {SendType::SettingsChange, &MainWindow::OnSettingsChange},
 };
 }  // namespace
 
@@ -69,12 +72,13 @@ void MainWindow::InitMsg() {
   CtrlFinder::OnClick(btnSign, [] { SignWindow::Open(); });
   soundSwitches.InitBtn();
   CtrlFinder::OnClick(btnCollect, [] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
+  CtrlFinder::OnClick(btnSettings, [] { WindowMgr::Instance().OpenWindow<SettingsWindow>(true); });
   CtrlFinder::OnClick(btnPlay, [this] { OnBtnPlayClick(); });
 }
 
 void MainWindow::ClearMsg() {
   for (const auto& [type, handler] : kHandlers) Send::UnregisterMsg(type, BroadcastCallBack(this, handler));
-  CtrlFinder::ClearClicks({btnSign, btnCollect, btnPlay});
+  CtrlFinder::ClearClicks({btnSign, btnCollect, btnPlay, btnSettings});
   soundSwitches.ClearBtn();
 }
 
@@ -103,3 +107,4 @@ void MainWindow::OnRefreshPropCount(const MsgArgs&) {
   for (auto& v : propBtnViews) v->RefreshPropUseCount();
 }
 void MainWindow::OnRefreshBanner(const MsgArgs&) { RefreshBanner(); }
+void MainWindow::OnSettingsChange(const MsgArgs&) { soundSwitches.Refresh(); }

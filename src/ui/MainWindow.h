@@ -37,6 +37,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   dg::Button* btnCollect = nullptr;
   dg::Button* btnPlay = nullptr;
   SoundSwitchesView soundSwitches;  // "Root/sound": music, sound, volume
+  dg::Button* btnSettings = nullptr;  // "Root/btn_settings": opens the settings window
   dg::RectTransform* propParent = nullptr;
   std::vector<std::unique_ptr<PropBtnView>> propBtnViews;
   bool inChangeWindow = false;
@@ -55,4 +56,5 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   void OnRefreshBtn(const MsgArgs& objs);
   void OnRefreshPropCount(const MsgArgs& objs);
   void OnRefreshBanner(const MsgArgs& objs);
+  void OnSettingsChange(const MsgArgs& objs);
 };

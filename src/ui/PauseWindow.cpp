@@ -11,6 +11,7 @@
 #include "framework/window/WindowMgr.h"
 #include "progression/level/LevelMgr.h"
 #include "ui/ScreenChange.h"
+#include "ui/SettingsWindow.h"
 #include "framework/window/CtrlFinder.h"
 
 bool PauseWindow::PauseOnFocusLoss() { return LocalSave::GetBool(PAUSE_ON_FOCUS_LOSS_KEY, true); }
@@ -24,6 +25,7 @@ void PauseWindow::InitCtrl() {
   txtTitle = CtrlFinder::Get<dg::Text>(transform(), "Root/bg/title/Text");
   txtMsg = CtrlFinder::Get<dg::Text>(transform(), "Root/bg/msg");
   txtContinue = CtrlFinder::Get<dg::Text>(transform(), "Root/bg/btn_continue/txt");
+  btnSettings = CtrlFinder::Get<dg::Button>(transform(), "Root/bg/btn_settings");
 }
 
 void PauseWindow::ShowLevelFault(int level) {
@@ -41,6 +43,7 @@ void PauseWindow::OnPreOpen() {
   else Util::SetText(txtMsg, "The dragons are waiting.");
   Util::SetText(txtContinue, fault ? "Next level" : "Continue");
   if (btnRestart) btnRestart->gameObject()->SetActive(!fault);
+  if (btnSettings) btnSettings->gameObject()->SetActive(!fault);
 }
 
 void PauseWindow::OnPreClose() {
@@ -62,11 +65,14 @@ void PauseWindow::InitMsg() {
   CtrlFinder::OnClick(btnRestart, [this] { OnBtnRestartClick(); });
   CtrlFinder::OnClick(btnHome, [this] { OnBtnHomeClick(); });
   soundSwitches.InitBtn();
+  CtrlFinder::OnClick(btnSettings, [] { WindowMgr::Instance().OpenWindow<SettingsWindow>(true); });
+  Send::RegisterMsg(SendType::SettingsChange, BroadcastCallBack(this, &PauseWindow::OnSettingsChange));
 }
 
 void PauseWindow::ClearMsg() {
-  CtrlFinder::ClearClicks({btnContinue, btnRestart, btnHome});
+  CtrlFinder::ClearClicks({btnContinue, btnRestart, btnHome, btnSettings});
   soundSwitches.ClearBtn();
+  Send::UnregisterMsg(SendType::SettingsChange, BroadcastCallBack(this, &PauseWindow::OnSettingsChange));
 }
 
 void PauseWindow::OnBtnContinueClick() {
@@ -80,6 +86,8 @@ void PauseWindow::OnBtnRestartClick() {
   Send::SendMsg(SendType::NextLevel, MsgArgs::Of(false));
   CloseWindow();
 }
+
+void PauseWindow::OnSettingsChange(const MsgArgs&) { soundSwitches.Refresh(); }
 
 void PauseWindow::OnBtnHomeClick() {
   ScreenChange::To(transform(), GameState::Main, &inChangeWindow);

@@ -2,6 +2,7 @@
 // window tells of a level whose files are damaged, with the way on to the next level or home.
 #pragma once
 
+#include "framework/bus/MsgArgs.h"
 #include "framework/sound/SoundSwitchesView.h"
 #include "framework/window/BaseWindowWrapper.h"
 
@@ -28,6 +29,7 @@ class PauseWindow : public BaseWindowWrapper<PauseWindow> {
   dg::Text* txtTitle = nullptr;       // "Root/bg/title/Text"
   dg::Text* txtMsg = nullptr;         // "Root/bg/msg"
   dg::Text* txtContinue = nullptr;    // "Root/bg/btn_continue/txt"
+  dg::Button* btnSettings = nullptr;  // "Root/bg/btn_settings": opens the settings window
   bool inChangeWindow = false;        // the way home is under way
   // The level that cannot be played while the window tells of it; -1 while it is a pause.
   int faultLevel = -1;
@@ -46,6 +48,7 @@ class PauseWindow : public BaseWindowWrapper<PauseWindow> {
   void OnBtnContinueClick();
   void OnBtnRestartClick();
   void OnBtnHomeClick();
+  void OnSettingsChange(const MsgArgs& objs);
 
  private:
   int nextLevel_ = -1;  // built once the notice has closed

@@ -11,6 +11,7 @@
 #include "ui/PauseWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/RowLayout.h"
+#include "ui/SettingsWindow.h"
 
 void RegisterScreenComponents() {
   dg::ComponentRegistry::Register<BattleWindow>();
@@ -21,5 +22,6 @@ void RegisterScreenComponents() {
   dg::ComponentRegistry::Register<CollectWindow>();
   dg::ComponentRegistry::Register<ADRewardsWindow>();
   dg::ComponentRegistry::Register<PauseWindow>();
+  dg::ComponentRegistry::Register<SettingsWindow>();
   dg::ComponentRegistry::Register<RowLayout>();
 }

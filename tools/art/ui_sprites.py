@@ -136,6 +136,29 @@ icon('flag', f'<path d="M34 116 V14" {S}/><path d="M38 18 H104 L90 40 L104 62 H3
 icon('sign', f'<rect x="16" y="24" width="96" height="90" rx="12" fill="#FFFFFF" {S}/><rect x="16" y="24" width="96" height="28" rx="12" fill="#E53935" {S}/>'
      f'<path d="M40 14 V36 M88 14 V36" {S}/><path d="M44 80 L58 94 L86 64" fill="none" stroke="#43A047" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>')
 
+# Settings: the gear that opens them, the switches' pictures and the "off" slash across a switch.
+def gear_path(cx, cy, r_out, r_in, teeth=8):
+    pts = []
+    for i in range(teeth * 2):
+        a0 = math.pi * i / teeth
+        r = r_out if i % 2 == 0 else r_in
+        for da in (-0.2, 0.2):
+            a = a0 + da * math.pi / teeth * 2
+            pts.append(f'{cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}')
+    return 'M' + ' L'.join(pts) + ' Z'
+icon('settings', f'<path d="{gear_path(64, 64, 54, 40)}" fill="#FFFFFF" {S}/><circle cx="64" cy="64" r="17" fill="#5D6B80" {S}/>')
+icon('slash', '<path d="M26 102 L102 26" stroke="#2B2036" stroke-width="22" stroke-linecap="round"/><path d="M26 102 L102 26" stroke="#E53935" stroke-width="12" stroke-linecap="round"/>')
+icon('symbols', f'<circle cx="38" cy="40" r="22" fill="#FFFFFF" {S}/><path d="M90 16 L114 58 H66 Z" fill="#FFFFFF" {S}/>'
+     f'<rect x="16" y="72" width="44" height="44" rx="6" fill="#FFFFFF" {S}/><path d="M90 70 L112 92 L90 114 L68 92 Z" fill="#FFFFFF" {S}/>')
+icon('focus_pause', f'<rect x="12" y="22" width="104" height="84" rx="12" fill="#FFFFFF" {S}/><path d="M12 42 H116" {S}/>'
+     '<rect x="46" y="56" width="12" height="36" rx="4" fill="#2B2036"/><rect x="70" y="56" width="12" height="36" rx="4" fill="#2B2036"/>')
+icon('focus_mute', f'<rect x="12" y="22" width="104" height="84" rx="12" fill="#FFFFFF" {S}/><path d="M12 42 H116" {S}/>'
+     '<path d="M34 64 H46 L62 52 V96 L46 84 H34 Z" fill="#2B2036"/><path d="M74 62 L94 86 M94 62 L74 86" stroke="#2B2036" stroke-width="8" stroke-linecap="round"/>')
+icon('fullscreen', '<path d="M18 48 V18 H48 M80 18 H110 V48 M110 80 V110 H80 M48 110 H18 V80" fill="none" stroke="#FFFFFF" stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/>'
+     '<rect x="42" y="42" width="44" height="44" rx="8" fill="#FFFFFF"/>')
+icon('minus', '<path d="M30 64 H98" stroke="#FFFFFF" stroke-width="18" stroke-linecap="round"/>')
+icon('plus', '<path d="M30 64 H98 M64 30 V98" stroke="#FFFFFF" stroke-width="18" stroke-linecap="round"/>')
+
 # Chest: closed and open, 160 x 144.
 svg('chest', 160, 144, f'<rect x="14" y="58" width="132" height="74" rx="12" fill="#B5652B" {S}/><path d="M14 58 Q14 14 80 14 Q146 14 146 58 Z" fill="#D9843D" {S}/>'
     f'<path d="M14 58 H146" {S}/><rect x="38" y="14" width="16" height="118" fill="#F6D02F" stroke="#2B2036" stroke-width="6"/><rect x="106" y="14" width="16" height="118" fill="#F6D02F" stroke="#2B2036" stroke-width="6"/>'

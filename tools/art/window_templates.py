@@ -126,6 +126,28 @@ hud = [
 ]
 window("BattleWindow", {"windowType": "Normal"}, hud)
 
+# The music, sound and volume switches of a window: three round buttons in a row, each toggle
+# with an "off" cross in its corner, the volume button showing its percentage. `k` scales them
+# (1 on the main screen's top bar, larger in a panel).
+def sound_switches(pos, amin, panel_size, step, k):
+    size, off, lift = {1: (124, 54, 6), 2: (150, 64, 8)}[k]
+    inset = 12 if k == 1 else 14
+    quiet = lambda t: dict(t, properties=dict(t["properties"], raycastTarget=False))
+    cross = lambda: node("off", rt((1, 0), (1, 0), (off, off), (-inset, inset)), img("close", raycast=False), active=False)
+    round_btn = lambda name, sprite, x, kids: node(name, rt((0.5, 0.5), (0.5, 0.5), (size, size), (x, 0)), img(sprite), btn(), children=kids)
+    return node("sound", rt(amin, amin, panel_size, pos), children=[
+        round_btn("btn_music", "btn_round_orange", -step, [
+            node("icon", rt((0, 0), (1, 1), (0, 0), (0, lift)), quiet(txt("\u266a", 72 if k == 1 else 86, bold=True))), cross()]),
+        round_btn("btn_sound", "btn_round_blue", 0, [
+            node("icon", rt((0.5, 0.5), (0.5, 0.5), (70, 70) if k == 1 else (84, 84), (0, lift - 1 if k == 1 else lift - 2)), img("sound", raycast=False)), cross()]),
+        round_btn("btn_volume", "btn_round_white", step, [
+            node("label", rt((0, 0), (1, 1), (0, 0), (0, lift - 1 if k == 1 else lift - 2)), quiet(txt("80%", 34 if k == 1 else 40, DARK, bold=True)))])])
+
+# The gear that opens the settings window.
+def gear_button(pos, amin, size=124):
+    return node("btn_settings", rt(amin, amin, (size, size), pos), img("btn_round_white", kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
+        node("icon", rt((0.5, 0.5), (0.5, 0.5), (size - 36, size - 36), (0, 5)), img("settings", color="#5D6B80", raycast=False))])
+
 # ---------------------------------------------------------------- Main screen
 def side_button(name, icon, label, pos, amin, extra=()):
     return node(name, rt(amin, amin, (160, 170), pos), img("btn_round_white", kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
@@ -142,10 +164,12 @@ main = [
     node("ticketBG", rt((0, 1), (0, 1), (240, 92), (170, -100)), img("pill_dark", kind="Sliced", border=30), children=[
         node("icon", rt((0, 0.5), (0, 0.5), (108, 108), (16, 0)), img("ticket", raycast=False)),
         node("num", rt((0, 0), (1, 1), (-100, 0), (44, 0)), txt("0", 52, bold=True))]),
+    sound_switches((-240, -100), (1, 1), (420, 130), 140, 1),
     node("Left", rt((0.5, 0.5), (0.5, 0.5), (200, 400), (-390, 380)), children=[
         side_button("SignIn_Btn", "sign", "Daily", (0, 0), (0.5, 0.5), extra=[
             node("sign", rt((1, 1), (1, 1), (48, 48), (-16, -14)), img("dot_red", raycast=False), active=False)])]),
     side_button("collect_Btn", "collection", "Collection", (390, 380), (0.5, 0.5)),
+    side_button("btn_settings", "settings", "Settings", (-390, 110), (0.5, 0.5)),
     node("lvBG", rt((0.5, 0), (0.5, 0), (640, 150), (0, 700)), children=[
         node("lvBG", rt((0, 0), (1, 1)), img("ribbon_blue", kind="Sliced", border=[48, 40, 48, 40], raycast=False)),
         node("lvBG_boss", rt((0, 0), (1, 1)), img("ribbon_purple", kind="Sliced", border=[48, 40, 48, 40], raycast=False), active=False),
@@ -282,10 +306,40 @@ window("ADRewardsWindow", MODAL, [
 
 # ---------------------------------------------------------------- Pause
 window("PauseWindow", MODAL, [
-    node("bg", rt((0.5, 0.5), (0.5, 0.5), (800, 940), (0, 0)), img("panel", kind="Sliced", border=32), children=[
+    node("bg", rt((0.5, 0.5), (0.5, 0.5), (800, 1070), (0, 0)), img("panel", kind="Sliced", border=32), children=[
         title("title", "Paused", 560, (0, 60)),
         node("msg", rt((0.5, 1), (0.5, 1), (700, 90), (0, -170)), txt("The dragons are waiting.", 40, DARK)),
         button("btn_continue", "green", "Continue", (560, 170), (0, -330), icon="play", amin=(0.5, 1), label_size=58),
         button("btn_restart", "blue", "Restart", (560, 170), (0, -530), icon="restart", amin=(0.5, 1), label_size=58),
-        button("btn_home", "red", "Home", (560, 170), (0, -730), icon="home", amin=(0.5, 1), label_size=58)])])
+        button("btn_home", "red", "Home", (560, 170), (0, -730), icon="home", amin=(0.5, 1), label_size=58),
+        sound_switches((0, -915), (0.5, 1), (600, 160), 190, 2),
+        gear_button((10, -10), (0, 1))])])
+# ---------------------------------------------------------------- Settings
+# A switch: its picture on a round button in its colour (greyed and slashed while off) and a
+# short label under it.
+def switch(name, colour, icon, label, pos):
+    picture = (node("icon", rt((0, 0), (1, 1), (0, 0), (0, 8)), dict(txt("\u266a", 100, bold=True), properties=dict(txt("\u266a", 100, bold=True)["properties"], raycastTarget=False)))
+               if icon == "music" else node("icon", rt((0.5, 0.5), (0.5, 0.5), (104, 104), (0, 6)), img(icon, raycast=False)))
+    return node(name, rt((0.5, 1), (0.5, 1), (170, 170), pos), img("btn_round_" + colour, kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
+        picture,
+        node("off", rt((0, 0), (1, 1), (-20, -20), (0, 4)), img("slash", raycast=False), active=False),
+        node("label", rt((0.5, 0), (0.5, 0), (270, 60), (0, -40)), txt(label, 34, DARK, bold=True))])
+
+SWITCHES = [("btn_music", "orange", "music", "Music"), ("btn_sound", "blue", "sound", "Sound"), ("btn_symbols", "green", "symbols", "Symbols"),
+            ("btn_focus_pause", "blue", "focus_pause", "Auto-pause"), ("btn_focus_mute", "orange", "focus_mute", "Quiet away"),
+            ("btn_fullscreen", "green", "fullscreen", "Fullscreen")]
+window("SettingsWindow", dict(MODAL, closeOnEmpty=True), [
+    node("bg", rt((0.5, 0.5), (0.5, 0.5), (860, 1060), (0, 0)), img("panel", kind="Sliced", border=32), children=[
+        title("title", "Settings", 560, (0, 60)),
+        close_btn(),
+        *[switch(n, c, i, l, (-270 + 270 * (k % 3), -250 - 300 * (k // 3))) for k, (n, c, i, l) in enumerate(SWITCHES)],
+        node("volume", rt((0.5, 1), (0.5, 1), (760, 150), (0, -870)), children=[
+            node("btn_down", rt((0.5, 0.5), (0.5, 0.5), (120, 120), (-300, 0)), img("btn_round_blue", kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
+                node("icon", rt((0.5, 0.5), (0.5, 0.5), (76, 76), (0, 5)), img("minus", raycast=False))]),
+            node("bar", rt((0.5, 0.5), (0.5, 0.5), (400, 64), (0, 0)), img("bar_bg", kind="Sliced", border=18, raycast=False), children=[
+                node("fill", rt((0, 0), (1, 1), (-16, -16)), img("bar_fill", kind="Filled", fillMethod="Horizontal", fillAmount=0.8, raycast=False)),
+                node("txt", rt((0, 0), (1, 1), (0, 0), (0, 2)), txt("80%", 40, bold=True))]),
+            node("btn_up", rt((0.5, 0.5), (0.5, 0.5), (120, 120), (300, 0)), img("btn_round_blue", kind="Sliced", border=[56, 62, 56, 56]), btn(), children=[
+                node("icon", rt((0.5, 0.5), (0.5, 0.5), (76, 76), (0, 5)), img("plus", raycast=False))]),
+            node("label", rt((0.5, 0), (0.5, 0), (300, 60), (0, -40)), txt("Volume", 34, DARK, bold=True))])])])
 print("ok")

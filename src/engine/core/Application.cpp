@@ -1,16 +1,21 @@
 // The stored values behind the process-wide facts and requests, with their defaults.
 #include "engine/core/Application.h"
 
+#ifndef DG_VERSION
+#define DG_VERSION "0.0.0"
+#endif
+
 namespace dg::Application {
 
 namespace {
 struct State {
-  std::string version = "0.3.2";
+  std::string version = DG_VERSION;  // the project version of the build
   std::filesystem::path dataPath = ".";
   int vSyncCount = 1;
   bool neverSleeps = false;
   int targetFrameRate = 0;
   int screenRefreshRate = 0;
+  bool fullscreen = false;
 };
 State& S() {
   static State s;
@@ -30,5 +35,7 @@ void SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSe
 int targetFrameRate() { return S().targetFrameRate; }
 void SetScreenRefreshRate(int hertz) { S().screenRefreshRate = hertz; }
 int screenRefreshRate() { return S().screenRefreshRate; }
+void SetFullscreen(bool on) { S().fullscreen = on; }
+bool fullscreen() { return S().fullscreen; }
 
 }  // namespace dg::Application

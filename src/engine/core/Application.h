@@ -23,6 +23,9 @@ bool screenNeverSleeps();
 // Vsync still applies where it blocks.
 void SetTargetFrameRate(int framesPerSecond);
 int targetFrameRate();
+// Whether the window should cover the screen; the window backend follows it every frame.
+void SetFullscreen(bool on);
+bool fullscreen();
 // The display's refresh rate as the backend found it; 0 while unknown (headless).
 void SetScreenRefreshRate(int hertz);
 int screenRefreshRate();

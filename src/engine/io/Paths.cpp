@@ -1,4 +1,4 @@
-// Choosing the data folder (given, XDG, home) and finding the asset folder near the executable.
+// Choosing the data folder (given, XDG, home) and finding the asset folder from the executable.
 #include "engine/io/Paths.h"
 
 #include <cstdlib>
@@ -17,6 +17,9 @@ std::filesystem::path ResolveAssetRoot(const std::optional<std::filesystem::path
                                        const std::filesystem::path& fallback) {
   if (override) return *override;
   std::error_code ec;
+  // Installed: <prefix>/games/dragonguard (or bin/) beside <prefix>/share/dragonguard.
+  auto installed = executable.parent_path().parent_path() / "share" / "dragonguard";
+  if (std::filesystem::is_directory(installed / "refdata", ec)) return installed;
   for (auto dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
     if (std::filesystem::is_directory(dir / "assets" / "refdata", ec)) return dir / "assets";
     if (dir == dir.parent_path()) break;

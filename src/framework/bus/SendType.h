@@ -36,6 +36,7 @@ enum class SendType : int32_t {
   RefreshSecondTime = 34,   // 0: std::string "hh:mm:ss"
   RefreshBtn = 35,
   RefreshBanner = 36,
+  SettingsChange = 37,      // a switch of the settings window changed; views show it again
 };
 
 std::string SendTypeName(SendType type);

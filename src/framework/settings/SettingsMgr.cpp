@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/sound/SoundMgr.h"
 
@@ -42,4 +43,10 @@ bool SettingsMgr::MuteUnfocused() const { return LocalSave::GetBool(MUTE_UNFOCUS
 void SettingsMgr::SetMuteUnfocused(bool value) {
   LocalSave::SetBool(MUTE_UNFOCUSED_KEY, value);
   SoundSwitchChanged();
+}
+
+bool SettingsMgr::Fullscreen() const { return LocalSave::GetBool(FULLSCREEN_KEY, false); }
+void SettingsMgr::SetFullscreen(bool value) {
+  LocalSave::SetBool(FULLSCREEN_KEY, value);
+  dg::Application::SetFullscreen(value);
 }

@@ -1,5 +1,5 @@
 // The player's switches (music, sound, volume, muting in the background, vibration, colour
-// symbols), read from and written to the store on every access. A sound switch takes effect at once.
+// symbols, full screen), read from and written to the store on every access. A sound switch takes effect at once.
 #pragma once
 
 #include "framework/core/Singleton.h"
@@ -13,6 +13,8 @@ class SettingsMgr : public Singleton<SettingsMgr> {
   static constexpr const char* MUTE_UNFOCUSED_KEY = "MuteUnfocused";
   static constexpr float kDefaultVolume = 0.8f;
   static constexpr const char* COLOR_BLIND_SYMBOLS_KEY = "ColorBlindSymbols";
+  // The window backend's own key, so F11 and the settings window keep one choice.
+  static constexpr const char* FULLSCREEN_KEY = "DG_WINDOW_FULLSCREEN";
 
   void Init() {}
   bool OpenMusic() const;
@@ -31,6 +33,9 @@ class SettingsMgr : public Singleton<SettingsMgr> {
   // Symbols on baskets, turrets, bullets and balls, so colour is never the only signal; on by default.
   bool ColorBlindSymbols() const;
   void SetColorBlindSymbols(bool value);
+  // The window covers the screen; default off. Headless runs only store it.
+  bool Fullscreen() const;
+  void SetFullscreen(bool value);
 
  private:
   friend class Singleton<SettingsMgr>;
