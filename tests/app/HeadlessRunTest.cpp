@@ -29,7 +29,9 @@ TEST(HeadlessRun, AnswersVersionAndRefusesBadArguments) {
   // The commit named is one of the checkout's (a build from git always names one).
   auto [isGit, top] = RunCommand("git -C " DG_SOURCE_DIR " rev-parse --git-dir");
   EXPECT_EQ(isGit == 0, m[1].matched) << out;
-  if (m[1].matched) EXPECT_EQ(RunCommand("git -C " DG_SOURCE_DIR " cat-file -e " + m[1].str() + "^{commit}").first, 0);
+  if (m[1].matched) {
+    EXPECT_EQ(RunCommand("git -C " DG_SOURCE_DIR " cat-file -e " + m[1].str() + "^{commit}").first, 0);
+  }
   auto [badCode, badOut] = RunCommand(std::string(DG_GAME_EXE) + " --frames lots");
   EXPECT_NE(badCode, 0);
   EXPECT_NE(badOut.find("--frames"), std::string::npos);
