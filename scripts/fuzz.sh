@@ -4,14 +4,14 @@
 # $DG_FUZZ_PARALLEL (default 4) at once. Inputs that crash are kept in $build/crashes and the
 # script exits with 1; the corpus grows in $build/corpus between runs.
 #   scripts/fuzz.sh [SECONDS] [HARNESS...]      (harnesses: table prefab levelmap leveldata
-#                                                levelconfig storevalue storefile replay)
+#                                                levelconfig storevalue storefile replay options)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DG_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${1:-60}
 shift || true
 parallel=${DG_FUZZ_PARALLEL:-4}
-all=(table prefab levelmap leveldata levelconfig storevalue storefile replay)
+all=(table prefab levelmap leveldata levelconfig storevalue storefile replay options)
 harnesses=("$@")
 [[ ${#harnesses[@]} -eq 0 ]] && harnesses=("${all[@]}")
 
@@ -35,6 +35,7 @@ seeds_of() {
     storevalue) echo "$root/fuzz/seeds/storevalue" ;;
     storefile) echo "$root/fuzz/seeds/storefile" ;;
     replay) echo "$root/fuzz/seeds/replay" ;;
+    options) echo "$root/fuzz/seeds/options" ;;
   esac
 }
 
