@@ -34,6 +34,9 @@ bool ReplayFile::Write(const std::filesystem::path& path, std::string& error) co
     for (const std::string& l : lines) out << "line " << l << "\n";
     out << "end " << endFrame << "\n";
     if (!out) {
+      out.close();
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);
       error = "cannot write " + temp;
       return false;
     }
@@ -65,6 +68,7 @@ bool ReplayFile::Write(const std::filesystem::path& path, std::string& error) co
   std::filesystem::rename(temp, path, ec);
   if (ec) {
     error = "cannot write " + path.string() + ": " + ec.message();
+    std::filesystem::remove(temp, ec);
     return false;
   }
   return true;

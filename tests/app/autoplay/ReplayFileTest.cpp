@@ -150,6 +150,18 @@ TEST_F(ReplayFileTest, ARecordingTooLargeToReadIsNotWritten) {
   EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
 }
 
+TEST_F(ReplayFileTest, ARecordingThatCannotTakeItsPlaceLeavesNoPart) {
+  // A folder (with something in it) stands where the file should go.
+  const auto path = dir.path() / "taken.replay";
+  dir.Write("taken.replay/inside", "x");
+  ReplayFile f;
+  f.version = "0.3.2";
+  std::string error;
+  EXPECT_FALSE(f.Write(path, error));
+  EXPECT_NE(error.find("cannot write " + path.string()), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+}
+
 TEST_F(ReplayFileTest, AMissingFileIsRefused) {
   std::string error;
   EXPECT_FALSE(ReplayFile::Read(dir.path() / "none.replay", error));
