@@ -4,14 +4,15 @@
 # $DG_FUZZ_PARALLEL (default 4) at once. Inputs that crash are kept in $build/crashes and the
 # script exits with 1; the corpus grows in $build/corpus between runs.
 #   scripts/fuzz.sh [SECONDS] [HARNESS...]      (harnesses: table prefab levelmap leveldata
-#                                                levelconfig storevalue storefile replay options)
+#                                                levelconfig storevalue storefile replay options
+#                                                storerecovery)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DG_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${1:-60}
 shift || true
 parallel=${DG_FUZZ_PARALLEL:-4}
-all=(table prefab levelmap leveldata levelconfig storevalue storefile replay options)
+all=(table prefab levelmap leveldata levelconfig storevalue storefile replay options storerecovery)
 harnesses=("$@")
 [[ ${#harnesses[@]} -eq 0 ]] && harnesses=("${all[@]}")
 
@@ -36,6 +37,7 @@ seeds_of() {
     storefile) echo "$root/fuzz/seeds/storefile" ;;
     replay) echo "$root/fuzz/seeds/replay" ;;
     options) echo "$root/fuzz/seeds/options" ;;
+    storerecovery) echo "$root/fuzz/seeds/storerecovery" ;;
   esac
 }
 
