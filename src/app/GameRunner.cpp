@@ -32,7 +32,19 @@
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
+
+// Sleeps until `until` or a stop request, whichever comes first. The sleep goes in short
+// slices: a signal that lands just before a long sleep would otherwise wait for all of it.
+template <class Clock>
+void SleepUntilOrStop(typename Clock::time_point until) {
+  constexpr auto kSlice = std::chrono::milliseconds(20);
+  while (!GameRunner::stopRequested()) {
+    const auto now = Clock::now();
+    if (now >= until) return;
+    std::this_thread::sleep_for(std::min<typename Clock::duration>(until - now, kSlice));
+  }
 }
+}  // namespace
 
 void GameRunner::RequestStop() { g_stop = 1; }
 bool GameRunner::stopRequested() { return g_stop != 0; }
@@ -126,14 +138,22 @@ int GameRunner::Run(dg::Backend& backend, const Options& options) {
       // The schedule does not try to catch up after a stall, it starts again from now.
       next = std::max(next + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*period)),
                       Clock::now());
-      std::this_thread::sleep_until(next);
+      SleepUntilOrStop<Clock>(next);
     }
   }
   return 0;
 }
 
-void GameRunner::Shutdown() {
-  dg::Engine::Current().Quit();
+int GameRunner::Shutdown() {
+  auto& engine = dg::Engine::Current();
+  engine.Quit();
+  const auto saved = dg::StoreFile::Close(engine);
   // Tear down while the rest of the process is still intact, rather than at static exit.
   dg::Engine::Shutdown();
+  switch (saved) {
+    case dg::StoreFile::CloseResult::Written: return 0;
+    case dg::StoreFile::CloseResult::Recovered: return kExitNotSaved;
+    case dg::StoreFile::CloseResult::Lost: return 1;
+  }
+  return 1;
 }

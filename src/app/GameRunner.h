@@ -18,6 +18,8 @@ class GameRunner {
   // at most this many frames a second instead of spinning.
   static constexpr int kDefaultFrameCap = 120;
   static constexpr int kExitNoDisplay = 2;
+  // The store could not be written at quit; the progress waits in its recovery file.
+  static constexpr int kExitNotSaved = 3;
   static constexpr int kDefaultScreenshotFrames = 60;
 
   // Resolves folders and creates the start-up object; false with a logged error on failure.
@@ -26,8 +28,9 @@ class GameRunner {
   // frame count), a stop request or the window closing; saves the screenshot on its frame.
   // Returns the exit code.
   int Run(dg::Backend& backend, const Options& options);
-  // Ends the run: quit hooks (which flush the store).
-  void Shutdown();
+  // Ends the run: quit hooks (which flush the store), then what the store could not take in
+  // time goes to its recovery file. 0, or kExitNotSaved (or 1 when even that failed).
+  int Shutdown();
 
   // The time one frame steps: fixed for screenshots, the bot and recordings (reproducible), else the
   // backend's frame time clamped so that a stall (a dragged window, a breakpoint) does not

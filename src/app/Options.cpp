@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "app/BuildCommit.h"
+#include "engine/core/Application.h"
+#include "progression/level/BaseInfo.h"
 
 Options ParseOptions(int argc, char** argv) {
   Options o;
@@ -29,7 +31,7 @@ Options ParseOptions(int argc, char** argv) {
                  "rewarded advertisement");
   int level = 0;
   auto* levelOpt = cli.add_option("--level", level, "Start in the battle of this level index (0 is the first)")
-                       ->check(CLI::Range(0, 100000));
+                       ->check(CLI::Range(0, BaseInfo::kMaxLevel));
   try {
     cli.parse(argc, argv);
     if (windowOpt->count()) {

@@ -51,6 +51,6 @@ int main(int argc, char** argv) {
   session.Start(options);
   int code = runner.Run(*backend, options);
   if (code == 0) code = session.exitCode();
-  runner.Shutdown();
-  return code;
+  const int saved = runner.Shutdown();
+  return code != 0 ? code : saved;
 }

@@ -291,7 +291,7 @@ void SceneRenderer::AddBillboard(const DrawRecord& r, const TextureTable& textur
     if (r.texture != TextureTable::kNone) {
       const Texture& tx = textures_.Get(r.texture, textures);
       b.texture = tx.id;
-      if (r.srcWidth > 0) {
+      if (r.srcWidth > 0 && !tx.placeholder) {
         u0 = static_cast<float>(r.srcX) / static_cast<float>(tx.width);
         v0 = static_cast<float>(r.srcY) / static_cast<float>(tx.height);
         u1 = u0 + static_cast<float>(r.srcWidth) / static_cast<float>(tx.width);

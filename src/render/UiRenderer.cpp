@@ -110,7 +110,7 @@ void UiRenderer::AddQuad(const UiRecord& r, const TextureTable& textures) {
   if (r.texture != TextureTable::kNone) {
     const Texture& t = textures_.Get(r.texture, textures);
     tex = t.id;
-    if (r.srcWidth > 0 && t.width > 1) {
+    if (r.srcWidth > 0 && t.width > 1 && !t.placeholder) {
       u0 = static_cast<float>(r.srcX) / static_cast<float>(t.width);
       v0 = static_cast<float>(r.srcY) / static_cast<float>(t.height);
       u1 = u0 + static_cast<float>(r.srcWidth) / static_cast<float>(t.width);

@@ -1,5 +1,6 @@
 // The autoplay bot and replays through the real executable: the bot wins the first levels,
-// a recorded run plays back to the same outcome, and bad replays are refused.
+// a range ending at the last level ends, a recorded run plays back to the same outcome, and
+// bad replays and recordings that cannot be saved are refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,6 +68,23 @@ TEST(AutoplayRun, DamagedOrForeignReplaysAreRefused) {
   EXPECT_EQ(cut, 2);
   EXPECT_NE(cutOut.find("Replay refused:"), std::string::npos) << cutOut;
   EXPECT_NE(cutOut.find("line 5"), std::string::npos) << cutOut;
+}
+
+TEST(AutoplayRun, TheLastLevelEndsTheRun) {
+  // The stored level stops at the last one: a win there must still end the range.
+  auto [code, out] = RunCommand("timeout 600 " + Exe() + " --headless --autoplay --attempts 1 --levels 99999");
+  EXPECT_NE(code, 124) << "the run did not end\n" << out;
+  EXPECT_EQ(CountLines(out, "Level 99999 "), 1) << out;
+  EXPECT_NE(out.find("levels won, 1 attempts"), std::string::npos) << out;
+}
+
+TEST(AutoplayRun, ARecordingThatCannotBeSavedIsRefusedBeforeTheRun) {
+  const std::string file = TempFile("no-such-folder/levels.replay");
+  auto [code, out] = RunCommand(Exe() + " --headless --autoplay --levels 0-3 --record " + file);
+  EXPECT_EQ(code, 2) << out;
+  EXPECT_NE(out.find("Cannot record: cannot write " + file + ".part"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Level 0 "), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(file + ".part"));
 }
 
 TEST(AutoplayRun, OptionsAreChecked) {

@@ -29,7 +29,7 @@ const std::map<std::string, std::set<std::string>>& Table() {
       {"engine/io", {"engine/math", "engine/log"}},
       {"engine/time", {"engine/math", "engine/log"}},
       {"engine/scene", {"engine/time", "engine/math", "engine/log", "engine/io"}},
-      {"engine/store", {"engine/log"}},
+      {"engine/store", {"engine/io", "engine/log"}},
       {"engine/core", {"engine/scene", "engine/store", "engine/time", "engine/math", "engine/log", "engine/io"}},
       {"engine/backend", {"engine/core", "engine/log"}},
       {"engine/physics", {"engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},

@@ -1,10 +1,12 @@
 // The game as a process: a restart keeps what was stored, kill -9 after a frame loses
-// nothing (neither the language nor coins and tickets won by a tap), a stop signal ends the
-// run cleanly, a garbage store is moved aside, and a second game on the same folder is turned
-// away.
+// nothing (neither the language nor tickets won by a tap), a stop signal ends the run cleanly
+// even in the middle of a long frame, a replay that is a pipe is refused at once, progress
+// that a held store cannot take at quit waits in the recovery file for the next start, a
+// garbage store is moved aside, and a second game on the same folder is turned away.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,17 +144,17 @@ TEST_F(GameProcessTest, KillNineAfterAFrameLosesNothing) {
 }
 
 // A replay file of two taps at `x`, `y` on a 540 x 960 screen that keeps the game running
-// (its end lies a billion frames away) until it is killed.
+// (its end lies a day of frames away) until it is killed.
 std::string TapReplay(const std::string& version, int frame, float x, float y) {
   std::ostringstream s;
   s << "dragonguard-replay 1\nversion " << version << "\nstart 0\nrange 0 0 0 1\nscreen 540 960\n"
     << "tap " << frame << " 0 0 " << x << " " << y << "\n"
     << "tap " << frame + 1 << " 2 0 " << x << " " << y << "\n"
-    << "end 1000000000\n";
+    << "end " << frame + 1 + 24 * 60 * 60 * 60 << "\n";
   return s.str();
 }
 
-TEST_F(GameProcessTest, KillNineAfterASignInClaimKeepsItsCoinsAndTicket) {
+TEST_F(GameProcessTest, KillNineAfterASignInClaimKeepsItsTickets) {
   // The version a replay must carry is the game's own.
   auto [rc, versionLine] = dgtest::RunCommand(std::string(DG_GAME_EXE) + " --version");
   ASSERT_EQ(rc, 0) << versionLine;
@@ -162,13 +164,12 @@ TEST_F(GameProcessTest, KillNineAfterASignInClaimKeepsItsCoinsAndTicket) {
   ASSERT_FALSE(version.empty()) << versionLine;
 
   // A first run makes the store; then the player has claimed days 1 and 2, the last one
-  // long ago (a missed day keeps the calendar), so today's claim is day 3: 200 coins and
-  // an ad ticket on top of the starting 50 coins and no ticket.
+  // long ago (a missed day keeps the calendar), so today's claim is day 3: two ad tickets on
+  // top of none.
   GameProcess first(data(), {"--frames", "3"}, "C");
   ASSERT_EQ(first.Wait(), 0) << first.Log();
   ASSERT_TRUE(Seed("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES ('SignInDay', 0, 2), "
                    "('LastSignedTime', 2, '1/1/2020 12:00:00 PM')"));
-  ASSERT_EQ(StoredText("Gold"), std::nullopt);
   ASSERT_EQ(StoredInt("AD_Ticket_Count"), std::nullopt);
 
   // The sign-in window opens at start; two seconds in, the player taps its claim button
@@ -176,31 +177,90 @@ TEST_F(GameProcessTest, KillNineAfterASignInClaimKeepsItsCoinsAndTicket) {
   const auto replay = dir.path() / "claim.replay";
   std::ofstream(replay) << TapReplay(version, 120, 160, 165);
   GameProcess game(data(), {"--open", "SignWindow", "--replay", replay.string()}, "C");
-  // The claim's frame writes the calendar, coins and ticket in one transaction at its end;
+  // The claim's frame writes the calendar and the tickets in one transaction at its end;
   // the kill comes as soon as the file shows the claimed day.
   ASSERT_TRUE(WaitFor([&] { return StoredInt("SignInDay") == 3; }, 20s)) << game.Log();
   game.Signal(SIGKILL);
   EXPECT_EQ(game.Wait(), -SIGKILL);
-  EXPECT_EQ(StoredText("Gold"), "250");
-  EXPECT_EQ(StoredInt("AD_Ticket_Count"), 1);
+  EXPECT_EQ(StoredInt("AD_Ticket_Count"), 2);
 
   // The next start reads them back as they are and keeps them.
   GameProcess next(data(), {"--frames", "3"}, "C");
   ASSERT_EQ(next.Wait(), 0) << next.Log();
   EXPECT_EQ(next.Log().find("refused"), std::string::npos) << next.Log();
-  EXPECT_EQ(StoredText("Gold"), "250");
-  EXPECT_EQ(StoredInt("AD_Ticket_Count"), 1);
+  EXPECT_EQ(StoredInt("AD_Ticket_Count"), 2);
   EXPECT_EQ(StoredInt("SignInDay"), 3);
 }
 
 TEST_F(GameProcessTest, AStopSignalEndsTheRunCleanly) {
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
-    GameProcess game(data(), {}, "C");
-    // The handlers are in place before start-up logs its first line.
-    ASSERT_TRUE(game.WaitForLog("Launch Awake Begin")) << game.Log();
-    game.Signal(sig);
-    EXPECT_EQ(game.Wait(), 0) << "signal " << sig << "\n" << game.Log();
+  // Also in the middle of a frame that lasts nearly three minutes (the slowest speed).
+  for (const std::vector<std::string>& extra : {std::vector<std::string>{}, {"--speed", "0.0001"}}) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+      GameProcess game(data(), extra, "C");
+      // The handlers are in place before start-up logs its first line.
+      ASSERT_TRUE(game.WaitForLog("Launch Awake Begin")) << game.Log();
+      game.Signal(sig);
+      EXPECT_EQ(game.Wait(), 0) << "signal " << sig << " " << extra.size() << "\n" << game.Log();
+    }
   }
+}
+
+TEST_F(GameProcessTest, AReplayThatIsAPipeIsRefusedAtOnce) {
+  std::filesystem::create_directories(data());
+  const auto fifo = dir.path() / "taps.replay";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  GameProcess game(data(), {"--replay", fifo.string()}, "C");
+  EXPECT_EQ(game.Wait(), 2) << game.Log();
+  EXPECT_NE(game.Log().find("not a regular file"), std::string::npos) << game.Log();
+}
+
+// Another program holds the store's write lock (as `sqlite3 prefs.sqlite` with BEGIN
+// EXCLUSIVE does) for as long as it lives.
+class StoreHolder {
+ public:
+  explicit StoreHolder(const std::filesystem::path& file) {
+    ok_ = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+          sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~StoreHolder() { Release(); }
+  bool ok() const { return ok_; }
+  void Release() {
+    if (!db_) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool ok_ = false;
+};
+
+TEST_F(GameProcessTest, ProgressThatCannotBeSavedAtQuitIsKeptAndSavedAtTheNextStart) {
+  GameProcess first(data(), {"--frames", "3"}, "C");
+  ASSERT_EQ(first.Wait(), 0) << first.Log();
+  ASSERT_NE(StoredInt("ROOM_CUR_LEVEL"), 7);
+  const auto recovery = data() / "prefs.sqlite.recovery";
+
+  StoreHolder holder(store());
+  ASSERT_TRUE(holder.ok());
+  // The player reaches level 7 while the store is held; the game is told to quit.
+  GameProcess game(data(), {"--level", "7"}, "C");
+  ASSERT_TRUE(game.WaitForLog("The store is busy")) << game.Log();
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 3) << game.Log();
+  EXPECT_NE(game.Log().find("could not be written before quitting"), std::string::npos) << game.Log();
+  EXPECT_NE(game.Log().find(recovery.string()), std::string::npos) << game.Log();
+  EXPECT_TRUE(std::filesystem::is_regular_file(recovery));
+  holder.Release();
+  EXPECT_NE(StoredInt("ROOM_CUR_LEVEL"), 7);
+
+  // The next start saves it before anything else, and the file goes.
+  GameProcess next(data(), {"--frames", "3"}, "C");
+  ASSERT_EQ(next.Wait(), 0) << next.Log();
+  EXPECT_EQ(StoredInt("ROOM_CUR_LEVEL"), 7) << next.Log();
+  EXPECT_NE(next.Log().find("by the last run are saved in the store"), std::string::npos) << next.Log();
+  EXPECT_FALSE(std::filesystem::exists(recovery));
 }
 
 TEST_F(GameProcessTest, AGarbageStoreIsMovedAsideAndTheGameStarts) {

@@ -1,4 +1,5 @@
 // The free chest: when it shows, its timer text and what opening it gives.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "framework/bus/Send.h"
@@ -58,6 +59,31 @@ TEST_F(ChestTest, OpeningGivesTwoSortsAndOneAtkRange) {
   EXPECT_EQ(mgr.levelInfo->GetPropUseCount(PropType::Sort), 2);
   EXPECT_EQ(mgr.levelInfo->GetPropUseCount(PropType::AtkRange), 1);
   EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(ChestTest, TamperedStoredValuesArePlayedAtTheNearestEndAndLoggedOnce) {
+  struct Case {
+    int time, level;    // as stored
+    int seconds, opened;  // as played
+  };
+  const Case cases[] = {{-2147483648, 2147483647, 0, 99999}, {2147483647, -2147483648, 300, 0}, {150, 30, 150, 30}};
+  for (const Case& c : cases) {
+    dgtest::ResetWorld();
+    log.Clear();
+    LocalSave::SetInt("CHEST_TIME_KEY", c.time);
+    LocalSave::SetInt("CHEST_OPEN_LEVEL_KEY", c.level);
+    LevelMgr& fresh = LevelMgr::Instance();
+    fresh.Init();
+    EXPECT_EQ(LevelMgr::ChestTime(), c.seconds) << c.time;
+    EXPECT_EQ(LevelMgr::ChestLevel(), c.opened) << c.level;
+    const int s = 300 - c.seconds;
+    EXPECT_EQ(LevelMgr::GetChestTimeStr(), fmt::format("{:02d}:{:02d}", s / 60, s % 60));
+    fresh.levelInfo->SetCurLevel(50);
+    EXPECT_EQ(fresh.CanShowChest(), c.opened == 0 || 50 >= c.opened + 20) << c.level;
+    const size_t expected = c.time == c.seconds ? 0 : 1;
+    EXPECT_EQ(log.Count(dg::LogLevel::Error, "\"CHEST_TIME_KEY\" is outside 0..300"), expected);
+    EXPECT_EQ(log.Count(dg::LogLevel::Error, "\"CHEST_OPEN_LEVEL_KEY\" is outside 0..99999"), expected);
+  }
 }
 
 TEST_F(ChestTest, EveryFifthLevelIsABossLevel) {

@@ -2,13 +2,30 @@
 #include "app/autoplay/AutoplayOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
+#include <charconv>
+#include <cmath>
 #include <string>
+#include <system_error>
+
+namespace {
+// "A-B" or "A" (as "A-A"); false for anything else, a number too large for an int included.
+bool ParseLevelRange(const std::string& text, int& from, int& to) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, from);
+  if (ec != std::errc() || p == text.data()) return false;
+  to = from;
+  if (p == end) return true;
+  if (*p != '-') return false;
+  const char* second = ++p;
+  auto [q, ec2] = std::from_chars(second, end, to);
+  return ec2 == std::errc() && q != second && q == end;
+}
+}  // namespace
 
 void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& o) {
   cli.add_flag("--autoplay", o.autoplay, "Let the bot play through taps (with --headless: as fast as possible)");
   cli.add_option("--levels", o.levelsText, "Level indexes A-B for the bot (default: the stored level only)");
-  cli.add_option("--speed", o.speed, "Game speed K times real time (0: as fast as possible)")->check(CLI::Range(0.0f, 1000.0f));
+  cli.add_option("--speed", o.speed, "Game speed K times real time (0: as fast as possible)");
   cli.add_option("--attempts", o.attempts, "Tries of a lost level before the bot moves on (default 4)")->check(CLI::Range(1, AutoplayOptions::kMaxAttempts));
   cli.add_option("--record", o.recordText, "Write the run's taps to FILE, to be played back with --replay");
   cli.add_option("--replay", o.replayText, "Play back the taps of FILE headless and check the outcome")->check(CLI::ExistingFile);
@@ -17,15 +34,16 @@ void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& o) {
 void CheckAutoplayOptions(const CLI::App& cli, AutoplayOptions& o, bool headless) {
   if (cli.count("--levels")) {
     int a = 0, b = 0;
-    char dash = 0, rest = 0;
-    const int n = std::sscanf(o.levelsText.c_str(), "%d%c%d%c", &a, &dash, &b, &rest);
-    if (n == 1) b = a;
-    if (!((n == 3 && dash == '-') || n == 1) || a < 0 || b < a || b > AutoplayOptions::kMaxLevelIndex)
-      throw CLI::ValidationError("--levels", "expects A-B with 0 <= A <= B, for example 0-99");
+    if (!ParseLevelRange(o.levelsText, a, b) || a < 0 || b < a || b > AutoplayOptions::kMaxLevelIndex)
+      throw CLI::ValidationError("--levels", "expects A-B with 0 <= A <= B <= " +
+                                                 std::to_string(AutoplayOptions::kMaxLevelIndex) + ", for example 0-99");
     o.levelFrom = a;
     o.levelTo = b;
     o.levelsGiven = true;
   }
+  // A range check alone lets "nan" through, and a tiny speed would make one frame last for ages.
+  if (!std::isfinite(o.speed) || (o.speed != 0 && !(o.speed >= AutoplayOptions::kMinSpeed && o.speed <= AutoplayOptions::kMaxSpeed)))
+    throw CLI::ValidationError("--speed", "expects 0 (as fast as possible) or a number from 0.0001 to 1000");
   if (cli.count("--record")) o.record = o.recordText;
   if (cli.count("--replay")) o.replay = o.replayText;
   // The bot without a window, and replays, run as fast as they can; anything else in real time.

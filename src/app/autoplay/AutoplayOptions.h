@@ -5,13 +5,19 @@
 #include <optional>
 #include <string>
 
+#include "progression/level/BaseInfo.h"
+
 namespace CLI {
 class App;
 }
 
 struct AutoplayOptions {
-  static constexpr int kMaxLevelIndex = 100000;  // --levels
-  static constexpr int kMaxAttempts = 1000;     // --attempts
+  // The last level the game keeps: a range past it could never be left.
+  static constexpr int kMaxLevelIndex = BaseInfo::kMaxLevel;  // --levels
+  static constexpr int kMaxAttempts = 1000;                    // --attempts
+  // --speed is 0 or within these: below, one frame would last longer than a clock can count.
+  static constexpr float kMinSpeed = 0.0001f;
+  static constexpr float kMaxSpeed = 1000.0f;
   bool autoplay = false;
   int levelFrom = 0;  // --levels A-B
   int levelTo = 0;

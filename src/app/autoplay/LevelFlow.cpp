@@ -254,7 +254,10 @@ void LevelFlow::Continue(bool win) {
   } else {
     run_.attempt = 1;
     if (!win && lm.levelInfo && bot_) lm.levelInfo->SetCurLevel(run_.level + 1);
-    const int next = lm.levelInfo ? lm.levelInfo->CurLevel() : run_.level + 1;
+    // Counted here, not read back: the stored index stops at the last level, which would
+    // otherwise be played again and again.
+    const bool movedOn = win || bot_;
+    const int next = movedOn || !lm.levelInfo ? run_.level + 1 : lm.levelInfo->CurLevel();
     if (ranged && next > options_.levelTo) {
       Finish();
       return;

@@ -5,7 +5,13 @@
 #include <sstream>
 
 #include "app/autoplay/AutoplayOptions.h"
+#include "engine/io/RegularFile.h"
 #include "progression/level/BaseInfo.h"
+
+namespace {
+// The frame of the last tap, or 0 before the first.
+int64_t LastFrame(const ReplayFile& f) { return f.taps.empty() ? 0 : f.taps.back().frame; }
+}  // namespace
 
 bool ReplayFile::Write(const std::filesystem::path& path, std::string& error) const {
   const auto temp = path.string() + ".part";
@@ -28,10 +34,27 @@ bool ReplayFile::Write(const std::filesystem::path& path, std::string& error) co
     for (const std::string& l : lines) out << "line " << l << "\n";
     out << "end " << endFrame << "\n";
     if (!out) {
+      out.close();
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);
       error = "cannot write " + temp;
       return false;
     }
     // No file is written that the reader would refuse.
+    int64_t last = 0;
+    for (const ReplayTap& t : taps) {
+      if (t.frame > last + kMaxQuietFrames) break;
+      last = t.frame;
+    }
+    const bool quietTooLong = (!taps.empty() && last != taps.back().frame) || endFrame > last + kMaxQuietFrames;
+    if (quietTooLong) {
+      out.close();
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);
+      error = "the recording has more than " + std::to_string(kMaxQuietFrames / (60 * 60 * 60)) +
+              " hours without a tap and cannot be played back";
+      return false;
+    }
     if (static_cast<size_t>(out.tellp()) > kMaxBytes) {
       out.close();
       std::error_code ec;
@@ -45,32 +68,21 @@ bool ReplayFile::Write(const std::filesystem::path& path, std::string& error) co
   std::filesystem::rename(temp, path, ec);
   if (ec) {
     error = "cannot write " + path.string() + ": " + ec.message();
+    std::filesystem::remove(temp, ec);
     return false;
   }
   return true;
 }
 
 std::optional<ReplayFile> ReplayFile::Read(const std::filesystem::path& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path.string();
-    return std::nullopt;
-  }
-  // Read with a bound: the path may name a device or a pipe that never ends.
-  std::string text;
-  char chunk[64 * 1024];
-  while (text.size() <= kMaxBytes && in.read(chunk, sizeof chunk).gcount() > 0)
-    text.append(chunk, static_cast<size_t>(in.gcount()));
-  if (in.bad()) {
-    error = "cannot read " + path.string();
-    return std::nullopt;
-  }
-  if (text.size() > kMaxBytes) {
-    error = path.string() + ": larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MB, not a replay";
+  // Only a regular file: a pipe or a device would block the start or never end.
+  auto text = dg::RegularFile::Read(path, kMaxBytes, error);
+  if (!text) {
+    if (error.find("larger than") != std::string::npos) error += ", not a replay";
     return std::nullopt;
   }
   ReplayFile f;
-  std::istringstream file(std::move(text));
+  std::istringstream file(std::move(*text));
   std::string line;
   int number = 0;
   bool ended = false, versioned = false;
@@ -80,6 +92,8 @@ std::optional<ReplayFile> ReplayFile::Read(const std::filesystem::path& path, st
   };
   while (std::getline(file, line)) {
     ++number;
+    // A file saved on Windows or passed through a mail program keeps its meaning.
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     if (number == 1) {
       if (line != kMagic) return bad("not a dragonguard replay");
       continue;
@@ -108,6 +122,7 @@ std::optional<ReplayFile> ReplayFile::Read(const std::filesystem::path& path, st
       t.event.phase = static_cast<dg::PointerPhase>(phase);
       if (t.frame < 0) return bad("tap before the first frame");
       if (!f.taps.empty() && t.frame < f.taps.back().frame) return bad("taps out of order");
+      if (t.frame > LastFrame(f) + kMaxQuietFrames) return bad("tap too long after the entry before it");
       f.taps.push_back(t);
     } else if (key == "line") {
       std::string rest;
@@ -118,6 +133,7 @@ std::optional<ReplayFile> ReplayFile::Read(const std::filesystem::path& path, st
     } else if (key == "end") {
       s >> f.endFrame;
       ended = true;
+      if (!s.fail() && f.endFrame > LastFrame(f) + kMaxQuietFrames) return bad("end too long after the last tap");
     } else {
       return bad("unknown entry \"" + key + "\"");
     }

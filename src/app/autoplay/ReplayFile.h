@@ -26,6 +26,9 @@ struct ReplayFile {
   // all the time takes about 16 MB.
   static constexpr size_t kMaxBytes = 64 * 1024 * 1024;
   static constexpr float kMaxScreen = 65536;  // pixels a side
+  // Frames an entry may lie after the one before it (a day of fixed 1/60 s frames): a
+  // replay's length is bounded by its entries, so a damaged frame count cannot run for ever.
+  static constexpr int64_t kMaxQuietFrames = int64_t{24} * 60 * 60 * 60;
 
   std::string version;
   int startLevel = 0;

@@ -1,9 +1,7 @@
 // The asset roots, the path check that keeps lookups inside them, and reading text assets.
 #include "engine/assets/AssetDb.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/io/RegularFile.h"
 #include "engine/log/Log.h"
 
 namespace dg::AssetDb {
@@ -48,7 +46,11 @@ std::optional<std::filesystem::path> Resolve(std::string_view assetPath,
     if (base->empty()) continue;
     for (auto ext : extensions) {
       std::filesystem::path p = *base / (std::string(assetPath) + std::string(ext));
-      if (std::filesystem::is_regular_file(p, ec)) return p;
+      const auto status = std::filesystem::status(p, ec);
+      if (std::filesystem::is_regular_file(status)) return p;
+      // A pipe or a device in the asset folder would block or never end: said, and not read.
+      if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+        Log::Error("Asset is not a regular file and is not read: " + p.string());
     }
   }
   return std::nullopt;
@@ -59,14 +61,10 @@ std::optional<std::string> LoadText(std::string_view assetPath) { return LoadTex
 std::optional<std::string> LoadText(std::string_view assetPath, std::initializer_list<std::string_view> extensions) {
   auto p = Resolve(assetPath, extensions);
   if (!p) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) {
-    Log::Error("Asset could not be read: " + p->string());
-    return std::nullopt;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::string error;
+  auto text = RegularFile::Read(*p, kMaxTextBytes, error);
+  if (!text) Log::Error("Asset could not be read: " + error);
+  return text;
 }
 
 }  // namespace dg::AssetDb

@@ -2,6 +2,7 @@
 // a path that is absolute or would leave the root is refused with a logged error.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,7 +20,11 @@ const std::filesystem::path& generatedRoot();
 
 // Whether `assetPath` is a safe relative path inside the root (logs the refusal if not).
 bool IsSafePath(std::string_view assetPath);
-// The file behind an asset path, trying each extension in turn ("" means as written).
+// Text assets larger than this are refused: the shipped ones are far smaller.
+inline constexpr size_t kMaxTextBytes = 64 * 1024 * 1024;
+
+// The regular file behind an asset path, trying each extension in turn ("" means as written);
+// a pipe or device under that name is logged and passed over.
 std::optional<std::filesystem::path> Resolve(std::string_view assetPath,
                                              std::initializer_list<std::string_view> extensions);
 // A text asset (".txt", ".json" or no extension); nullopt when missing or refused.

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/SqliteStoreBackend.h"
+#include "engine/store/StoreRecovery.h"
 #include "engine/core/StoreFlusher.h"
 
 namespace dg::StoreFile {
@@ -70,6 +71,39 @@ void ReportUnwritableFiles(const std::filesystem::path& file) {
 
 using Backend = SqliteStoreBackend;
 
+OpenResult OpenBackend(Engine& engine, const std::filesystem::path& dataDir);
+
+// Puts the changes an earlier run could not write into the store before anything reads it,
+// and writes them now. The file goes only once they are in the store: until then it is what
+// keeps them.
+void ApplyRecovery(Store& store, const std::filesystem::path& file) {
+  const auto recovery = StoreRecovery::PathFor(file);
+  std::string error;
+  auto changes = StoreRecovery::Read(recovery, error);
+  if (!changes) {
+    if (error.empty()) return;
+    Log::Error("The recovery file cannot be used (" + error + "); it is left as it is for a look by hand");
+    return;
+  }
+  store.Apply(*changes);
+  auto remove = [recovery] {
+    std::error_code ec;
+    std::filesystem::remove(recovery, ec);
+    if (ec) Log::Error("Cannot remove the recovery file " + recovery.string() + ": " + ec.message());
+  };
+  if (!store.dirty()) {
+    remove();
+    return;
+  }
+  store.OnceWritten([recovery, remove] {
+    remove();
+    Log::Message("The changes kept in " + recovery.string() + " by the last run are saved in the store");
+  });
+  if (!store.Flush())
+    Log::Warning("The changes kept in " + recovery.string() +
+                 " by the last run are played, and written to the store once it can be written");
+}
+
 // Reads the store without ever writing it: its values, else the defaults. `why` says why it
 // cannot be written, and is said once here.
 OpenResult OpenForReading(Engine& engine, const std::filesystem::path& file, const std::string& why,
@@ -102,6 +136,37 @@ OpenResult OpenForReading(Engine& engine, const std::filesystem::path& file, con
 }  // namespace
 
 OpenResult Open(Engine& engine, const std::filesystem::path& dataDir) {
+  const OpenResult result = OpenBackend(engine, dataDir);
+  if (result != OpenResult::InUse) ApplyRecovery(engine.store(), dataDir / kFileName);
+  return result;
+}
+
+CloseResult Close(Engine& engine) {
+  Store& store = engine.store();
+  auto* backend = dynamic_cast<Backend*>(store.backend());
+  // Memory-only and read-only stores keep their changes in memory by design, said at start.
+  if (!backend || !backend->writable()) return CloseResult::Written;
+  // A write that has just waited its time (the quit hooks' flush) is not waited for again.
+  if (store.dirty() && !store.waitedInVain()) store.Flush(true);
+  if (!store.dirty()) return CloseResult::Written;
+  const auto recovery = StoreRecovery::PathFor(backend->file());
+  const std::string why = backend->lastError();
+  StoreChanges changes = store.TakeUnwritten();
+  std::string error;
+  if (!StoreRecovery::Write(recovery, changes, error)) {
+    store.Apply(changes);
+    Log::Error("Progress of this run could not be saved: the store " + backend->file().string() + " cannot be written (" +
+               why + ") and the recovery file cannot be written either (" + error + ")");
+    return CloseResult::Lost;
+  }
+  Log::Error("The store " + backend->file().string() + " could not be written before quitting (" + why +
+             "); the unsaved progress is kept in " + recovery.string() + " and saved at the next start");
+  return CloseResult::Recovered;
+}
+
+namespace {
+
+OpenResult OpenBackend(Engine& engine, const std::filesystem::path& dataDir) {
   engine.Service<StoreFlusher>();
   // Let go of any store this engine had, so its lock does not stand in its own way.
   engine.store().Open(nullptr);
@@ -162,5 +227,7 @@ OpenResult Open(Engine& engine, const std::filesystem::path& dataDir) {
   engine.store().Open(std::move(backend));
   return result;
 }
+
+}  // namespace
 
 }  // namespace dg::StoreFile

@@ -28,7 +28,20 @@ enum class OpenResult {
 };
 
 // Opens `dataDir`/prefs.sqlite as the store of `engine` and adds the end-of-frame flush.
+// Changes kept in the recovery file by an earlier run are applied first, before anything
+// reads the store, and written at once (the file goes once they are in the store).
 OpenResult Open(Engine& engine, const std::filesystem::path& dataDir);
+
+enum class CloseResult {
+  Written,    // nothing is left unwritten (or the store was never meant to be written)
+  Recovered,  // the store could not be written in time; the changes wait in the recovery file
+  Lost,       // neither the store nor the recovery file could be written (error logged)
+};
+
+// At quit: writes what is left, waiting for the store at most as long as a patient write
+// does (once for the whole quit); what still cannot be written goes to the recovery file
+// beside the store, and the error says so.
+CloseResult Close(Engine& engine);
 
 }  // namespace StoreFile
 }  // namespace dg

@@ -100,6 +100,8 @@ void SceneRenderList::AddCamera(const Camera& camera, float aspect) {
       r.texture = textures_.Intern(s->sprite->imagePath);
       r.srcX = s->sprite->x, r.srcY = s->sprite->y;
       r.srcWidth = s->sprite->width, r.srcHeight = s->sprite->height;
+    } else if (s->spriteMissing) {
+      r.texture = TextureTable::kMissing;
     }
     records_.push_back(r);
   }

@@ -12,7 +12,10 @@ void SpriteRenderer::OnEnable() { Engine::Current().Service<RenderWorld>().Add(t
 void SpriteRenderer::OnDisable() { Engine::Current().Service<RenderWorld>().Remove(this); }
 
 void SpriteRenderer::ReadProperties(const nlohmann::json& j) {
-  if (auto it = j.find("sprite"); it != j.end()) sprite = SpriteRef::Resolve(it->get<std::string>());
+  if (auto it = j.find("sprite"); it != j.end()) {
+    sprite = SpriteRef::Resolve(it->get<std::string>());
+    spriteMissing = !sprite;
+  }
   JsonValues::Read(j, "color", color);
   JsonValues::Read(j, "size", size);
   JsonValues::Read(j, "sortingOrder", sortingOrder);

@@ -14,6 +14,7 @@ class SpriteRenderer : public Component {
   DG_COMPONENT(SpriteRenderer)
  public:
   std::optional<Sprite> sprite;  // none draws the plain colour
+  bool spriteMissing = false;    // the template named a sprite that cannot be found
   Color color = Color::white();
   Vector2 size{1, 1};
   int sortingOrder = 0;  // among sprites and world texts, drawn after the meshes

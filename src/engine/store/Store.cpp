@@ -1,6 +1,8 @@
 // The store's values in memory and their hand-over to the backend.
 #include "engine/store/Store.h"
 
+#include <utility>
+
 #include "engine/log/Log.h"
 
 namespace dg {
@@ -108,7 +110,9 @@ bool Store::Flush(bool waitForLocks) {
   }
   if (!backend_->writable()) return false;
   backend_->SetWaitForLocks(waitForLocks);
+  waitedInVain_ = false;
   if (!backend_->Write(changed_, deleted_, deleteAll_)) {
+    waitedInVain_ = waitForLocks;
     if (!writeFailing_) {
       writeFailing_ = true;
       if (backend_->lastWriteBusy())
@@ -127,7 +131,22 @@ bool Store::Flush(bool waitForLocks) {
   changed_.clear();
   deleted_.clear();
   deleteAll_ = false;
+  if (onceWritten_) std::exchange(onceWritten_, nullptr)();
   return true;
+}
+
+StoreChanges Store::TakeUnwritten() {
+  StoreChanges out{std::move(changed_), std::move(deleted_), deleteAll_};
+  changed_.clear();
+  deleted_.clear();
+  deleteAll_ = false;
+  return out;
+}
+
+void Store::Apply(const StoreChanges& changes) {
+  if (changes.deleteAll) DeleteAll();
+  for (const auto& key : changes.deleted) DeleteKey(key);
+  for (const auto& [key, value] : changes.changed) Set(key, value);
 }
 
 }  // namespace dg

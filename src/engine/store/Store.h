@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,18 @@
 namespace dg {
 
 using StoreValue = std::variant<int32_t, float, std::string>;
+using StoreValues = std::map<std::string, StoreValue, std::less<>>;
+
+// What a store has not yet written: keys set, keys deleted, and whether everything went
+// before them.
+struct StoreChanges {
+  StoreValues changed;
+  std::set<std::string, std::less<>> deleted;
+  bool deleteAll = false;
+
+  bool empty() const { return changed.empty() && deleted.empty() && !deleteAll; }
+  bool operator==(const StoreChanges&) const = default;
+};
 
 // Where the store's values live between runs. The default keeps them in memory only.
 class StoreBackend {
@@ -66,6 +79,17 @@ class Store {
   // succeeds again. Without `waitForLocks` a store held by another program fails at once.
   bool Flush(bool waitForLocks = true);
   size_t size() const { return values_.size(); }
+  // Whether the last flush waited for the store and still failed.
+  bool waitedInVain() const { return waitedInVain_; }
+
+  // Hands over what is unwritten and forgets it, so that nothing tries to write it again
+  // (it was kept elsewhere).
+  StoreChanges TakeUnwritten();
+  // Applies changes kept from an earlier run as if they were set now: they are read at once
+  // and written at the next flush.
+  void Apply(const StoreChanges& changes);
+  // Called once after the next flush that wrote something (and then forgotten).
+  void OnceWritten(std::function<void()> done) { onceWritten_ = std::move(done); }
 
  private:
   void Set(std::string_view key, StoreValue value);
@@ -79,7 +103,9 @@ class Store {
   mutable std::set<std::string, std::less<>> misread_;
   bool deleteAll_ = false;
   bool writeFailing_ = false;
+  bool waitedInVain_ = false;
   std::unique_ptr<StoreBackend> backend_;
+  std::function<void()> onceWritten_;
 };
 
 }  // namespace dg

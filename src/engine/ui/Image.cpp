@@ -29,6 +29,8 @@ void Image::AppendRecords(const UiDrawItem& item, UiRenderList& list) const {
   if (sprite_) {
     r.texture = list.textures().Intern(sprite_->imagePath);
     r.srcX = sprite_->x, r.srcY = sprite_->y, r.srcWidth = sprite_->width, r.srcHeight = sprite_->height;
+  } else if (spriteMissing_) {
+    r.texture = TextureTable::kMissing;
   }
   if (type_ == Type::Filled) {
     r.fill = fillMethod_ == FillMethod::Horizontal ? UiFill::Horizontal
@@ -61,7 +63,10 @@ void Image::SetNativeSize() {
 
 void Image::ReadProperties(const nlohmann::json& j) {
   Graphic::ReadProperties(j);
-  if (auto it = j.find("sprite"); it != j.end()) sprite_ = SpriteRef::Resolve(it->get<std::string>());
+  if (auto it = j.find("sprite"); it != j.end()) {
+    sprite_ = SpriteRef::Resolve(it->get<std::string>());
+    spriteMissing_ = !sprite_;
+  }
   if (auto it = j.find("type"); it != j.end()) {
     auto t = it->get<std::string>();
     type_ = t == "Filled" ? Type::Filled : t == "Sliced" ? Type::Sliced : Type::Simple;

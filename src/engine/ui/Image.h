@@ -24,7 +24,12 @@ class Image : public Graphic {
   // The picture to show; none draws a plain colour. The backend loads the pixels; a file
   // that cannot be read draws the colour and logs once.
   const std::optional<Sprite>& sprite() const { return sprite_; }
-  void SetSprite(std::optional<Sprite> s) { sprite_ = std::move(s); }
+  void SetSprite(std::optional<Sprite> s) {
+    sprite_ = std::move(s);
+    spriteMissing_ = false;
+  }
+  // The template named a sprite that cannot be found: drawn as the missing-picture placeholder.
+  bool spriteMissing() const { return spriteMissing_; }
   // Sizes the rectangle to the sprite's pixels.
   void SetNativeSize();
 
@@ -51,6 +56,7 @@ class Image : public Graphic {
 
  private:
   std::optional<Sprite> sprite_;
+  bool spriteMissing_ = false;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   int fillOrigin_ = 0;

@@ -29,10 +29,23 @@ LevelMgr::LevelMgr() {
   m_chestLevel = 0;
 }
 
+namespace {
+// A stored value outside [lo, hi] (a tampered or damaged save) is played as the nearest end,
+// so that the arithmetic on it stays in range; said once, at start-up.
+int ReadClamped(const std::string& key, int lo, int hi) {
+  const int stored = LocalSave::GetInt(key, 0);
+  const int value = std::clamp(stored, lo, hi);
+  if (value != stored)
+    dg::Log::Error("Stored value " + std::to_string(stored) + " under \"" + key + "\" is outside " +
+                   std::to_string(lo) + ".." + std::to_string(hi) + "; " + std::to_string(value) + " is used");
+  return value;
+}
+}  // namespace
+
 void LevelMgr::Init() {
   ColorMapData += dg::Application::version();
-  m_chestTime = LocalSave::GetInt(CHEST_TIME_KEY, 0);
-  m_chestLevel = LocalSave::GetInt(CHEST_OPEN_LEVEL_KEY, 0);
+  m_chestTime = ReadClamped(CHEST_TIME_KEY, 0, ChestOpenTime);
+  m_chestLevel = ReadClamped(CHEST_OPEN_LEVEL_KEY, 0, BaseInfo::kMaxLevel);
   InitData();
   InitMsg();
 }
@@ -264,12 +277,14 @@ void LevelMgr::OpenChest() {
 
 void LevelMgr::SetChestTime(int value) {
   // The chest announces itself the moment it fills.
+  value = std::clamp(value, 0, ChestOpenTime);
   if (m_chestTime < ChestOpenTime && value >= ChestOpenTime) SoundMgr::Play(SoundNames::Chest);
   m_chestTime = value;
   LocalSave::SetInt(CHEST_TIME_KEY, value);
 }
 
 void LevelMgr::SetChestLevel(int value) {
+  value = std::clamp(value, 0, BaseInfo::kMaxLevel);
   m_chestLevel = value;
   LocalSave::SetInt(CHEST_OPEN_LEVEL_KEY, value);
 }

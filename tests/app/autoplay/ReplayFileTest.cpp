@@ -1,11 +1,12 @@
-// Replay files: a recording reads back whole, and damaged, endless or oversized files are
-// refused with an error that names the line.
+// Replay files: a recording reads back whole (with either line end), and damaged, endless,
+// oversized or non-regular files are refused with an error that names the line.
 #include "app/autoplay/ReplayFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -77,11 +78,56 @@ TEST_F(ReplayFileTest, DamagedFilesAreRefusedWithTheLine) {
   }
 }
 
-TEST_F(ReplayFileTest, AFileThatNeverEndsIsRefusedAfterTheBound) {
-  // A device read as a replay has no line end: reading stops at the size bound.
+TEST_F(ReplayFileTest, ADeviceIsRefusedWithoutReadingIt) {
+  // A device would never end (and a pipe would block the start): only regular files are read.
   std::string error;
   EXPECT_FALSE(ReplayFile::Read("/dev/zero", error));
-  EXPECT_NE(error.find("larger than 64 MB"), std::string::npos) << error;
+  EXPECT_NE(error.find("/dev/zero: not a regular file"), std::string::npos) << error;
+}
+
+TEST_F(ReplayFileTest, WindowsLineEndsReadAsTheSameRecording) {
+  const std::string text = kHead + "tap 5 0 0 1 2\nline Level 0 won\nend 10\n";
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::string error;
+  auto unix = ReplayFile::Read(Write(text), error);
+  ASSERT_TRUE(unix) << error;
+  auto windows = ReplayFile::Read(Write(crlf), error);
+  ASSERT_TRUE(windows) << error;
+  EXPECT_TRUE(*windows == *unix);
+  EXPECT_EQ(windows->lines, std::vector<std::string>{"Level 0 won"});
+}
+
+TEST_F(ReplayFileTest, FrameCountsAreBoundedByTheEntries) {
+  const int64_t quiet = ReplayFile::kMaxQuietFrames;
+  const struct {
+    std::string text;
+    bool reads;
+  } cases[] = {
+      {kHead + "end 9223372036854775807\n", false},
+      {kHead + "end " + std::to_string(quiet) + "\n", true},
+      {kHead + "end " + std::to_string(quiet + 1) + "\n", false},
+      {kHead + "tap 100 0 0 1 2\nend " + std::to_string(100 + quiet) + "\n", true},
+      {kHead + "tap 100 0 0 1 2\nend " + std::to_string(101 + quiet) + "\n", false},
+      {kHead + "tap " + std::to_string(quiet + 1) + " 0 0 1 2\nend 10\n", false},
+      {kHead + "tap 9223372036854775807 0 0 1 2\nend 9223372036854775807\n", false},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(ReplayFile::Read(Write(c.text), error).has_value(), c.reads) << c.text << "\n" << error;
+    if (!c.reads) {
+      EXPECT_NE(error.find("too long after"), std::string::npos) << c.text << "\n" << error;
+    }
+  }
+  // Nothing is written that would be refused.
+  ReplayFile f;
+  f.version = "0.3.2";
+  f.endFrame = quiet + 1;
+  std::string error;
+  const auto path = dir.path() / "quiet.replay";
+  EXPECT_FALSE(f.Write(path, error));
+  EXPECT_NE(error.find("without a tap"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(ReplayFileTest, AnOversizedFileIsRefused) {
@@ -101,6 +147,18 @@ TEST_F(ReplayFileTest, ARecordingTooLargeToReadIsNotWritten) {
   EXPECT_FALSE(f.Write(path, error));
   EXPECT_NE(error.find("larger than 64 MB"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+}
+
+TEST_F(ReplayFileTest, ARecordingThatCannotTakeItsPlaceLeavesNoPart) {
+  // A folder (with something in it) stands where the file should go.
+  const auto path = dir.path() / "taken.replay";
+  dir.Write("taken.replay/inside", "x");
+  ReplayFile f;
+  f.version = "0.3.2";
+  std::string error;
+  EXPECT_FALSE(f.Write(path, error));
+  EXPECT_NE(error.find("cannot write " + path.string()), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
 }
 

@@ -153,20 +153,20 @@ TEST_F(TableTest, TheShippedTablesLoadAtStartUp) {
     EXPECT_FALSE(c->Name.empty());
     EXPECT_EQ(c->IconPath, "collect_" + std::to_string(id));
   }
-  auto coins = [](const RefSign* s) {
-    int total = 0;
-    for (auto [type, num] : s->RewardList) {
-      EXPECT_GT(num, 0);
-      if (type == RewardType::Coin) total += num;
-    }
-    return total;
+  // A tile shows one reward: one a day, each day worth more than the one before (a ticket or
+  // a prop counts as 200 coins).
+  auto worth = [](const RefSign* s) {
+    const auto [type, num] = s->RewardList.front();
+    EXPECT_GT(num, 0);
+    return type == RewardType::Coin ? num : 200 * num;
   };
   for (int day = 1; day <= 7; ++day) {
     const RefSign* s = RefSign::GetRef(day);
     ASSERT_NE(s, nullptr) << day;
-    EXPECT_FALSE(s->RewardList.empty()) << day;
+    ASSERT_EQ(s->RewardList.size(), 1u) << day;
+    EXPECT_NE(s->RewardList.front().first, RewardType::DragonCoin) << day;  // grants nothing
     if (day > 1) {
-      EXPECT_GT(coins(s), coins(RefSign::GetRef(day - 1))) << day;
+      EXPECT_GT(worth(s), worth(RefSign::GetRef(day - 1))) << day;
     }
   }
   EXPECT_EQ(RefSign::GetRef(8), nullptr);

@@ -50,9 +50,9 @@ TEST_F(SignMgrTest, DayOneOnceThenTheNextDay) {
 
   StartOn(2026, 1, 6);
   EXPECT_EQ(States(), Expect(1, true));
-  ASSERT_TRUE(sign().TrySign(false, 2, false));  // 150 coins and an Eliminate prop
-  EXPECT_EQ(CurrencyMgr::Instance().Gold(), 300);
-  EXPECT_EQ(Props(PropType::Eliminate), 1);
+  ASSERT_TRUE(sign().TrySign(false, 2, false));  // a Reducer prop
+  EXPECT_EQ(CurrencyMgr::Instance().Gold(), 150);
+  EXPECT_EQ(Props(PropType::Reducer), 1);
 }
 
 TEST_F(SignMgrTest, MissedDaysContinueTheCalendar) {
@@ -95,7 +95,13 @@ TEST_F(SignMgrTest, DoubleClaimAndClaimAgain) {
 TEST_F(SignMgrTest, EveryRewardOfARowIsGrantedAndDoubled) {
   LocalSave::SetInt("SignInDay", 6);
   StartOn(2026, 1, 5);
-  ASSERT_TRUE(sign().TrySign(true, 7, false));  // 800 coins, 3 tickets, 2 Eliminate, 2 Sort, 2 AtkRange
+  // A table may give several rewards a day (the tile shows the first).
+  RefSign::cacheMap[7].RewardList = {{RewardType::Coin, 800},
+                                     {RewardType::ADTicket, 3},
+                                     {RewardType::EliminateProp, 2},
+                                     {RewardType::SortProp, 2},
+                                     {RewardType::AtkRangeProp, 2}};
+  ASSERT_TRUE(sign().TrySign(true, 7, false));
   EXPECT_EQ(CurrencyMgr::Instance().Gold(), 50 + 1600);
   EXPECT_EQ(MyAdManager::ADTicketCount(), 6);
   EXPECT_EQ(Props(PropType::Eliminate), 4);

@@ -38,12 +38,20 @@ TEST_F(SignWindowTest, FreshInstallShowsSevenDaysWithDayOneClaimable) {
     EXPECT_EQ(tile.imgSelect->activeSelf(), i == 0) << i;
   }
   EXPECT_EQ(win->signProxyList[0]->txtRewardList->text(), "x100");
-  EXPECT_EQ(win->signProxyList[6]->txtRewardList->text(), "x800");
+  EXPECT_EQ(win->signProxyList[6]->txtRewardList->text(), "x8");
   EXPECT_TRUE(Shown(win->btnGet));
   EXPECT_TRUE(Shown(win->btnDoubleAD));
   EXPECT_FALSE(Shown(win->btnAgainAD));
-  // Days 2 to 7 have further rewards, which the tiles do not show.
-  EXPECT_TRUE(log.Contains(dg::LogLevel::Error, SignItemView::kExtraRewardError));
+  // The shipped table gives one reward a day: every reward is on its tile.
+  EXPECT_EQ(log.Count(dg::LogLevel::Error, SignItemView::kExtraRewardError), 0u);
+  for (const auto& tile : win->signProxyList) EXPECT_FALSE(tile->plusTr->activeSelf());
+}
+
+TEST_F(SignWindowTest, AFurtherRewardOfADayIsNotShownAndLogged) {
+  RefSign::cacheMap[2].RewardList = {{RewardType::ADTicket, 1}, {RewardType::Coin, 150}, {RewardType::SortProp, 1}};
+  SignWindow* win = OpenWindow();
+  EXPECT_EQ(log.Count(dg::LogLevel::Error, SignItemView::kExtraRewardError), 2u);
+  EXPECT_EQ(win->signProxyList[1]->txtRewardList->text(), "x1");
   EXPECT_FALSE(win->signProxyList[0]->plusTr->activeSelf());
   EXPECT_TRUE(win->signProxyList[1]->plusTr->activeSelf());
 }
