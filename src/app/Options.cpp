@@ -6,7 +6,6 @@
 #include <iostream>
 
 #include "app/BuildCommit.h"
-#include "engine/core/Application.h"
 #include "progression/level/BaseInfo.h"
 
 Options ParseOptions(int argc, char** argv) {
