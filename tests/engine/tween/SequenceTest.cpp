@@ -2,6 +2,7 @@
 // order, the whole-timeline ease, nesting rules and kills.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,7 @@ struct EndsAtOnceCase {
   float stepSeconds;  // of each of the two moves
   bool kill;
 };
+void PrintTo(const EndsAtOnceCase& c, std::ostream* os) { *os << c.name; }
 
 class SequenceEndsAtOnceTest : public SequenceTest, public testing::WithParamInterface<EndsAtOnceCase> {};
 
@@ -111,18 +113,23 @@ TEST_P(SequenceEndsAtOnceTest, FreesEachSlotOnce) {
     Step(1, kDt);
     EXPECT_FALSE(seq.IsActive());
   }
-  auto* a = dg::GameObject::Create("a")->transform();
-  auto* b = dg::GameObject::Create("b")->transform();
+  // Shakes and moves, each on an object of its own.
+  std::vector<dg::Transform*> objects;
   std::vector<dg::Tween> made;
-  for (int i = 0; i < 6; ++i) made.push_back(i % 2 ? Tweens::ShakeScale(a, 0.5f, 0.2f) : Tweens::Move(b, {0, 0, 5}, 0.5f));
+  for (int i = 0; i < 6; ++i) {
+    objects.push_back(dg::GameObject::Create("o" + std::to_string(i))->transform());
+    made.push_back(i % 2 ? Tweens::ShakeScale(objects.back(), 0.5f, 0.2f) : Tweens::Move(objects.back(), {0, 0, 5}, 0.5f));
+  }
   for (size_t i = 0; i < made.size(); ++i)
     for (size_t j = i + 1; j < made.size(); ++j) EXPECT_FALSE(made[i] == made[j]) << i << " and " << j << " share a slot";
   Sequence later = Tweens::NewSequence();
   later.Append(Tweens::Move(tr, {2, 0, 0}, 0.2f));
   EXPECT_FALSE(log.Contains("Sequence: a tween can be added once"));
   Step(8, kDt);
-  EXPECT_FLOAT_EQ(b->position().z, 5);
-  EXPECT_FLOAT_EQ(a->localScale().x, 1);
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (i % 2) EXPECT_FLOAT_EQ(objects[i]->localScale().x, 1) << i;
+    else EXPECT_FLOAT_EQ(objects[i]->position().z, 5) << i;
+  }
   EXPECT_FLOAT_EQ(tr->position().x, 2);
   EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
