@@ -142,8 +142,9 @@ std::optional<InvariantChecks::Failure> InvariantChecks::CheckEnd(double now) {
 
 std::optional<InvariantChecks::Failure> InvariantChecks::CheckDragons(double now) {
   ZumaBallCtrl& chain = *View()->zumaCtrl;
-  // Heads as the player sees them: the foremost ball of each dragon. Only the same ball going
-  // further counts as moving (a new ball in front, or the front one breaking, does not).
+  // Heads as the player sees them: the foremost ball of each dragon, the one with the least
+  // distance left to the princess. Only the same ball getting nearer counts as moving (a new
+  // ball in front, or the front one breaking, does not).
   const size_t n = chain.dragonViews.size();
   bool advanced = false;
   double from = 0, to = 0;
@@ -151,8 +152,8 @@ std::optional<InvariantChecks::Failure> InvariantChecks::CheckDragons(double now
   for (size_t i = 0; i < n; ++i) {
     Head head;
     for (ZumaBallView* b : chain.dragonViews[i]->inUseZumaBalls)
-      if (b->IsActive() && (!head.ball || b->curDis > head.dis)) head = {b, b->curDis};
-    if (head.ball && head.ball == heads_[i].ball && head.dis > heads_[i].dis + 1e-4f && !advanced) {
+      if (b->IsActive() && (!head.ball || b->curDis < head.dis)) head = {b, b->curDis};
+    if (head.ball && head.ball == heads_[i].ball && head.dis < heads_[i].dis - 1e-4f && !advanced) {
       advanced = true;
       from = heads_[i].dis;
       to = head.dis;
@@ -161,6 +162,7 @@ std::optional<InvariantChecks::Failure> InvariantChecks::CheckDragons(double now
   }
   if (BattleMgr::Instance().state != BattleState::Game || LevelMgr::IsOver) {
     standingSince_ = -1;
+    stopperWasUp_ = false;
     return std::nullopt;
   }
   std::string_view up;
@@ -170,9 +172,13 @@ std::optional<InvariantChecks::Failure> InvariantChecks::CheckDragons(double now
       break;
     }
   if (up.empty() && LevelMgr::InUseEliminateProp) up = "the Eliminate aim";
+  // Moving counts only between two checks that both saw it up: a window that opened during
+  // the frame may have come after that frame's step of the chains.
+  const bool wasUp = stopperWasUp_;
+  stopperWasUp_ = !up.empty();
   if (!up.empty()) {
     standingSince_ = -1;
-    if (advanced) return Failure{kDragonsStop, "a head moved " + Fmt("from %.2f to %.2f", from, to) + " with " + std::string(up) + " up"};
+    if (advanced && wasUp) return Failure{kDragonsStop, "a head moved " + Fmt("from %.2f to %.2f", from, to) + " with " + std::string(up) + " up"};
     return std::nullopt;
   }
   if (LevelMgr::DragonCanMove) {

@@ -55,8 +55,9 @@ class InvariantChecks {
   std::string endCause_;
   bool freshLevel_ = false;  // built during the last frame: its leftovers are checked once
   double standingSince_ = -1;
+  bool stopperWasUp_ = false;  // something that stops the dragons was up at the last check
   struct Head {
-    const void* ball = nullptr;  // the foremost ball of a dragon, and how far along it was
+    const void* ball = nullptr;  // the foremost ball of a dragon, and its distance left
     float dis = 0;
   };
   std::vector<Head> heads_;  // per dragon, last frame

@@ -334,7 +334,8 @@ void LevelFlow::PressTimedOut() {
 void LevelFlow::Finish() {
   finished_ = true;
   if (monkey_) {
-    Print(monkey_->Summary());
+    summary_ = monkey_->Summary();
+    Print(summary_);
     if (monkey_->failed()) exitCode_ = 1;
   } else if (options_.levelsGiven) {
     char buf[256];
@@ -343,10 +344,10 @@ void LevelFlow::Finish() {
                   "%d won at the first try, %d revives",
                   won_, won_ + lost_, attemptsTotal_, hardestLevel_, hardestAttempts_, gameSeconds_, firstTryWins_,
                   revives_);
-    std::string summary = buf;
+    summary_ = buf;
     for (size_t i = 0; i < revivedLevels_.size(); ++i)
-      summary += (i == 0 ? " (levels " : ", ") + std::to_string(revivedLevels_[i]) + (i + 1 == revivedLevels_.size() ? ")" : "");
-    Print(summary);
+      summary_ += (i == 0 ? " (levels " : ", ") + std::to_string(revivedLevels_[i]) + (i + 1 == revivedLevels_.size() ? ")" : "");
+    Print(summary_);
   }
   if (options_.record) WriteRecord();
   if (replay_) {

@@ -44,6 +44,8 @@ class LevelFlow : public dg::Component {
   int exitCode() const { return exitCode_; }
   bool finished() const { return finished_; }
   const std::vector<std::string>& lines() const { return lines_; }
+  // The summary line printed when the run finished.
+  const std::string& summary() const { return summary_; }
   int levelsWon() const { return won_; }
   // Game seconds of every attempt so far.
   double gameSeconds() const { return gameSeconds_; }
@@ -103,6 +105,7 @@ class LevelFlow : public dg::Component {
   // Revives: of this attempt, of the run, and the levels (in order, once each) that needed one.
   int attemptRevives_ = 0, revives_ = 0, firstTryWins_ = 0;
   std::vector<int> revivedLevels_;
+  std::string summary_;
   double gameSeconds_ = 0;
   bool finished_ = false;
   bool recordWritten_ = false;
