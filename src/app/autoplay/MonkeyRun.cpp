@@ -69,7 +69,6 @@ bool MonkeyRun::Update(int64_t frame) {
 
 void MonkeyRun::EndVisit(const char* how) {
   const double now = Now();
-  gameSeconds_ += now - visitStart_;
   char buf[200];
   std::snprintf(buf, sizeof buf, "Monkey level %d: %s, revives %d, taps %d, %.1f s", visitLevel_, how, visitRevives_,
                 monkey_.taps() - tapsAtStart_, now - visitStart_);
@@ -98,6 +97,6 @@ std::string MonkeyRun::Summary() const {
   char buf[256];
   std::snprintf(buf, sizeof buf,
                 "Monkey summary: seed %u, levels %d-%d, %d visited, %d revives, %d taps, %.1f game s, %d invariant failures",
-                seed_, from_, to_, visit_, revives_, monkey_.taps(), gameSeconds_, failure_ ? 1 : 0);
+                seed_, from_, to_, visit_, revives_, monkey_.taps(), Now(), failure_ ? 1 : 0);
   return buf;
 }

@@ -48,7 +48,6 @@ class MonkeyRun {
   double visitStart_ = 0, endedAt_ = -1, leftAt_ = -1;
   bool won_ = false;
   int revives_ = 0, visitRevives_ = 0, tapsAtStart_ = 0, ends_ = 0;
-  double gameSeconds_ = 0;
   std::optional<std::string> failure_;
   Printer print_;
   bool finished_ = false;
