@@ -44,11 +44,16 @@
 
 namespace {
 
-// Windows that stop the battle while they are up, in the order a message names them.
-constexpr std::array<std::string_view, 8> kStoppers = {
-    LocalRewardAdWindow::kTypeName, ADRewardsWindow::kTypeName, PauseWindow::kTypeName,
-    CollectWindow::kTypeName,       GameOverWindow::kTypeName,  NewbiePackWindow::kTypeName,
-    RateWindow::kTypeName,          SignWindow::kTypeName};
+// Windows that stop the battle while they are up, in the order a message names them; names
+// made once, as they are looked up every frame.
+const std::array<std::string, 8>& Stoppers() {
+  static const std::array<std::string, 8> names = {
+      std::string(LocalRewardAdWindow::kTypeName), std::string(ADRewardsWindow::kTypeName),
+      std::string(PauseWindow::kTypeName),         std::string(CollectWindow::kTypeName),
+      std::string(GameOverWindow::kTypeName),      std::string(NewbiePackWindow::kTypeName),
+      std::string(RateWindow::kTypeName),          std::string(SignWindow::kTypeName)};
+  return names;
+}
 
 double Now() { return dg::Engine::Current().clock().time(); }
 
@@ -166,8 +171,8 @@ std::optional<InvariantChecks::Failure> InvariantChecks::CheckDragons(double now
     return std::nullopt;
   }
   std::string_view up;
-  for (std::string_view w : kStoppers)
-    if (IsOpen(w)) {
+  for (const std::string& w : Stoppers())
+    if (WindowMgr::Instance().IsOpen(w)) {
       up = w;
       break;
     }

@@ -163,15 +163,15 @@ void MonkeyPlayer::CollectPressable() {
   buttons_.clear();
   for (dg::Canvas* c : ui.canvases()) c->gameObject()->GetComponentsInChildren(buttons_);
   buttonPoints_.clear();
-  size_t w = 0;
+  auto kept = buttons_.begin();
   for (dg::Button* b : buttons_) {
     dg::Vector2 at;
-    if (!Pressable(b, at) || std::find(buttons_.begin(), buttons_.begin() + static_cast<long>(w), b) != buttons_.begin() + static_cast<long>(w))
-      continue;
-    buttons_[w++] = b;
+    if (!Pressable(b, at)) continue;
+    if (std::find(buttons_.begin(), kept, b) != kept) continue;  // nested canvases list it twice
+    *kept++ = b;
     buttonPoints_.push_back(at);
   }
-  buttons_.resize(w);
+  buttons_.erase(kept, buttons_.end());
 }
 
 bool MonkeyPlayer::PressAnyButton() {
