@@ -91,6 +91,20 @@ TEST(AutoplayRun, OptionsAreChecked) {
   auto [code, out] = RunCommand(Exe() + " --headless --autoplay --levels 5-2");
   EXPECT_NE(code, 0);
   EXPECT_NE(out.find("--levels"), std::string::npos) << out;
+  for (const char* args : {" --headless --monkey 3", " --headless --autoplay --monkey 3 --record x.replay",
+                           " --headless --autoplay --monkey -1"}) {
+    auto [refused, why] = RunCommand(Exe() + args);
+    EXPECT_NE(refused, 0) << args;
+    EXPECT_NE(why.find("--monkey"), std::string::npos) << args << "\n" << why;
+  }
+}
+
+TEST(AutoplayRun, TheMonkeyPrintsALinePerLevelAndASummary) {
+  auto [code, out] = RunCommand(Exe() + " --headless --autoplay --monkey 1 --levels 0-0");
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("Monkey level 0: "), std::string::npos) << out;
+  EXPECT_NE(out.find("Monkey summary: seed 1, levels 0-0, 1 visited"), std::string::npos) << out;
+  EXPECT_NE(out.find("0 invariant failures"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ bool ParseLevelRange(const std::string& text, int& from, int& to) {
 
 void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& o) {
   cli.add_flag("--autoplay", o.autoplay, "Let the bot play through taps (with --headless: as fast as possible)");
+  cli.add_option("--monkey", o.monkey,
+                 "With --autoplay: play as a careless, curious person seeded by SEED (taps anywhere, pauses, "
+                 "restarts, takes and drops advertisements) and fail on the first broken game rule")
+      ->type_name("SEED");
   cli.add_option("--levels", o.levelsText, "Level indexes A-B for the bot (default: the stored level only)");
   cli.add_option("--speed", o.speed, "Game speed K times real time (0: as fast as possible)");
   cli.add_option("--attempts", o.attempts, "Tries of a lost level before the bot moves on (default 4)")->check(CLI::Range(1, AutoplayOptions::kMaxAttempts));
@@ -50,5 +54,8 @@ void CheckAutoplayOptions(const CLI::App& cli, AutoplayOptions& o, bool headless
   if (!cli.count("--speed")) o.speed = ((o.autoplay && headless) || o.replay) ? 0.0f : 1.0f;
   if (o.replay && o.autoplay) throw CLI::ValidationError("--replay", "plays recorded taps and cannot be combined with --autoplay");
   if (o.replay && o.record) throw CLI::ValidationError("--replay", "cannot be combined with --record");
+  if (o.monkey && !o.autoplay) throw CLI::ValidationError("--monkey", "is a kind of --autoplay and needs it");
+  // Its seed replays it; a recording of taps alone would miss its advertisement settings and focus losses.
+  if (o.monkey && o.record) throw CLI::ValidationError("--record", "cannot be combined with --monkey (its seed replays it)");
   if (o.levelsGiven && !o.autoplay) throw CLI::ValidationError("--levels", "chooses the levels of --autoplay");
 }

@@ -1,6 +1,7 @@
 // The command line of the autoplay bot, replays and level flow, kept apart from the runner's.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ struct AutoplayOptions {
   int attempts = 4;  // tries of a level before the bot moves on
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;
+  // --monkey SEED: the careless player instead of the fair bot, checking the game's rules.
+  std::optional<uint32_t> monkey;
   // Raw texts as parsed, read by CheckAutoplayOptions.
   std::string levelsText, recordText, replayText;
 
@@ -33,7 +36,7 @@ struct AutoplayOptions {
   bool drivesItself() const { return autoplay || replay.has_value(); }
 };
 
-// Adds --autoplay, --levels, --speed, --attempts, --record and --replay to `cli`.
+// Adds --autoplay, --monkey, --levels, --speed, --attempts, --record and --replay to `cli`.
 void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& o);
 // Checks the values after parsing; throws CLI::ValidationError on a bad combination.
 void CheckAutoplayOptions(const CLI::App& cli, AutoplayOptions& o, bool headless);

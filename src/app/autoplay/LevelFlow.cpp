@@ -1,10 +1,12 @@
 // Level to level: the screens' buttons pressed, per-level lines, recording and the replay check.
 #include "app/autoplay/LevelFlow.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/GameRunner.h"
 #include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/MonkeyRun.h"
 #include "battle/CastleView.h"
 #include "dragon/LevelOverGate.h"
 #include "engine/core/Application.h"
@@ -81,7 +83,10 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
       f->options_.levelFrom = f->options_.levelTo = LocalSave::GetInt(levelKey, 0);
     }
     f->options_.levelsGiven = true;
-    f->bot_ = std::make_unique<AutoplayBot>();
+    if (options.monkey)
+      f->monkey_ = std::make_unique<MonkeyRun>(*options.monkey, f->options_.levelFrom, f->options_.levelTo, Print);
+    else
+      f->bot_ = std::make_unique<AutoplayBot>();
   }
   f->record_.version = dg::Application::version();
   f->record_.startLevel = LocalSave::GetInt(levelKey, 0);
@@ -105,6 +110,11 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
     if (GameOverWindow* over = GameOverWindow::Instance()) over->OpenWindow(win);
     LevelFlow* flow = self.Get();
     if (!flow) return;
+    if (flow->monkey_) {
+      // The monkey answers the window itself, whatever it shows.
+      flow->monkey_->OnLevelOver(win);
+      return;
+    }
     if (revived) {
       if (flow->bot_) {
         flow->Press(ButtonOf(&NewbiePackWindow::firstFailRewardBtn));
@@ -122,11 +132,13 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
     if (LevelFlow* flow = self.Get()) flow->pendingFault_ = Fault{level, problem};
   };
   Send::RegisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(f, &LevelFlow::OnLevelBuilt));
+  Send::RegisterMsg(SendType::Relive, BroadcastCallBack(f, &LevelFlow::OnRelive));
   return f;
 }
 
 void LevelFlow::OnDestroy() {
   Send::UnregisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(this, &LevelFlow::OnLevelBuilt));
+  Send::UnregisterMsg(SendType::Relive, BroadcastCallBack(this, &LevelFlow::OnRelive));
   LevelOverGate::Clear();
   CastleView::LevelFaultHook = screensFaultHook_;
   if (auto* input = &dg::Engine::Current().Service<dg::InputSystem>()) input->SetPushObserver(nullptr);
@@ -146,15 +158,29 @@ void LevelFlow::OnLevelBuilt(const MsgArgs& args) {
   run_.totalBalls = lm.CurProductCount;
   run_.tapsAtStart = taps_;
   run_.startTime = Now();
+  attemptRevives_ = 0;
+  if (monkey_) monkey_->OnLevelBuilt(run_.level);
   if (bot_) {
     bot_->ResetLevel();
     bot_->SetAttempt(run_.attempt);
   }
 }
 
+void LevelFlow::OnRelive(const MsgArgs&) {
+  ++attemptRevives_;
+  ++revives_;
+  if (std::find(revivedLevels_.begin(), revivedLevels_.end(), run_.level) == revivedLevels_.end())
+    revivedLevels_.push_back(run_.level);
+  if (monkey_) monkey_->OnRelive();
+}
+
 void LevelFlow::Update() {
   if (finished_) return;
   const int64_t frame = Frame();
+  if (monkey_) {
+    if (monkey_->Update(frame)) Finish();
+    return;
+  }
   // On the main screen the bot presses Play.
   if (bot_ && presses_.empty() && GameStateMgr::Instance().curState == GameState::Main) {
     MainWindow* home = MainWindow::Instance();
@@ -195,6 +221,8 @@ std::string LevelFlow::Line(bool won) const {
   std::snprintf(buf, sizeof buf, "Level %d map %d road %s: %s, balls %d, taps %d, %.1f s, attempts %d", run_.level,
                 mapId, LevelMgr::GetMapStr(run_.level).c_str(), won ? "won" : "lost", balls, taps_ - run_.tapsAtStart,
                 Now() - run_.startTime, run_.attempt);
+  // A level won after a revive was not won at the first try.
+  if (attemptRevives_ > 0) return std::string(buf) + ", revives " + std::to_string(attemptRevives_);
   return buf;
 }
 
@@ -206,7 +234,7 @@ void LevelFlow::OnLevelOver(bool win) {
   const bool ranged = options_.levelsGiven;
   const bool giveUp = !win && ranged && run_.attempt >= options_.attempts;
   if (win || giveUp || !ranged) {
-    CountLine(Line(win), win, run_.level, run_.attempt);
+    CountLine(Line(win), win, run_.level, run_.attempt, attemptRevives_ > 0);
   } else {
     // Printed only if the retry never comes.
     unfinishedLine_ = Line(false);
@@ -223,7 +251,7 @@ void LevelFlow::OnLevelFault(int level, const std::string& problem) {
   const int mapId = lm.curData ? lm.curData->LevelID : -1;
   CountLine("Level " + std::to_string(level) + " map " + std::to_string(mapId) + " road " + LevelMgr::GetMapStr(level) +
                 ": cannot be played, " + problem,
-            false, level, 1);
+            false, level, 1, false);
   // A run that plays levels for a result fails; a player just goes on.
   if (bot_ || replay_) exitCode_ = 1;
   if (options_.levelsGiven && level + 1 > options_.levelTo) {
@@ -234,7 +262,7 @@ void LevelFlow::OnLevelFault(int level, const std::string& problem) {
   if (bot_) Press(ButtonOf(&PauseWindow::btnContinue));
 }
 
-void LevelFlow::CountLine(const std::string& line, bool win, int level, int attempt) {
+void LevelFlow::CountLine(const std::string& line, bool win, int level, int attempt, bool revived) {
   lines_.push_back(line);
   Print(line);
   if (attempt > hardestAttempts_) {
@@ -242,6 +270,7 @@ void LevelFlow::CountLine(const std::string& line, bool win, int level, int atte
     hardestLevel_ = level;
   }
   win ? ++won_ : ++lost_;
+  if (win && attempt == 1 && !revived) ++firstTryWins_;
 }
 
 void LevelFlow::Continue(bool win) {
@@ -342,19 +371,28 @@ void LevelFlow::PressTimedOut() {
     ++attemptsTotal_;
     line = Line(false);
   }
-  if (!line.empty()) CountLine(line, false, level, unfinishedAttempt_);
+  if (!line.empty()) CountLine(line, false, level, unfinishedAttempt_, attemptRevives_ > 0);
   exitCode_ = 1;
   Finish();
 }
 
 void LevelFlow::Finish() {
   finished_ = true;
-  if (options_.levelsGiven) {
+  if (monkey_) {
+    summary_ = monkey_->Summary();
+    Print(summary_);
+    if (monkey_->failed()) exitCode_ = 1;
+  } else if (options_.levelsGiven) {
     char buf[256];
     std::snprintf(buf, sizeof buf,
-                  "Autoplay summary: %d of %d levels won, %d attempts, hardest level %d (%d attempts), %.1f game s",
-                  won_, won_ + lost_, attemptsTotal_, hardestLevel_, hardestAttempts_, gameSeconds_);
-    Print(buf);
+                  "Autoplay summary: %d of %d levels won, %d attempts, hardest level %d (%d attempts), %.1f game s, "
+                  "%d won at the first try, %d revives",
+                  won_, won_ + lost_, attemptsTotal_, hardestLevel_, hardestAttempts_, gameSeconds_, firstTryWins_,
+                  revives_);
+    summary_ = buf;
+    for (size_t i = 0; i < revivedLevels_.size(); ++i)
+      summary_ += (i == 0 ? " (levels " : ", ") + std::to_string(revivedLevels_[i]) + (i + 1 == revivedLevels_.size() ? ")" : "");
+    Print(summary_);
   }
   if (options_.record) WriteRecord();
   if (replay_) {

@@ -17,6 +17,7 @@
 #include "engine/scene/Component.h"
 
 class AutoplayBot;
+class MonkeyRun;
 class MsgArgs;
 namespace dg {
 class Button;
@@ -43,6 +44,8 @@ class LevelFlow : public dg::Component {
   int exitCode() const { return exitCode_; }
   bool finished() const { return finished_; }
   const std::vector<std::string>& lines() const { return lines_; }
+  // The summary line printed when the run finished.
+  const std::string& summary() const { return summary_; }
   int levelsWon() const { return won_; }
   // Game seconds of every attempt so far.
   double gameSeconds() const { return gameSeconds_; }
@@ -65,12 +68,13 @@ class LevelFlow : public dg::Component {
   };
 
   void OnLevelBuilt(const MsgArgs& args);
+  void OnRelive(const MsgArgs& args);
   void OnLevelOver(bool win);
   // A level that could not be built: counted as lost, the run fails, the bot goes on past it.
   void OnLevelFault(int level, const std::string& problem);
   void Continue(bool win);
   // Prints a level's line and counts it in the summary.
-  void CountLine(const std::string& line, bool win, int level, int attempt);
+  void CountLine(const std::string& line, bool win, int level, int attempt, bool revived);
   // Queues the bot's presses on the screens (buttons looked up when their turn comes).
   void Press(std::function<dg::Button*()> button);
   // Presses the first queued button once it can be hit; true while presses are pending.
@@ -86,6 +90,7 @@ class LevelFlow : public dg::Component {
   AutoplayOptions options_;
   std::optional<ReplayFile> replay_;
   std::unique_ptr<AutoplayBot> bot_;
+  std::unique_ptr<MonkeyRun> monkey_;
   ReplayFile record_;
   size_t nextTap_ = 0;
   int taps_ = 0;
@@ -105,6 +110,10 @@ class LevelFlow : public dg::Component {
   std::string unfinishedLine_;  // a lost attempt's line while its retry is pending
   int unfinishedAttempt_ = 0;
   int won_ = 0, lost_ = 0, attemptsTotal_ = 0, hardestLevel_ = -1, hardestAttempts_ = 0;
+  // Revives: of this attempt, of the run, and the levels (in order, once each) that needed one.
+  int attemptRevives_ = 0, revives_ = 0, firstTryWins_ = 0;
+  std::vector<int> revivedLevels_;
+  std::string summary_;
   double gameSeconds_ = 0;
   bool finished_ = false;
   bool recordWritten_ = false;

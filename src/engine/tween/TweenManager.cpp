@@ -96,6 +96,8 @@ TweenState& TweenManager::Create(TweenKind kind) {
   uint32_t slot = free_.back();
   free_.pop_back();
   TweenState& t = *slots_[slot];
+  // Fresh generation for every use, so no handle of an earlier tween in this slot matches.
+  t.serial = NextSerial();
   t.inUse = true;
   t.kind = kind;
   t.ease = kind == TweenKind::Punch || kind == TweenKind::Shake || kind == TweenKind::Sequence ? Ease::Linear
@@ -435,6 +437,9 @@ bool TweenManager::Nest(TweenState& seq, TweenState& child, float at) {
 }
 
 void TweenManager::Release(TweenState& t) {
+  // A child released with its sequence may still be listed for the same compaction: its slot
+  // is already free, and freeing it twice would hand one state to two tweens.
+  if (!t.inUse) return;
   for (auto& item : t.items)
     if (item.tween) Release(*item.tween);
   // Keep the buffers' capacity: the next tween in this slot reuses it.

@@ -49,7 +49,8 @@ struct TweenState {
   };
 
   // Hot fields first: one update reads the first cache lines of the state only.
-  // Identity: the serial changes whenever the slot is released, so stale handles miss.
+  // Identity: the serial (the slot's generation) changes whenever the slot is released or
+  // handed out again, so stale handles miss.
   uint32_t serial = 0;
   uint32_t slot = 0;
 

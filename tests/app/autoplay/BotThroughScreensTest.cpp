@@ -54,6 +54,7 @@ TEST_F(BotThroughScreensTest, WinsPressNextAndTheSecondWinAnswersTheRating) {
   LevelFlow* flow = StartBot(0, 2);
   ASSERT_TRUE(RunUntil(flow, 300));
   EXPECT_EQ(flow->levelsWon(), 3);
+  EXPECT_NE(flow->summary().find("3 won at the first try, 0 revives"), std::string::npos) << flow->summary();
   // Each win: the window advances (true), its Next button builds the level (false).
   ASSERT_GE(next.size(), 3u);
   EXPECT_TRUE(next[0].Get<bool>(0));
@@ -76,6 +77,20 @@ TEST_F(BotThroughScreensTest, TheFirstLossIsRevivedWithTheGiftAndTheLevelGoesOn)
   EXPECT_FALSE(IsOpen("GameOverWindow"));
   EXPECT_FALSE(flow->finished());
   EXPECT_TRUE(flow->lines().empty());
+}
+
+// A level won after a revive is not a first-try win: its line and the summary say so.
+TEST_F(BotThroughScreensTest, ARevivedWinIsCountedAsARevive) {
+  LevelFlow* flow = StartBot(0, 0);
+  StepSeconds(3);
+  LevelMgr::IsOver = true;
+  LevelOverGate::Open(false);
+  ASSERT_TRUE(RunUntil(flow, 400));
+  ASSERT_EQ(flow->lines().size(), 1u);
+  EXPECT_NE(flow->lines()[0].find(": won,"), std::string::npos) << flow->lines()[0];
+  EXPECT_NE(flow->lines()[0].find(", revives 1"), std::string::npos) << flow->lines()[0];
+  EXPECT_NE(flow->summary().find("Autoplay summary: 1 of 1 levels won"), std::string::npos) << flow->summary();
+  EXPECT_NE(flow->summary().find("0 won at the first try, 1 revives (levels 0)"), std::string::npos) << flow->summary();
 }
 
 TEST_F(BotThroughScreensTest, ALaterLossIsDeclinedAndRetried) {

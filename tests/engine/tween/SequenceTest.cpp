@@ -2,6 +2,7 @@
 // order, the whole-timeline ease, nesting rules and kills.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,53 @@ TEST_F(SequenceTest, KillingTheSequenceStopsItsChildrenAndCompletionReachesTheEn
   EXPECT_EQ(events, (std::vector<std::string>{"b end"}));
   EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
+
+// A sequence that ends in the frame it was built (killed at once, or a bump so short that it
+// is over in its first update) gives its children's slots back once: every tween made
+// afterwards has a slot of its own and runs.
+struct EndsAtOnceCase {
+  const char* name;
+  float stepSeconds;  // of each of the two moves
+  bool kill;
+};
+void PrintTo(const EndsAtOnceCase& c, std::ostream* os) { *os << c.name; }
+
+class SequenceEndsAtOnceTest : public SequenceTest, public testing::WithParamInterface<EndsAtOnceCase> {};
+
+TEST_P(SequenceEndsAtOnceTest, FreesEachSlotOnce) {
+  const EndsAtOnceCase& c = GetParam();
+  for (int round = 0; round < 3; ++round) {
+    Sequence seq = Tweens::NewSequence();
+    seq.Append(Tweens::Move(tr, {1, 0, 0}, c.stepSeconds)).Append(Tweens::LocalMove(tr, {}, c.stepSeconds));
+    if (c.kill) seq.Kill();
+    Step(1, kDt);
+    EXPECT_FALSE(seq.IsActive());
+  }
+  // Shakes and moves, each on an object of its own.
+  std::vector<dg::Transform*> objects;
+  std::vector<dg::Tween> made;
+  for (int i = 0; i < 6; ++i) {
+    objects.push_back(dg::GameObject::Create("o" + std::to_string(i))->transform());
+    made.push_back(i % 2 ? Tweens::ShakeScale(objects.back(), 0.5f, 0.2f) : Tweens::Move(objects.back(), {0, 0, 5}, 0.5f));
+  }
+  for (size_t i = 0; i < made.size(); ++i)
+    for (size_t j = i + 1; j < made.size(); ++j) EXPECT_FALSE(made[i] == made[j]) << i << " and " << j << " share a slot";
+  Sequence later = Tweens::NewSequence();
+  later.Append(Tweens::Move(tr, {2, 0, 0}, 0.2f));
+  EXPECT_FALSE(log.Contains("Sequence: a tween can be added once"));
+  Step(8, kDt);
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (i % 2) EXPECT_FLOAT_EQ(objects[i]->localScale().x, 1) << i;
+    else EXPECT_FLOAT_EQ(objects[i]->position().z, 5) << i;
+  }
+  EXPECT_FLOAT_EQ(tr->position().x, 2);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SequenceEndsAtOnceTest,
+                         testing::Values(EndsAtOnceCase{"KilledBeforeItRan", 0.2f, true},
+                                         EndsAtOnceCase{"OverInItsFirstUpdate", 0.01f, false}),
+                         [](const testing::TestParamInfo<EndsAtOnceCase>& i) { return std::string(i.param.name); });
 
 TEST_F(SequenceTest, CallbackMayKillItsOwnSequence) {
   Sequence seq = Tweens::NewSequence();
