@@ -9,6 +9,7 @@
 
 #include "app/autoplay/InvariantChecks.h"
 #include "battle/BattleTest.h"
+#include "framework/state/DragonHold.h"
 #include "framework/window/WindowMgr.h"
 #include "ui/PauseWindow.h"
 
@@ -67,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"DragonsMovingUnderThePause", InvariantChecks::kDragonsStop,
                  [](InvariantChecks&) {
                    WindowMgr::Instance().OpenWindow<PauseWindow>(true);
-                   LevelMgr::DragonCanMove = true;  // as if something forgot the pause
+                   DragonHold::Release("PauseWindow");  // as if something forgot the pause
                  }},
         RuleCase{"DragonsStandingWithNothingUp", InvariantChecks::kDragonsStop,
-                 [](InvariantChecks&) { LevelMgr::DragonCanMove = false; }}),
+                 [](InvariantChecks&) { DragonHold::Hold("Forgotten"); }}),
     [](const testing::TestParamInfo<RuleCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
