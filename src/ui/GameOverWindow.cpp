@@ -20,6 +20,7 @@
 #include "services/analytics/TrackCustomEventMgr.h"
 #include "ui/BattleQueries.h"
 #include "ui/NewbiePackWindow.h"
+#include "ui/PauseWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/ScreenChange.h"
 #include "ui/PlayerProgress.h"
@@ -73,6 +74,9 @@ void GameOverWindow::OpenWindow(bool win) {
   CtrlFinder::SetActive(losePanel, !win);
   if (win) ShowWin(L);
   else ShowLose();
+  // A pause taken while the end was on its way would otherwise outlive the level under this.
+  const std::string pause(PauseWindow::kTypeName);
+  if (WindowMgr::Instance().IsOpen(pause)) WindowMgr::Instance().CloseWindow(pause);
   WindowMgr::Instance().OpenWindow<GameOverWindow>(true);
 }
 

@@ -133,6 +133,22 @@ TEST_F(LevelTearDownTest, AnEndStillOnItsWayToTheWindowDiesWithItsLevel) {
   EXPECT_TRUE(LevelMgr::DragonCanMove);
 }
 
+TEST_F(LevelTearDownTest, APauseTakenAsTheLevelEndsDoesNotOutliveIt) {
+  GameOverWindow::SetIsFirstGameOver(false);
+  Enter(6);
+  LoseTheLevel();
+  ASSERT_TRUE(TapButton(hud().btnPause));  // between the catch and the game-over window
+  ASSERT_TRUE(StepUntil([this] { return IsOpen("GameOverWindow"); }, HimeProxy::kOverDelay + 1));
+  StepSeconds(0.4f);
+  EXPECT_FALSE(IsOpen("PauseWindow"));
+  ASSERT_TRUE(TapButton(GameOverWindow::Instance()->btnCloseBg));
+  StepSeconds(1);
+  ASSERT_TRUE(TapButton(GameOverWindow::Instance()->btnRestart));
+  StepSeconds(1);
+  EXPECT_FALSE(IsOpen("PauseWindow"));
+  EXPECT_TRUE(LevelMgr::DragonCanMove);
+}
+
 TEST_F(LevelTearDownTest, TheTearDownPlaysNoUnlockBurstForTheNextLevel) {
   Enter(6);
   BasketView* basket = FreeBasket();
