@@ -138,7 +138,8 @@ bool MonkeyPlayer::TapRoad() {
   if (balls.empty()) return false;
   ZumaBallView* ball = balls[static_cast<size_t>(Below(static_cast<int>(balls.size())))];
   dg::Vector2 point;
-  if (!ToScreen(ball->transform()->position(), point)) return false;
+  // A ball whose body has gone stays listed until its dragon moves on.
+  if (!ball->transform() || !ToScreen(ball->transform()->position(), point)) return false;
   Tap(point, "tapped the road");
   return true;
 }
