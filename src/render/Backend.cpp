@@ -175,6 +175,14 @@ bool Backend::PumpEvents(Engine& engine) {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         input.Push(PointerEvent{PointerPhase::Move, 0, m.ToScreen(e.motion.x, e.motion.y)});
         break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) break;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+        input.Push(WheelEvent{m.ToScreen(x, y), notches});
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {

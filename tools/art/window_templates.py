@@ -247,7 +247,7 @@ window("CollectWindow", MODAL, [
     node("bg", rt((0.5, 0.5), (0.5, 0.5), (980, 1640), (0, -20)), img("panel", kind="Sliced", border=32), children=[
         title("title", "Collection", 600, (0, 60)),
         close_btn(pos=(-20, -20)),
-        node("Scroll View", rt((0, 0), (1, 1), (-60, -220), (0, -60)), {"type": "ScrollRect", "properties": {"content": "Viewport/Content"}}, img(color="#00000000"), children=[
+        node("Scroll View", rt((0, 0), (1, 1), (-60, -220), (0, -60)), {"type": "ScrollRect", "properties": {"viewport": "Viewport", "content": "Viewport/Content"}}, img(color="#00000000"), children=[
             node("txtbg", rt((0.5, 1), (0.5, 1), (520, 74), (0, -10), (0.5, 1)), img("pill_dark", kind="Sliced", border=30, raycast=False), children=[
                 node("txt", rt((0, 0), (1, 1)), txt("Collected:0/35", 40, bold=True))]),
             node("Viewport", rt((0, 0), (1, 1), (0, -110), (0, -55)), img("panel_inner", kind="Sliced", border=32), {"type": "RectMask2D"}, children=[

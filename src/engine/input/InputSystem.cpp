@@ -1,4 +1,5 @@
-// Each frame's pointer events: UI press and release, drags handed to scroll views, scene taps.
+// Each frame's pointer events: UI press and release, drags and wheel turns handed to scroll
+// views, scene taps.
 #include "engine/input/InputSystem.h"
 
 #include "engine/graphics/Camera.h"
@@ -23,6 +24,7 @@ InputSystem::InputSystem(Engine& engine) : engine_(engine), ui_(engine.Service<U
   };
   queue_.reserve(64);
   handling_.reserve(64);
+  wheels_.reserve(8);
 }
 
 InputSystem::~InputSystem() { engine_.RemoveFrameSystem(this); }
@@ -46,6 +48,9 @@ void InputSystem::OnFrame(FramePhase) {
   handling_.swap(queue_);
   for (const PointerEvent& e : handling_) Handle(e);
   handling_.clear();
+  for (const WheelEvent& w : wheels_)
+    if (ScrollRect* s = ui_.ScrollRectAt(w.position)) s->OnScroll(w.notches);
+  wheels_.clear();
   for (KeyEvent k : keys_) {
     if (k != KeyEvent::Back) continue;
     ++backCount_;

@@ -35,6 +35,8 @@ class InputSystem : public EngineService, public FrameSystem {
   // Sees every pointer event as it is queued (a recorder); one observer at a time, none to stop.
   void SetPushObserver(std::function<void(const PointerEvent&)> observer) { observer_ = std::move(observer); }
   void Push(KeyEvent k);
+  // A wheel turn scrolls the scroll view under it.
+  void Push(WheelEvent w) { wheels_.push_back(w); }
 
   // Finds the scene object a ray hits first: by default the nearest collider of any layer.
   using ScenePicker = std::function<GameObject*(const Ray&)>;
@@ -71,6 +73,7 @@ class InputSystem : public EngineService, public FrameSystem {
   std::vector<PointerEvent> queue_;
   std::vector<PointerEvent> handling_;
   std::vector<KeyEvent> keys_;
+  std::vector<WheelEvent> wheels_;
   std::array<Pointer, kMaxPointers> pointers_{};
   ScenePicker picker_;
   std::function<void(const PointerEvent&)> observer_;
