@@ -89,7 +89,9 @@ void GameOverWindow::ShowWin(int L) {
   for (size_t i = 0; i < levelPointList.size(); ++i) {
     LevelPoint& p = levelPointList[i];
     CtrlFinder::SetActive(p.reached, false);
-    int n = L + static_cast<int>(i);
+    // Numbered as the HUD numbers levels (index + 1); from the third level on the road starts
+    // one level back, so the won level is the point the animation ticks.
+    int n = L + static_cast<int>(i) + 1;
     if (L > 1) {
       n -= 1;
       CtrlFinder::SetActive(p.newMap, false);

@@ -6,6 +6,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/settings/RateMgr.h"
 #include "services/ads/MyAdManager.h"
+#include "ui/BattleWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/NewbiePackWindow.h"
 #include "ui/RateWindow.h"
@@ -33,9 +34,10 @@ TEST_F(GameOverWindowTest, WinningAdvancesTheLevelOnceAndPlaysTheRoad) {
   ASSERT_EQ(next.size(), 1u);
   EXPECT_TRUE(next[0].Get<bool>(0));
   ASSERT_GE(over()->levelPointList.size(), 3u);
-  EXPECT_EQ(over()->levelPointList[0].label->text(), "level4");
-  EXPECT_EQ(over()->levelPointList[1].label->text(), "level5");
-  EXPECT_EQ(over()->levelPointList[2].label->text(), "level6");
+  // The HUD read "Level 6": the road starts one level back and ticks level6.
+  EXPECT_EQ(over()->levelPointList[0].label->text(), "level5");
+  EXPECT_EQ(over()->levelPointList[1].label->text(), "level6");
+  EXPECT_EQ(over()->levelPointList[2].label->text(), "level7");
   EXPECT_EQ(over()->imgWin->sprite()->name, "collect_6");
   EXPECT_FALSE(over()->btnNext->gameObject()->activeSelf());
   StepSeconds(0.3f + 0.55f);  // opening, then the first half-second fill
@@ -51,6 +53,30 @@ TEST_F(GameOverWindowTest, WinningAdvancesTheLevelOnceAndPlaysTheRoad) {
   EXPECT_FALSE(next[1].Get<bool>(0));
   EXPECT_EQ(CurLevel(), 6);
   EXPECT_FALSE(IsOpen("GameOverWindow"));
+}
+
+// The point the road ticks for the won level carries the number the HUD showed during it.
+TEST_F(GameOverWindowTest, TheRoadTicksTheLevelTheHudShowed) {
+  struct Case {
+    int level;     // stored index of the won level
+    size_t ticked; // the point that ends up reached for it
+  };
+  for (Case c : {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{7, 1}}) {
+    SCOPED_TRACE(c.level);
+    Restart();
+    Boot(c.level);
+    if (GameStateMgr::Instance().curState != GameState::Battle) GameStateMgr::Instance().SwitchState(GameState::Battle);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(IsOpen("BattleWindow"));
+    const std::string hud = BattleWindow::Instance()->txtLevel->text();
+    over()->OpenWindow(true);
+    StepSeconds(2.5f);
+    ASSERT_GT(over()->levelPointList.size(), c.ticked + 1);
+    const auto& point = over()->levelPointList[c.ticked];
+    EXPECT_TRUE(point.reached->activeSelf());
+    EXPECT_FALSE(over()->levelPointList[c.ticked + 1].reached->activeSelf());
+    EXPECT_EQ("Level " + point.label->text().substr(5), hud);
+  }
 }
 
 TEST_F(GameOverWindowTest, EarlyWinsShowNextAtOnceAndTheSecondAsksForARatingOnce) {
