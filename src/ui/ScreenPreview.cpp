@@ -7,8 +7,12 @@
 #include "framework/state/GameStateMgr.h"
 #include "framework/window/WindowMgr.h"
 #include "progression/props/PropType.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/ADRewardsWindow.h"
+#include "ui/CollectWindow.h"
 #include "ui/GameOverWindow.h"
+#include "ui/NewbiePackWindow.h"
 
 namespace {
 void EnterState(GameState state) {
@@ -16,7 +20,7 @@ void EnterState(GameState state) {
 }
 }  // namespace
 
-bool ScreenPreview::Show(const std::string& what) {
+bool ScreenPreview::Show(const std::string& what, std::function<void()>* then) {
   auto colon = what.find(':');
   std::string name = what.substr(0, colon);
   std::string arg = colon == std::string::npos ? "" : what.substr(colon + 1);
@@ -27,8 +31,8 @@ bool ScreenPreview::Show(const std::string& what) {
     // The near-end warning, as when a head comes close to the princess.
     if (arg == "warning") Send::SendMsg(SendType::WarningOffset, MsgArgs::Of(true));
   } else if (name == "GameOverWindow") {
-    if (arg != "win" && arg != "lose" && arg != "lose-again" && arg != "declined") {
-      dg::Log::Error("--show GameOverWindow:win, :lose, :lose-again or :declined");
+    if (arg != "win" && arg != "lose" && arg != "lose-again" && arg != "declined" && arg != "guide") {
+      dg::Log::Error("--show GameOverWindow:win, :lose, :lose-again, :declined or :guide");
       return false;
     }
     EnterState(GameState::Battle);
@@ -39,6 +43,12 @@ bool ScreenPreview::Show(const std::string& what) {
       // Retry and home, after the revive was declined.
       if (arg == "declined") win->OnBtnCloseBgClick();
     }
+    // The first-failure guide, once its gift has been claimed.
+    if (arg == "guide" && then)
+      *then = [] {
+        if (NewbiePackWindow* gift = NewbiePackWindow::Instance(); gift && gift->firstFailRewardBtn)
+          gift->firstFailRewardBtn->Click();
+      };
   } else if (name == "ADRewardsWindow") {
     EnterState(GameState::Battle);
     int prop = arg == "chest" || arg.empty() ? 0 : std::atoi(arg.c_str());
@@ -46,6 +56,13 @@ bool ScreenPreview::Show(const std::string& what) {
   } else if (name == "PauseWindow") {
     EnterState(GameState::Battle);
     WindowMgr::Instance().OpenWindow(name, true);
+  } else if (name == "CollectWindow") {
+    WindowMgr::Instance().OpenWindow(name, true);
+    // The end of the list.
+    if (arg == "end" && then)
+      *then = [] {
+        if (CollectWindow* c = CollectWindow::Instance(); c && c->scrollRect) c->scrollRect->SetVerticalNormalizedPosition(0);
+      };
   } else {
     WindowMgr::Instance().OpenWindow(name, true);
   }
@@ -53,7 +70,12 @@ bool ScreenPreview::Show(const std::string& what) {
 }
 
 void ScreenPreview::Update() {
+  if (then_ && --thenFrames_ <= 0) {
+    auto act = std::move(then_);
+    then_ = nullptr;
+    act();
+  }
   if (what.empty() || --waitFrames_ > 0) return;
-  Show(what);
+  Show(what, &then_);
   what.clear();
 }
