@@ -19,6 +19,7 @@
 #include "services/ads/MyAdManager.h"
 #include "services/analytics/TrackCustomEventMgr.h"
 #include "ui/BattleQueries.h"
+#include "ui/GuideCutout.h"
 #include "ui/NewbiePackWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/ScreenChange.h"
@@ -37,6 +38,7 @@ void GameOverWindow::InitCtrl() {
   firstFailMask = Go(root, "Root/lose/Tip");
   firstFailBtnMask = Go(root, "Root/lose/Tip/imgMask");
   firstFailBtn = Get<dg::Button>(root, "Root/lose/Tip/imgMaskBtn");
+  guideShade_ = Get<dg::RectTransform>(root, "Root/lose/Tip/shade");
   progress_1 = Go(root, "Root/lose/panel1");
   turretTr = Go(root, "Root/lose/panel1/bg/detailBG/fade/turret");
   txtDetail = Get<dg::Text>(root, "Root/lose/panel1/bg/detail");
@@ -139,13 +141,23 @@ void GameOverWindow::OnOpen() {
   }
   if (IsFirstGameOver()) {
     CtrlFinder::SetActive(firstFailMask, true);
-    if (btnReviveTicket) {
-      dg::Vector3 at = btnReviveTicket->transform()->position();
-      if (firstFailBtnMask) firstFailBtnMask->transform()->SetPosition(at);
-      if (firstFailBtn) firstFailBtn->transform()->SetPosition(at);
-    }
+    PlaceGuide();
     WindowMgr::Instance().OpenWindow<NewbiePackWindow>(true);
   }
+}
+
+void GameOverWindow::PlaceGuide() {
+  if (!btnReviveTicket) return;
+  dg::Vector3 at = btnReviveTicket->transform()->position();
+  if (firstFailBtnMask) firstFailBtnMask->transform()->SetPosition(at);
+  if (firstFailBtn) firstFailBtn->transform()->SetPosition(at);
+  if (auto* ring = firstFailBtnMask ? firstFailBtnMask->GetComponent<dg::RectTransform>() : nullptr)
+    GuideCutout::Frame(guideShade_, ring->worldRect());
+}
+
+void GameOverWindow::LateUpdate() {
+  // The button moves with the layout (a resized window), and the hole with it.
+  if (firstFailMask && firstFailMask->activeInHierarchy()) PlaceGuide();
 }
 
 void GameOverWindow::PlayWinRoad(int V) {

@@ -84,7 +84,14 @@ class GameOverWindow : public BaseWindowWrapper<GameOverWindow> {
   void ShowLose();
   void PlayWinRoad(int v);
   void Revived();
+  // Rings the ticket button and dims the screen around it while the first-failure guide shows.
+  void PlaceGuide();
 
+ protected:
+  void LateUpdate() override;
+
+ private:
   bool firstFailWired_ = false;
+  dg::RectTransform* guideShade_ = nullptr;
   dg::Tween slide1_, slide2_;
 };

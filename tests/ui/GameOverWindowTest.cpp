@@ -2,7 +2,10 @@
 // retry and home, the first-failure gift and the rating question.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/settings/RateMgr.h"
 #include "services/ads/MyAdManager.h"
@@ -118,6 +121,53 @@ TEST_F(GameOverWindowTest, FirstLossGivesATicketThatTheGuideSpendsOnARevive) {
   Lose();
   EXPECT_FALSE(over()->firstFailMask->activeSelf());
   EXPECT_FALSE(IsOpen("NewbiePackWindow"));
+}
+
+// The guide dims the screen around the ticket button, rings it and points at it from above:
+// nothing drawn over the button hides it, and the arrow covers no text.
+TEST_F(GameOverWindowTest, TheFirstLossGuideLeavesTheButtonAndTheTextsInSight) {
+  Boot(3);
+  Lose();
+  ASSERT_TRUE(TapButton(NewbiePackWindow::Instance()->firstFailRewardBtn));
+  StepSeconds(0.4f);
+  ASSERT_TRUE(over()->firstFailMask->activeSelf());
+  auto& ui = engine().Service<dg::UiSystem>();
+  ui.Refresh();
+  auto overlap = [](const dg::Rect& a, const dg::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  };
+  const dg::Rect button = over()->btnReviveTicket->GetComponent<dg::RectTransform>()->worldRect();
+  const dg::Rect inside{button.x + 8, button.y + 8, button.width - 16, button.height - 16};
+  bool afterButton = false;
+  int ringed = 0;
+  for (const dg::UiDrawItem& item : ui.drawList()) {
+    dg::GameObject* go = item.graphic->gameObject();
+    if (go == over()->btnReviveTicket->gameObject()) afterButton = true;
+    if (!afterButton || !go->transform()->IsChildOf(over()->firstFailMask->transform())) continue;
+    auto* img = dynamic_cast<dg::Image*>(item.graphic);
+    if (!img || !overlap(go->GetComponent<dg::RectTransform>()->worldRect(), inside)) continue;
+    // Over the button only the ring (an outline) and the guide's own clear button.
+    const bool ring = img->sprite() && img->sprite()->name == "highlight_ring";
+    EXPECT_TRUE(ring || img->color().a == 0) << go->name() << " hides the ticket button";
+    ringed += ring ? 1 : 0;
+  }
+  EXPECT_EQ(ringed, 1);
+
+  dg::Transform* arrow = over()->firstFailMask->transform()->Find("imgMask/arrow");
+  ASSERT_NE(arrow, nullptr);
+  const dg::Rect a = arrow->GetComponent<dg::RectTransform>()->worldRect();
+  EXPECT_GE(a.yMin(), button.yMax()) << "the arrow is not above the button";
+  EXPECT_TRUE(a.center().x > button.xMin() && a.center().x < button.xMax()) << "the arrow points past the button";
+  std::vector<dg::Text*> texts;
+  over()->losePanel->GetComponentsInChildren(texts);
+  for (dg::Text* t : texts) {
+    if (t->text().empty()) continue;
+    EXPECT_FALSE(overlap(t->GetComponent<dg::RectTransform>()->worldRect(), a)) << "the arrow covers \"" << t->text() << "\"";
+  }
+  // A tap on the button through the hole revives with the gifted ticket.
+  auto& relive = Record(SendType::Relive);
+  ASSERT_TRUE(Tap(over()->btnReviveTicket));
+  EXPECT_EQ(relive.size(), 1u);
 }
 
 TEST_F(GameOverWindowTest, TicketReviveWithoutTicketsChangesNothing) {

@@ -194,7 +194,7 @@ lose = node("lose", rt((0, 0), (1, 1)), children=[
             node("btn_group", rt((0.5, 0), (0.5, 0), (800, 180), (0, 170)), children=[
                 button("btn_ad", "green", "Revive", (380, 170), (-200, 0), icon="ad", label_size=50),
                 button("btn_adCard", "yellow", "Revive", (380, 170), (200, 0), icon="ticket", label_size=50)]),
-            node("free", rt((0.5, 0), (0.5, 0), (800, 60), (0, 60)), txt("Watch an ad, or spend 1 ticket", 32, "#7A5A3A")),
+            node("free", rt((0.5, 0), (0.5, 0), (800, 60), (0, 42)), txt("Watch an ad, or spend 1 ticket", 32, "#7A5A3A")),
         ])]),
     node("panel2", rt((0, 0), (1, 1)), children=[
         node("bg", rt((0.5, 0.5), (0.5, 0.5), (900, 860), (0, 0)), img("panel", kind="Sliced", border=32), children=[
@@ -204,11 +204,15 @@ lose = node("lose", rt((0, 0), (1, 1)), children=[
             node("btn_group", rt((0.5, 0), (0.5, 0), (800, 180), (0, 130)), children=[
                 button("btn_back", "blue", "Home", (370, 170), (-200, 0), icon="home", label_size=52),
                 button("btn_retry", "green", "Retry", (370, 170), (200, 0), icon="restart", label_size=52)])])], active=False),
+    # The first-failure guide: the screen dimmed around a hole over the ticket button (the
+    # window frames the four pieces around it), a ring and an arrow pointing in from above.
     node("Tip", rt((0, 0), (1, 1)), children=[
-        node("shade", rt((0, 0), (1, 1)), img(color="#00000066")),
-        node("imgMask", rt((0.5, 0.5), (0.5, 0.5), (420, 210)), img("frame", kind="Sliced", border=28, color="#FFE066", raycast=False), children=[
-            node("hint", rt((0.5, 1), (0.5, 1), (560, 70), (0, 60)), txt("Free revive with your ticket!", 40, "#FFFFFF", bold=True)),
-            node("arrow", rt((0.5, 1), (0.5, 1), (90, 90), (0, 130)), img("play", raycast=False), )]),
+        node("shade", rt((0, 0), (1, 1)), children=[
+            node(side, rt((0, 0), (0, 0), (0, 0), (0, 0), (0, 0)), img(color="#000000A0")) for side in ("top", "bottom", "left", "right")]),
+        node("imgMask", rt((0.5, 0.5), (0.5, 0.5), (408, 198)), img("highlight_ring", kind="Sliced", border=40, raycast=False), children=[
+            node("arrow", rt((0.5, 1), (0.5, 1), (100, 100), (0, 64)), img("arrow_down", raycast=False))]),
+        # Under the revive panel, on the shade.
+        node("hint", rt((0.5, 0.5), (0.5, 0.5), (900, 70), (0, -650)), txt("Free revive with your ticket!", 44, "#FFFFFF", bold=True)),
         node("imgMaskBtn", rt((0.5, 0.5), (0.5, 0.5), (380, 170)), img(color="#FFFFFF00"), btn())], active=False),
 ])
 window("GameOverWindow", {"windowType": "Modal", "openAnimType": "Alpha", "closeAnimType": "Alpha", "animTime": 0.25, "mask": True, "color": [0.05, 0.06, 0.15, 0.7]}, [win, lose])
