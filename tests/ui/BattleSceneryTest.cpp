@@ -1,7 +1,9 @@
-// The battle's scenery at every window shape from 9:21 to 21:9: the ground reaches every edge
-// of the screen, and a wide screen shows scenery on both sides of the board.
+// The battle's scenery: at every window shape from 9:21 to 21:9 the ground reaches every edge of
+// the screen and a wide screen shows scenery on both sides of the board; in every palette the
+// road stands apart from the ground.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "battle/CameraCtrl.h"
@@ -69,6 +71,60 @@ TEST_P(BattleSceneryTest, GroundFillsTheScreenAndWideScreensShowSceneryBesideThe
     }
     EXPECT_GE(left, 3);
     EXPECT_GE(right, 3);
+  }
+}
+
+// Relative luminance of an sRGB colour, and the contrast ratio of two.
+float Luminance(dg::Color c) {
+  auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+float Contrast(dg::Color a, dg::Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+class RoadContrastTest : public dgtest::ScreensTest {};
+
+// The road as built in a level of each background: its stones differ from the ground and from
+// the clearing under the board by at least 3:1, and their kerb is darker still.
+TEST_F(RoadContrastTest, EveryPalettesRoadStandsApartFromItsGround) {
+  for (int level : {0, 4, 7}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    if (level) Restart();
+    Boot(level);
+    if (GameStateMgr::Instance().curState != GameState::Battle) GameStateMgr::Instance().SwitchState(GameState::Battle);
+    Step(2);
+    dg::GameObject* bg = CastleViewMgr::Instance().castleView->MapGo;
+    ASSERT_NE(bg, nullptr);
+    auto colour = [](dg::Transform* t) { return t->gameObject()->GetComponent<dg::MeshRenderer>()->material.color; };
+    const dg::Color ground = colour(bg->transform()->Find("ground"));
+    const dg::Color clearing = colour(bg->transform()->Find("near"));
+    dg::Transform* stones = nullptr;
+    for (int i = 0; i < bg->transform()->parent()->childCount() && !stones; ++i) {
+      dg::Transform* t = bg->transform()->parent()->GetChild(i);
+      if (t->gameObject()->activeInHierarchy()) stones = t->Find("RoadMesh");
+    }
+    ASSERT_NE(stones, nullptr);
+    int tiles = 0, kerbs = 0;
+    float darkestStone = 1, brightestKerb = 0;
+    for (int i = 0; i < stones->childCount(); ++i) {
+      dg::Transform* piece = stones->GetChild(i);
+      const std::string& name = piece->gameObject()->name();
+      const dg::Color c = colour(piece);
+      if (name[0] == 't') {
+        ++tiles;
+        darkestStone = std::min(darkestStone, Luminance(c));
+        EXPECT_GE(Contrast(c, ground), 3.0f) << name << " on the ground";
+        EXPECT_GE(Contrast(c, clearing), 3.0f) << name << " on the clearing";
+      } else if (name[0] == 'k') {
+        ++kerbs;
+        brightestKerb = std::max(brightestKerb, Luminance(c));
+      }
+    }
+    EXPECT_LT(brightestKerb, darkestStone) << "the kerb is not darker than the road";
+    EXPECT_GT(tiles, 0);
+    EXPECT_GT(kerbs, 0);
   }
 }
 

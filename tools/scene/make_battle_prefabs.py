@@ -332,10 +332,12 @@ def map_prefab():
 
 # ---- backgrounds and roads ----------------------------------------------------------------------
 
+# Ground, clearing, rocks, leaves, then the road's stones and their darker kerb: every road
+# stands apart from its ground and clearing by at least 3:1 in luminance contrast.
 PALETTES = {
-    1: ("#7CC66A", "#5FAE55", "#3E8E41", "#8BC34A"),   # meadow
-    2: ("#E8C98A", "#D8B270", "#C08A4A", "#9CCC65"),   # desert
-    3: ("#EAF3FA", "#D5E6F2", "#9BB8CF", "#5E8C6A"),   # snowfield
+    1: ("#43903C", "#3E8A37", "#8D8A80", "#8BC34A", "#F2E2B8", "#B08F5A"),   # meadow: sand road on green
+    2: ("#F1DDA8", "#E9D39C", "#C08A4A", "#9CCC65", "#7D7264", "#4A4238"),   # desert: grey-brown on pale sand
+    3: ("#EEF4FA", "#E1EBF4", "#9BB8CF", "#5E8C6A", "#6E8196", "#46556A"),   # snowfield: blue-grey on white
 }
 
 
@@ -367,7 +369,7 @@ def tree(name, at, leaf, snowy, size=1.0):
 
 
 def background(i):
-    ground, patch, deco, leaf = PALETTES[i]
+    ground, patch, deco, leaf, road, edge = PALETTES[i]
     # Wide and deep enough that no window shape from 9:21 to 21:9 sees past it.
     kids = [part("ground", "Box", [160, 0.1, 110], ground, (0, -0.5, 12)),
             # An oval clearing under the board and the turret row, so its rim reads as part of
@@ -386,7 +388,7 @@ def background(i):
                              (x, -0.45 + 0.35 * big, z), euler=[0, (k * 37) % 90, 0], radius=0.2))
         else:
             kids.append(tree("tree%d" % n, (x, 0, z), leaf, i == 3, 1.0 + (k % 3) * 0.3))
-    return node("bg_%d" % i, children=kids)
+    return node("bg_%d" % i, comps=[{"type": "RoadPalette", "properties": {"road": road, "edge": edge}}], children=kids)
 
 
 def dragon_head(name, boss):
