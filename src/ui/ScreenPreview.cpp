@@ -1,6 +1,11 @@
 // Enters the state a previewed screen needs and opens it once start-up has shown its own screen.
 #include "ui/ScreenPreview.h"
 
+#include "battle/BasketLayer.h"
+#include "battle/BasketPile.h"
+#include "battle/BasketView.h"
+#include "battle/CastleView.h"
+#include "battle/CastleViewMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "framework/bus/Send.h"
@@ -30,6 +35,18 @@ bool ScreenPreview::Show(const std::string& what, std::function<void()>* then) {
     EnterState(GameState::Battle);
     // The near-end warning, as when a head comes close to the princess.
     if (arg == "warning") Send::SendMsg(SendType::WarningOffset, MsgArgs::Of(true));
+    // A tap on a basket whose way is blocked, or a finger resting on a free one.
+    if ((arg == "blocked" || arg == "pressed") && then)
+      *then = [blocked = arg == "blocked"] {
+        const CastleView* view = CastleViewMgr::Instance().castleView.get();
+        if (!view || !view->BasketPile || !view->BasketPile->basketLayer) return;
+        for (BasketView* b : view->BasketPile->basketLayer->basketList) {
+          if (!b->IsEnable || b->HasUse() || b->IsWayClear() == blocked) continue;
+          if (blocked) b->ClickEvent();
+          else b->SetPressed(true);
+          return;
+        }
+      };
   } else if (name == "GameOverWindow") {
     if (arg != "win" && arg != "lose" && arg != "lose-again" && arg != "declined" && arg != "guide") {
       dg::Log::Error("--show GameOverWindow:win, :lose, :lose-again, :declined or :guide");

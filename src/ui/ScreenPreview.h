@@ -1,5 +1,5 @@
 // Opens one screen shortly after start-up, for looking at it (`dragonguard --show NAME[:ARG]`):
-// MainWindow, BattleWindow[:warning], GameOverWindow:win|lose|lose-again|declined|guide,
+// MainWindow, BattleWindow[:warning|blocked|pressed], GameOverWindow:win|lose|lose-again|declined|guide,
 // ADRewardsWindow:chest|<prop number>, PauseWindow, CollectWindow[:end], or any other window by name.
 #pragma once
 

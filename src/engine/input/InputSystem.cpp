@@ -87,6 +87,7 @@ void InputSystem::Handle(const PointerEvent& e) {
     case PointerPhase::Cancel:
       if (p.dragging && p.scroll) p.scroll->OnEndDrag(e.position);
       if (Button* b = p.button.Get()) b->SetPressed(false);
+      if (ClickEventProxy* proxy = p.proxy.Get()) proxy->OnPress(false);
       p = Pointer{};
       break;
   }
@@ -105,6 +106,7 @@ void InputSystem::Press(Pointer& p, Vector2 pos) {
     return;
   }
   p.proxy = PickProxy(pos);
+  if (ClickEventProxy* proxy = p.proxy.Get()) proxy->OnPress(true);
 }
 
 void InputSystem::Release(Pointer& p, Vector2 pos) {
@@ -120,6 +122,7 @@ void InputSystem::Release(Pointer& p, Vector2 pos) {
     return;
   }
   if (ClickEventProxy* proxy = was.proxy.Get()) {
+    proxy->OnPress(false);
     // Another finger resting on the UI keeps the scene from taking taps.
     for (auto& other : pointers_)
       if (other.down && other.overUi) return;
