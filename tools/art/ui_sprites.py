@@ -54,6 +54,7 @@ round_btn('btn_round_blue', '#1E88E5', '#135A9A')
 round_btn('btn_round_green', '#43A047', '#2E7031')
 round_btn('btn_round_orange', '#F08A24', '#A85A10')
 round_btn('btn_round_white', '#FFF8E8', '#C9A46A')
+round_btn('btn_round_grey', '#9E9E9E', '#6D6D6D')
 
 # Small shapes.
 svg('badge', 64, 64, '<circle cx="32" cy="32" r="28" fill="#E53935" stroke="#FFFFFF" stroke-width="5"/>')
