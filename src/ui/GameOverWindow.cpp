@@ -39,6 +39,7 @@ void GameOverWindow::InitCtrl() {
   firstFailBtnMask = Go(root, "Root/lose/Tip/imgMask");
   firstFailBtn = Get<dg::Button>(root, "Root/lose/Tip/imgMaskBtn");
   guideShade_ = Get<dg::RectTransform>(root, "Root/lose/Tip/shade");
+  guideArrow_ = Get<dg::RectTransform>(root, "Root/lose/Tip/imgMask/arrow");
   progress_1 = Go(root, "Root/lose/panel1");
   turretTr = Go(root, "Root/lose/panel1/bg/detailBG/fade/turret");
   txtDetail = Get<dg::Text>(root, "Root/lose/panel1/bg/detail");
@@ -142,6 +143,18 @@ void GameOverWindow::OnOpen() {
   if (IsFirstGameOver()) {
     CtrlFinder::SetActive(firstFailMask, true);
     PlaceGuide();
+    if (dg::RectTransform* arrow = guideArrow_) {
+      // The arrow nods at the button, short and springy, while the guide shows.
+      guideArrowBob_.Kill();
+      guideArrowRest_ = arrow->anchoredPosition();
+      guideArrowBob_ = dg::Tweens::To(std::function<dg::Vector2()>([arrow] { return arrow->anchoredPosition(); }),
+                                      std::function<void(dg::Vector2)>([arrow](dg::Vector2 p) { arrow->SetAnchoredPosition(p); }),
+                                      guideArrowRest_ - dg::Vector2{0, kArrowNod}, 0.4f)
+                           .SetEase(dg::Ease::InOutQuad)
+                           .SetLoops(-1, dg::LoopType::Yoyo)
+                           .SetUpdate(true)
+                           .SetLink(gameObject());
+    }
     WindowMgr::Instance().OpenWindow<NewbiePackWindow>(true);
   }
 }
@@ -206,6 +219,10 @@ void GameOverWindow::OnPreClose() {
 void GameOverWindow::OnClose() {
   BaseWindow::OnClose();
   isOpen = false;
+  if (guideArrowBob_.IsActive()) {
+    guideArrowBob_.Kill();
+    if (guideArrow_) guideArrow_->SetAnchoredPosition(guideArrowRest_);
+  }
 }
 
 void GameOverWindow::InitMsg() {

@@ -155,14 +155,18 @@ TEST_F(GameOverWindowTest, TheFirstLossGuideLeavesTheButtonAndTheTextsInSight) {
 
   dg::Transform* arrow = over()->firstFailMask->transform()->Find("imgMask/arrow");
   ASSERT_NE(arrow, nullptr);
-  const dg::Rect a = arrow->GetComponent<dg::RectTransform>()->worldRect();
-  EXPECT_GE(a.yMin(), button.yMax()) << "the arrow is not above the button";
-  EXPECT_TRUE(a.center().x > button.xMin() && a.center().x < button.xMax()) << "the arrow points past the button";
   std::vector<dg::Text*> texts;
   over()->losePanel->GetComponentsInChildren(texts);
-  for (dg::Text* t : texts) {
-    if (t->text().empty()) continue;
-    EXPECT_FALSE(overlap(t->GetComponent<dg::RectTransform>()->worldRect(), a)) << "the arrow covers \"" << t->text() << "\"";
+  // Through a whole nod of the arrow.
+  for (int frame = 0; frame < 50; ++frame) {
+    Step();
+    ui.Refresh();
+    const dg::Rect a = arrow->GetComponent<dg::RectTransform>()->worldRect();
+    ASSERT_GE(a.yMin(), button.yMax()) << "the arrow is not above the button";
+    ASSERT_TRUE(a.center().x > button.xMin() && a.center().x < button.xMax()) << "the arrow points past the button";
+    for (dg::Text* t : texts)
+      if (!t->text().empty())
+        ASSERT_FALSE(overlap(t->GetComponent<dg::RectTransform>()->worldRect(), a)) << "the arrow covers \"" << t->text() << "\"";
   }
   // A tap on the button through the hole revives with the gifted ticket.
   auto& relive = Record(SendType::Relive);
