@@ -8,6 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
   build-essential libc6-dev cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libfontconfig-dev fonts-dejavu-core fontconfig libstb-dev
+  libx11-dev
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0
@@ -25,6 +26,7 @@ provides=(
   "pkg-config SDL2_mixer    libsdl2-mixer-dev"
   "pkg-config epoxy         libepoxy-dev"
   "pkg-config fontconfig    libfontconfig-dev"
+  "pkg-config x11           libx11-dev"
   "pkg-config bullet        libbullet-dev"
   "cmake      PkgConfig     pkg-config"
   "cmake      nlohmann_json nlohmann-json3-dev"

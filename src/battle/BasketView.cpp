@@ -89,6 +89,7 @@ void BasketView::Init() {
   clickProxy_ = BodyGo->GetComponent<dg::ClickEventProxy>();
   if (clickProxy_) {
     clickProxy_->clickEvent = [this] { ClickEvent(); };
+    clickProxy_->pressEvent = [this](bool down) { SetPressed(down); };
     clickProxy_->triggerAction = [this](dg::TriggerEvent e, dg::Transform* other) {
       OnTriggerEvent(e == dg::TriggerEvent::In ? AreaTriggerType::In : AreaTriggerType::Out, other);
     };
@@ -118,13 +119,41 @@ void BasketView::SetData(::BasketLayer* layer, const BasketArrangeData& data, Va
 void BasketView::EnableBasket(bool enable) {
   IsEnable = enable;
   SetArrowVisible(enable);
+  if (!enable) pressed_ = false;
+  PaintBody();
+}
+
+void BasketView::PaintBody() {
   const BasketPile* pile = basketLayer ? basketLayer->basketPile : nullptr;
-  const dg::Color tint = pile ? (enable ? pile->ActiveProductType.color : pile->UnActiveProductType.color)
-                              : (enable ? dg::Color::white() : dg::Color{0.45f, 0.45f, 0.45f, 1});
-  for (size_t i = 0; i < basketColorRender.size(); ++i) {
+  const dg::Color tint = pile ? (IsEnable ? pile->ActiveProductType.color : pile->UnActiveProductType.color)
+                              : (IsEnable ? dg::Color::white() : dg::Color{0.45f, 0.45f, 0.45f, 1});
+  // The press lifts the colour a third of the way to white; the flash turns it to the
+  // danger red of the buttons.
+  const dg::Color red{0.898f, 0.224f, 0.208f, 1};
+  const float lift = pressed_ ? 0.35f : 0.0f;
+  for (size_t i = 0; i < basketColorRender.size() && i < baseColors_.size(); ++i) {
     const dg::Color b = baseColors_[i];
-    basketColorRender[i]->material.color = {b.r * tint.r, b.g * tint.g, b.b * tint.b, b.a};
+    dg::Color c{b.r * tint.r, b.g * tint.g, b.b * tint.b, b.a};
+    c = {c.r + (1 - c.r) * lift, c.g + (1 - c.g) * lift, c.b + (1 - c.b) * lift, c.a};
+    c = {c.r + (red.r - c.r) * flash_, c.g + (red.g - c.g) * flash_, c.b + (red.b - c.b) * flash_, c.a};
+    basketColorRender[i]->material.color = c;
   }
+}
+
+void BasketView::FlashBlocking() {
+  flashTw_.Kill();
+  // Red at once, then back to its colour: a blink the player connects with the bump.
+  flashTw_ = dg::Tweens::Value(1, 0, kFlashSeconds, [this](float f) {
+               flash_ = f;
+               PaintBody();
+             }).SetEase(dg::Ease::InQuad).SetLink(gameObject());
+}
+
+void BasketView::SetPressed(bool pressed) {
+  pressed = pressed && IsEnable && !HasUse();
+  if (pressed == pressed_) return;
+  pressed_ = pressed;
+  PaintBody();
 }
 
 bool BasketView::HasUse() const { return !basketCol || !basketCol->enabled(); }
@@ -207,13 +236,20 @@ void BasketView::DoImpact(const dg::RaycastHit& hit) {
   dg::Weak<BasketView> other(target);
   impactTween.AppendCallback([this, other] {
     SoundMgr::Play(SoundNames::Bump);
-    if (BasketView* o = other.Get()) o->Struck();
+    if (BasketView* o = other.Get()) {
+      o->Struck();
+      o->FlashBlocking();
+    }
     Struck();
     if (crashPs) crashPs->Play();
     if (trailPs) trailPs->Stop();
   });
   impactTween.Append(dg::Tweens::LocalMove(BoxTr, dg::Vector3{}, t).SetEase(dg::Ease::Linear));
   impactTween.AppendCallback([this] {
+    // Back in place, it shakes its head: it cannot go.
+    shakeTw_.Kill();
+    BoxTr->SetLocalEulerAngles({});
+    shakeTw_ = dg::Tweens::PunchRotation(BoxTr, {0, kShakeDegrees, 0}, kShakeSeconds, 8, 0.5f).SetLink(gameObject());
     if (basketTransport) basketTransport->StartMove();
     SetArrowVisible(IsEnable);
   });
@@ -314,6 +350,10 @@ void BasketView::SetFingerGuide(dg::Transform* hand) {
 
 void BasketView::ClearData() {
   IsEnable = true;
+  pressed_ = false;
+  flash_ = 0;
+  flashTw_.Kill();
+  shakeTw_.Kill();
   if (BoxModel) BoxModel->gameObject()->SetActive(false);
   moveTween.Kill();
   impactTween.Kill();

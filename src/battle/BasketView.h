@@ -44,6 +44,10 @@ class BasketView : public dg::Component, public FlyBasket {
   static constexpr float rightX = 5.2f;
   static constexpr float bottomY = 2.53f;
   static constexpr float moveSpeed = 12.0f;
+  // A bump's answer: the basket in the way blinks red, the tapped one shakes its head.
+  static constexpr float kFlashSeconds = 0.45f;
+  static constexpr float kShakeDegrees = 14.0f;
+  static constexpr float kShakeSeconds = 0.3f;
 
   BasketView() = default;
   // References into the object's own tree are found again by Init on the copy.
@@ -93,6 +97,10 @@ class BasketView : public dg::Component, public FlyBasket {
   bool IsWayClear() const;
   void DoImpact(const dg::RaycastHit& hit);
   void Struck();
+  // Flashes red for a moment: this basket stands in the way of the one just tapped.
+  void FlashBlocking();
+  // Lit up while a finger rests on it, if it could be taken.
+  void SetPressed(bool pressed);
   void ClickEvent();
   void OnTriggerEvent(AreaTriggerType type, dg::Transform* other);
   void RemoveUpBasket(BasketView* basket);
@@ -118,6 +126,8 @@ class BasketView : public dg::Component, public FlyBasket {
   void StopBump();
   void SetArrowVisible(bool visible);
   void SetCollidersEnabled(bool enabled);
+  // The box's colours: its own, tinted when pinned, lit while pressed, reddened while flashing.
+  void PaintBody();
   // The end of the flight to a turret slot: the turret takes over.
   void Land();
 
@@ -128,6 +138,10 @@ class BasketView : public dg::Component, public FlyBasket {
   dg::BoxCollider* tapCol_ = nullptr;
   dg::Transform* symbolTr_ = nullptr;
   std::vector<dg::Color> baseColors_;  // the coloured renderers' own colours
+  bool pressed_ = false;
+  float flash_ = 0;  // 1 is full red
+  dg::Tween flashTw_;
+  dg::Tween shakeTw_;
   std::array<dg::Vector3, 4> legA_{};
   std::array<dg::Vector3, 4> legB_{};
   int legACount_ = 0, legBCount_ = 0;

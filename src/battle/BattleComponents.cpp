@@ -10,6 +10,7 @@
 #include "levelmodel/map/BattleLayout.h"
 #include "battle/BulletProxy.h"
 #include "battle/CameraCtrl.h"
+#include "battle/RoadPalette.h"
 #include "battle/TurretCacheProxy.h"
 #include "dragon/DragonComponents.h"
 #include "engine/EngineComponents.h"
@@ -28,5 +29,6 @@ void RegisterBattleComponents() {
   dg::ComponentRegistry::Register<TurretCacheProxy>();
   dg::ComponentRegistry::Register<BulletProxy>();
   dg::ComponentRegistry::Register<CameraCtrl>();
+  dg::ComponentRegistry::Register<RoadPalette>();
   RegisterDragonComponents();
 }

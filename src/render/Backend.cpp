@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "render/FontLibrary.h"
 #include "render/SceneRenderer.h"
+#include "render/ServerDrawable.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
 #include "render/UiRenderer.h"
@@ -42,8 +43,12 @@ struct Backend::Impl {
   std::unique_ptr<SceneRenderer> scene;
   std::unique_ptr<UiRenderer> ui;
   std::vector<unsigned char> pixels;
-  int width = 0, height = 0;  // drawable pixels
+  int width = 0, height = 0;    // drawable pixels
+  int pointsW = 1, pointsH = 1;  // the window in the points mouse events use
   bool fullscreenRestored = false;
+  // Frames left to re-read the size after a mode change: a window manager carries it out a
+  // little later, and without one the switch never happens at all.
+  int recheckFrames = 0;
 
   ~Impl() {
     // GL objects go before their context.
@@ -57,13 +62,25 @@ struct Backend::Impl {
     if (ttf) TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
-  void UpdateDrawable() { SDL_GL_GetDrawableSize(window, &width, &height); }
+  // The size frames are drawn at: SDL's, unless the display server says otherwise.
+  void UpdateDrawable() {
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    SDL_GetWindowSize(window, &pointsW, &pointsH);
+    if (auto real = ServerDrawableSize(); real && (real->width != width || real->height != height)) {
+      pointsW = std::max(1, pointsW * real->width / std::max(1, width));
+      pointsH = std::max(1, pointsH * real->height / std::max(1, height));
+      width = real->width;
+      height = real->height;
+    }
+  }
+  void ModeChanged() {
+    UpdateDrawable();
+    recheckFrames = 60;
+  }
   // Window points → drawable pixels with the origin at the bottom-left.
   Vector2 ToScreen(int x, int y) const {
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
-    float sx = static_cast<float>(width) / static_cast<float>(std::max(1, ww));
-    float sy = static_cast<float>(height) / static_cast<float>(std::max(1, wh));
+    float sx = static_cast<float>(width) / static_cast<float>(std::max(1, pointsW));
+    float sy = static_cast<float>(height) / static_cast<float>(std::max(1, pointsH));
     return {static_cast<float>(x) * sx, static_cast<float>(height) - static_cast<float>(y) * sy};
   }
 };
@@ -152,7 +169,7 @@ bool Backend::PumpEvents(Engine& engine) {
   // The game's settings ask through Application; the window follows within the frame.
   if (bool full = (SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; full != Application::fullscreen()) {
     SDL_SetWindowFullscreen(m.window, Application::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    m.UpdateDrawable();
+    m.ModeChanged();
   }
   auto& input = engine.Service<InputSystem>();
   bool open = true;
@@ -165,7 +182,9 @@ bool Backend::PumpEvents(Engine& engine) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SendApplicationFocus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SendApplicationFocus(true);
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m.UpdateDrawable();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+          m.ModeChanged();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -178,6 +197,14 @@ bool Backend::PumpEvents(Engine& engine) {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         input.Push(PointerEvent{PointerPhase::Move, 0, m.ToScreen(e.motion.x, e.motion.y)});
         break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) break;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+        input.Push(WheelEvent{m.ToScreen(x, y), notches});
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
@@ -198,6 +225,10 @@ bool Backend::PumpEvents(Engine& engine) {
       default:
         break;
     }
+  }
+  if (m.recheckFrames > 0) {
+    --m.recheckFrames;
+    m.UpdateDrawable();
   }
   return open;
 }

@@ -40,8 +40,8 @@ class Backend : public dg::Backend {
   bool Open(const WindowConfig& config) override;
   // The measured time since the previous frame began.
   float BeginFrame() override;
-  // Hands queued SDL events to the engine (pointer, back key, focus, resize, fullscreen
-  // keys). False once the window was closed.
+  // Hands queued SDL events to the engine (pointer, wheel, back key, focus, resize,
+  // fullscreen keys). False once the window was closed.
   bool PumpEvents(Engine& engine) override;
   // Draws the engine's cameras and UI. With `waitForGl` the GL work is finished before it
   // returns, so that `timing().finishMs` is meaningful.

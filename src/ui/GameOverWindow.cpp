@@ -19,6 +19,7 @@
 #include "services/ads/MyAdManager.h"
 #include "services/analytics/TrackCustomEventMgr.h"
 #include "ui/BattleQueries.h"
+#include "ui/GuideCutout.h"
 #include "ui/NewbiePackWindow.h"
 #include "ui/PauseWindow.h"
 #include "ui/RateWindow.h"
@@ -38,6 +39,8 @@ void GameOverWindow::InitCtrl() {
   firstFailMask = Go(root, "Root/lose/Tip");
   firstFailBtnMask = Go(root, "Root/lose/Tip/imgMask");
   firstFailBtn = Get<dg::Button>(root, "Root/lose/Tip/imgMaskBtn");
+  guideShade_ = Get<dg::RectTransform>(root, "Root/lose/Tip/shade");
+  guideArrow_ = Get<dg::RectTransform>(root, "Root/lose/Tip/imgMask/arrow");
   progress_1 = Go(root, "Root/lose/panel1");
   turretTr = Go(root, "Root/lose/panel1/bg/detailBG/fade/turret");
   txtDetail = Get<dg::Text>(root, "Root/lose/panel1/bg/detail");
@@ -93,7 +96,9 @@ void GameOverWindow::ShowWin(int L) {
   for (size_t i = 0; i < levelPointList.size(); ++i) {
     LevelPoint& p = levelPointList[i];
     CtrlFinder::SetActive(p.reached, false);
-    int n = L + static_cast<int>(i);
+    // Numbered as the HUD numbers levels (index + 1); from the third level on the road starts
+    // one level back, so the won level is the point the animation ticks.
+    int n = L + static_cast<int>(i) + 1;
     if (L > 1) {
       n -= 1;
       CtrlFinder::SetActive(p.newMap, false);
@@ -141,13 +146,35 @@ void GameOverWindow::OnOpen() {
   }
   if (IsFirstGameOver()) {
     CtrlFinder::SetActive(firstFailMask, true);
-    if (btnReviveTicket) {
-      dg::Vector3 at = btnReviveTicket->transform()->position();
-      if (firstFailBtnMask) firstFailBtnMask->transform()->SetPosition(at);
-      if (firstFailBtn) firstFailBtn->transform()->SetPosition(at);
+    PlaceGuide();
+    if (dg::RectTransform* arrow = guideArrow_) {
+      // The arrow nods at the button, short and springy, while the guide shows.
+      guideArrowBob_.Kill();
+      guideArrowRest_ = arrow->anchoredPosition();
+      guideArrowBob_ = dg::Tweens::To(std::function<dg::Vector2()>([arrow] { return arrow->anchoredPosition(); }),
+                                      std::function<void(dg::Vector2)>([arrow](dg::Vector2 p) { arrow->SetAnchoredPosition(p); }),
+                                      guideArrowRest_ - dg::Vector2{0, kArrowNod}, 0.4f)
+                           .SetEase(dg::Ease::InOutQuad)
+                           .SetLoops(-1, dg::LoopType::Yoyo)
+                           .SetUpdate(true)
+                           .SetLink(gameObject());
     }
     WindowMgr::Instance().OpenWindow<NewbiePackWindow>(true);
   }
+}
+
+void GameOverWindow::PlaceGuide() {
+  if (!btnReviveTicket) return;
+  dg::Vector3 at = btnReviveTicket->transform()->position();
+  if (firstFailBtnMask) firstFailBtnMask->transform()->SetPosition(at);
+  if (firstFailBtn) firstFailBtn->transform()->SetPosition(at);
+  if (auto* ring = firstFailBtnMask ? firstFailBtnMask->GetComponent<dg::RectTransform>() : nullptr)
+    GuideCutout::Frame(guideShade_, ring->worldRect());
+}
+
+void GameOverWindow::LateUpdate() {
+  // The button moves with the layout (a resized window), and the hole with it.
+  if (firstFailMask && firstFailMask->activeInHierarchy()) PlaceGuide();
 }
 
 void GameOverWindow::PlayWinRoad(int V) {
@@ -196,6 +223,10 @@ void GameOverWindow::OnPreClose() {
 void GameOverWindow::OnClose() {
   BaseWindow::OnClose();
   isOpen = false;
+  if (guideArrowBob_.IsActive()) {
+    guideArrowBob_.Kill();
+    if (guideArrow_) guideArrow_->SetAnchoredPosition(guideArrowRest_);
+  }
 }
 
 void GameOverWindow::InitMsg() {

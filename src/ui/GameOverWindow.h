@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/tween/Sequence.h"
 #include "framework/window/BaseWindowWrapper.h"
 
@@ -25,6 +26,8 @@ class GameOverWindow : public BaseWindowWrapper<GameOverWindow> {
   static constexpr const char* FirstGameOverKey = "FirstGameOverKey";
   // Where the revive offer's princess stands beside the extra turret.
   static constexpr float kPrincessAside = -170;
+  // How far the first-failure guide's arrow nods towards its button, in canvas units.
+  static constexpr float kArrowNod = 12;
   static bool IsFirstGameOver();
   static void SetIsFirstGameOver(bool value);
 
@@ -84,7 +87,17 @@ class GameOverWindow : public BaseWindowWrapper<GameOverWindow> {
   void ShowLose();
   void PlayWinRoad(int v);
   void Revived();
+  // Rings the ticket button and dims the screen around it while the first-failure guide shows.
+  void PlaceGuide();
 
+ protected:
+  void LateUpdate() override;
+
+ private:
   bool firstFailWired_ = false;
+  dg::RectTransform* guideShade_ = nullptr;
+  dg::RectTransform* guideArrow_ = nullptr;
+  dg::Vector2 guideArrowRest_{};
+  dg::Tween guideArrowBob_;
   dg::Tween slide1_, slide2_;
 };

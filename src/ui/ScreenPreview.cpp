@@ -1,14 +1,23 @@
 // Enters the state a previewed screen needs and opens it once start-up has shown its own screen.
 #include "ui/ScreenPreview.h"
 
+#include "battle/BasketLayer.h"
+#include "battle/BasketPile.h"
+#include "battle/BasketView.h"
+#include "battle/CastleView.h"
+#include "battle/CastleViewMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "framework/bus/Send.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/window/WindowMgr.h"
 #include "progression/props/PropType.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/ADRewardsWindow.h"
+#include "ui/CollectWindow.h"
 #include "ui/GameOverWindow.h"
+#include "ui/NewbiePackWindow.h"
 
 namespace {
 void EnterState(GameState state) {
@@ -16,7 +25,7 @@ void EnterState(GameState state) {
 }
 }  // namespace
 
-bool ScreenPreview::Show(const std::string& what) {
+bool ScreenPreview::Show(const std::string& what, std::function<void()>* then) {
   auto colon = what.find(':');
   std::string name = what.substr(0, colon);
   std::string arg = colon == std::string::npos ? "" : what.substr(colon + 1);
@@ -26,9 +35,21 @@ bool ScreenPreview::Show(const std::string& what) {
     EnterState(GameState::Battle);
     // The near-end warning, as when a head comes close to the princess.
     if (arg == "warning") Send::SendMsg(SendType::WarningOffset, MsgArgs::Of(true));
+    // A tap on a basket whose way is blocked, or a finger resting on a free one.
+    if ((arg == "blocked" || arg == "pressed") && then)
+      *then = [blocked = arg == "blocked"] {
+        const CastleView* view = CastleViewMgr::Instance().castleView.get();
+        if (!view || !view->BasketPile || !view->BasketPile->basketLayer) return;
+        for (BasketView* b : view->BasketPile->basketLayer->basketList) {
+          if (!b->IsEnable || b->HasUse() || b->IsWayClear() == blocked) continue;
+          if (blocked) b->ClickEvent();
+          else b->SetPressed(true);
+          return;
+        }
+      };
   } else if (name == "GameOverWindow") {
-    if (arg != "win" && arg != "lose" && arg != "lose-again" && arg != "declined") {
-      dg::Log::Error("--show GameOverWindow:win, :lose, :lose-again or :declined");
+    if (arg != "win" && arg != "lose" && arg != "lose-again" && arg != "declined" && arg != "guide") {
+      dg::Log::Error("--show GameOverWindow:win, :lose, :lose-again, :declined or :guide");
       return false;
     }
     EnterState(GameState::Battle);
@@ -39,6 +60,12 @@ bool ScreenPreview::Show(const std::string& what) {
       // Retry and home, after the revive was declined.
       if (arg == "declined") win->OnBtnCloseBgClick();
     }
+    // The first-failure guide, once its gift has been claimed.
+    if (arg == "guide" && then)
+      *then = [] {
+        if (NewbiePackWindow* gift = NewbiePackWindow::Instance(); gift && gift->firstFailRewardBtn)
+          gift->firstFailRewardBtn->Click();
+      };
   } else if (name == "ADRewardsWindow") {
     EnterState(GameState::Battle);
     int prop = arg == "chest" || arg.empty() ? 0 : std::atoi(arg.c_str());
@@ -46,6 +73,13 @@ bool ScreenPreview::Show(const std::string& what) {
   } else if (name == "PauseWindow") {
     EnterState(GameState::Battle);
     WindowMgr::Instance().OpenWindow(name, true);
+  } else if (name == "CollectWindow") {
+    WindowMgr::Instance().OpenWindow(name, true);
+    // The end of the list.
+    if (arg == "end" && then)
+      *then = [] {
+        if (CollectWindow* c = CollectWindow::Instance(); c && c->scrollRect) c->scrollRect->SetVerticalNormalizedPosition(0);
+      };
   } else {
     WindowMgr::Instance().OpenWindow(name, true);
   }
@@ -53,7 +87,12 @@ bool ScreenPreview::Show(const std::string& what) {
 }
 
 void ScreenPreview::Update() {
+  if (then_ && --thenFrames_ <= 0) {
+    auto act = std::move(then_);
+    then_ = nullptr;
+    act();
+  }
   if (what.empty() || --waitFrames_ > 0) return;
-  Show(what);
+  Show(what, &then_);
   what.clear();
 }

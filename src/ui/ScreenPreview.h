@@ -1,8 +1,9 @@
 // Opens one screen shortly after start-up, for looking at it (`dragonguard --show NAME[:ARG]`):
-// MainWindow, BattleWindow[:warning], GameOverWindow:win|lose|lose-again|declined, ADRewardsWindow:chest|<prop number>,
-// PauseWindow, or any other window by name.
+// MainWindow, BattleWindow[:warning|blocked|pressed], GameOverWindow:win|lose|lose-again|declined|guide,
+// ADRewardsWindow:chest|<prop number>, PauseWindow, CollectWindow[:end], or any other window by name.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -12,12 +13,15 @@ class ScreenPreview : public dg::Component {
  public:
   std::string what;
 
-  // Opens the screen now; false (logged) for an argument the screen does not know.
-  static bool Show(const std::string& what);
+  // Opens the screen now; false (logged) for an argument the screen does not know. `then` gets
+  // what to do once the screen has opened (a tap a player would make), if anything.
+  static bool Show(const std::string& what, std::function<void()>* then = nullptr);
 
  protected:
   void Update() override;
 
  private:
   int waitFrames_ = 2;  // start-up opens its own screen first
+  std::function<void()> then_;
+  int thenFrames_ = 30;  // the opening animations have played
 };

@@ -45,6 +45,81 @@ TEST_F(BattleTest, ABasketWithAnotherAheadBumpsAndStays) {
   EXPECT_EQ(slot(1).BasketView, baskets()[2]);
 }
 
+// How far a box is turned about the vertical, in degrees either way.
+float Yaw(const BasketView* b) {
+  const float y = b->BoxTr->localEulerAngles().y;
+  return std::fabs(y > 180 ? y - 360 : y);
+}
+
+// "Red-ness" of a basket's box: how far red stands above the other channels.
+float Redness(const BasketView* b) {
+  const dg::Color c = b->basketColorRender[0]->material.color;
+  return c.r - std::max(c.g, c.b);
+}
+
+// A blocked tap is answered where the player looks: the basket in the way blinks red and the
+// tapped one, back in place, shakes its head; then both look as before.
+TEST_F(BattleTest, ABlockedTapFlashesTheBlockerRedAndShakesTheTappedBasket) {
+  Boot(0);
+  LoadMap(MapOf({Basket(0, -9), Basket(0, -6), Basket(2, -9)}));
+  BasketView* back = baskets()[0];
+  BasketView* front = baskets()[1];
+  BasketView* aside = baskets()[2];
+  const dg::Color frontColour = front->basketColorRender[0]->material.color;
+  TapBasket(back);
+  float reddest = Redness(front), asideReddest = Redness(aside), turn = 0, frontTurn = 0;
+  for (int i = 0; i < 60; ++i) {
+    Step();
+    reddest = std::max(reddest, Redness(front));
+    asideReddest = std::max(asideReddest, Redness(aside));
+    turn = std::max(turn, Yaw(back));
+    frontTurn = std::max(frontTurn, Yaw(front));
+  }
+  EXPECT_GT(reddest, Redness(aside) + 0.4f) << "the blocker did not flash red";
+  EXPECT_NEAR(asideReddest, Redness(aside), 1e-4f) << "a basket not in the way flashed";
+  EXPECT_GT(turn, 5.0f) << "the tapped basket did not shake";
+  EXPECT_LT(frontTurn, 0.5f);
+  StepSeconds(0.5f);
+  const dg::Color now = front->basketColorRender[0]->material.color;
+  EXPECT_NEAR(now.r, frontColour.r, 1e-3f);
+  EXPECT_NEAR(now.g, frontColour.g, 1e-3f);
+  EXPECT_NEAR(now.b, frontColour.b, 1e-3f);
+  EXPECT_LT(Yaw(back), 0.01f);
+}
+
+// A finger resting on a basket that can be taken lights it up until it lifts; a pinned basket
+// does not light up.
+TEST_F(BattleTest, APressLightsUpATappableBasketOnly) {
+  Boot(0);
+  LoadMap(MapOf({Basket(0, -6), Basket(0.3f, -6.3f, 0, ScaleType::Small, 0.6f)}));
+  BasketView* pinned = baskets()[0];
+  BasketView* top = baskets()[1];
+  ASSERT_FALSE(pinned->IsEnable);
+  ASSERT_TRUE(top->IsEnable);
+  struct Case {
+    BasketView* basket;
+    dg::Vector3 at;  // a point of it the finger rests on
+    bool lights;
+  };
+  // The pinned one on the corner the upper one leaves uncovered.
+  for (Case c : {Case{top, top->transform()->position() + dg::Vector3{0, 1.1f, 0}, true},
+                 Case{pinned, {-0.25f, 1.1f, -6.25f}, false}}) {
+    const float rest = Lightness(c.basket);
+    dg::Camera* cam = CameraCtrl::Instance()->castle_camera;
+    const dg::Vector3 p = cam->WorldToScreenPoint(c.at, engine().Service<dg::UiSystem>().screenSize());
+    auto& input = engine().Service<dg::InputSystem>();
+    input.Push(dg::PointerEvent{dg::PointerPhase::Down, 0, {p.x, p.y}});
+    Step();
+    if (c.lights) EXPECT_GT(Lightness(c.basket), rest + 0.3f);
+    else EXPECT_NEAR(Lightness(c.basket), rest, 1e-4f);
+    // Lifted away from it: no tap, and its colour returns.
+    input.Push(dg::PointerEvent{dg::PointerPhase::Up, 0, {5, 5}});
+    Step();
+    EXPECT_NEAR(Lightness(c.basket), rest, 1e-4f);
+  }
+  EXPECT_EQ(slot(0).BasketView, nullptr);
+}
+
 struct BumpCase {
   float gap;        // hit distance of the nearest ray
   float travel;     // how far the box moves

@@ -2,10 +2,14 @@
 // retry and home, the first-failure gift and the rating question.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/settings/RateMgr.h"
 #include "services/ads/MyAdManager.h"
+#include "ui/BattleWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/NewbiePackWindow.h"
 #include "ui/RateWindow.h"
@@ -33,9 +37,10 @@ TEST_F(GameOverWindowTest, WinningAdvancesTheLevelOnceAndPlaysTheRoad) {
   ASSERT_EQ(next.size(), 1u);
   EXPECT_TRUE(next[0].Get<bool>(0));
   ASSERT_GE(over()->levelPointList.size(), 3u);
-  EXPECT_EQ(over()->levelPointList[0].label->text(), "level4");
-  EXPECT_EQ(over()->levelPointList[1].label->text(), "level5");
-  EXPECT_EQ(over()->levelPointList[2].label->text(), "level6");
+  // The HUD read "Level 6": the road starts one level back and ticks level6.
+  EXPECT_EQ(over()->levelPointList[0].label->text(), "level5");
+  EXPECT_EQ(over()->levelPointList[1].label->text(), "level6");
+  EXPECT_EQ(over()->levelPointList[2].label->text(), "level7");
   EXPECT_EQ(over()->imgWin->sprite()->name, "collect_6");
   EXPECT_FALSE(over()->btnNext->gameObject()->activeSelf());
   StepSeconds(0.3f + 0.55f);  // opening, then the first half-second fill
@@ -51,6 +56,30 @@ TEST_F(GameOverWindowTest, WinningAdvancesTheLevelOnceAndPlaysTheRoad) {
   EXPECT_FALSE(next[1].Get<bool>(0));
   EXPECT_EQ(CurLevel(), 6);
   EXPECT_FALSE(IsOpen("GameOverWindow"));
+}
+
+// The point the road ticks for the won level carries the number the HUD showed during it.
+TEST_F(GameOverWindowTest, TheRoadTicksTheLevelTheHudShowed) {
+  struct Case {
+    int level;     // stored index of the won level
+    size_t ticked; // the point that ends up reached for it
+  };
+  for (Case c : {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{7, 1}}) {
+    SCOPED_TRACE(c.level);
+    Restart();
+    Boot(c.level);
+    if (GameStateMgr::Instance().curState != GameState::Battle) GameStateMgr::Instance().SwitchState(GameState::Battle);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(IsOpen("BattleWindow"));
+    const std::string hud = BattleWindow::Instance()->txtLevel->text();
+    over()->OpenWindow(true);
+    StepSeconds(2.5f);
+    ASSERT_GT(over()->levelPointList.size(), c.ticked + 1);
+    const auto& point = over()->levelPointList[c.ticked];
+    EXPECT_TRUE(point.reached->activeSelf());
+    EXPECT_FALSE(over()->levelPointList[c.ticked + 1].reached->activeSelf());
+    EXPECT_EQ("Level " + point.label->text().substr(5), hud);
+  }
 }
 
 TEST_F(GameOverWindowTest, EarlyWinsShowNextAtOnceAndTheSecondAsksForARatingOnce) {
@@ -92,6 +121,57 @@ TEST_F(GameOverWindowTest, FirstLossGivesATicketThatTheGuideSpendsOnARevive) {
   Lose();
   EXPECT_FALSE(over()->firstFailMask->activeSelf());
   EXPECT_FALSE(IsOpen("NewbiePackWindow"));
+}
+
+// The guide dims the screen around the ticket button, rings it and points at it from above:
+// nothing drawn over the button hides it, and the arrow covers no text.
+TEST_F(GameOverWindowTest, TheFirstLossGuideLeavesTheButtonAndTheTextsInSight) {
+  Boot(3);
+  Lose();
+  ASSERT_TRUE(TapButton(NewbiePackWindow::Instance()->firstFailRewardBtn));
+  StepSeconds(0.4f);
+  ASSERT_TRUE(over()->firstFailMask->activeSelf());
+  auto& ui = engine().Service<dg::UiSystem>();
+  ui.Refresh();
+  auto overlap = [](const dg::Rect& a, const dg::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  };
+  const dg::Rect button = over()->btnReviveTicket->GetComponent<dg::RectTransform>()->worldRect();
+  const dg::Rect inside{button.x + 8, button.y + 8, button.width - 16, button.height - 16};
+  bool afterButton = false;
+  int ringed = 0;
+  for (const dg::UiDrawItem& item : ui.drawList()) {
+    dg::GameObject* go = item.graphic->gameObject();
+    if (go == over()->btnReviveTicket->gameObject()) afterButton = true;
+    if (!afterButton || !go->transform()->IsChildOf(over()->firstFailMask->transform())) continue;
+    auto* img = dynamic_cast<dg::Image*>(item.graphic);
+    if (!img || !overlap(go->GetComponent<dg::RectTransform>()->worldRect(), inside)) continue;
+    // Over the button only the ring (an outline) and the guide's own clear button.
+    const bool ring = img->sprite() && img->sprite()->name == "highlight_ring";
+    EXPECT_TRUE(ring || img->color().a == 0) << go->name() << " hides the ticket button";
+    ringed += ring ? 1 : 0;
+  }
+  EXPECT_EQ(ringed, 1);
+
+  dg::Transform* arrow = over()->firstFailMask->transform()->Find("imgMask/arrow");
+  ASSERT_NE(arrow, nullptr);
+  std::vector<dg::Text*> texts;
+  over()->losePanel->GetComponentsInChildren(texts);
+  // Through a whole nod of the arrow.
+  for (int frame = 0; frame < 50; ++frame) {
+    Step();
+    ui.Refresh();
+    const dg::Rect a = arrow->GetComponent<dg::RectTransform>()->worldRect();
+    ASSERT_GE(a.yMin(), button.yMax()) << "the arrow is not above the button";
+    ASSERT_TRUE(a.center().x > button.xMin() && a.center().x < button.xMax()) << "the arrow points past the button";
+    for (dg::Text* t : texts)
+      if (!t->text().empty())
+        ASSERT_FALSE(overlap(t->GetComponent<dg::RectTransform>()->worldRect(), a)) << "the arrow covers \"" << t->text() << "\"";
+  }
+  // A tap on the button through the hole revives with the gifted ticket.
+  auto& relive = Record(SendType::Relive);
+  ASSERT_TRUE(Tap(over()->btnReviveTicket));
+  EXPECT_EQ(relive.size(), 1u);
 }
 
 TEST_F(GameOverWindowTest, TicketReviveWithoutTicketsChangesNothing) {

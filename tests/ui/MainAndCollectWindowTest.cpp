@@ -1,8 +1,10 @@
 // The main screen (level label, boss look, prop bar, play) and the collection list.
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/tables/RefCollect.h"
 #include "services/sign/SignMgr.h"
 #include "ui/CollectWindow.h"
@@ -15,6 +17,43 @@ class MainAndCollectWindowTest : public dgtest::ScreensTest {
  protected:
   MainWindow* home() { return MainWindow::Instance(); }
   CollectWindow* collection() { return CollectWindow::Instance(); }
+
+  // Opens the collection from the main screen, its opening animation played out.
+  void OpenCollection() {
+    Boot(12);
+    ASSERT_TRUE(TapButton(home()->btnCollect));
+    StepSeconds(0.4f);
+    ASSERT_TRUE(IsOpen("CollectWindow"));
+  }
+  static dg::Rect ScreenRect(dg::Transform* t) {
+    dg::Vector3 c[4];
+    dynamic_cast<dg::RectTransform*>(t)->GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  }
+  dg::Transform* viewport() { return collection()->scrollRect->viewport(); }
+  // Whether the picture of entry `i` lies wholly inside the visible part of the list.
+  bool Shows(size_t i) {
+    engine().Service<dg::UiSystem>().Refresh();
+    dg::Rect view = ScreenRect(viewport());
+    dg::Rect cell = ScreenRect(collection()->viewList[i]->imgIcon->transform());
+    return cell.yMin() >= view.yMin() - 0.5f && cell.yMax() <= view.yMax() + 0.5f;
+  }
+  dg::Vector2 ViewMiddle() {
+    dg::Rect view = ScreenRect(viewport());
+    return {view.x + view.width / 2, view.y + view.height / 2};
+  }
+  // A finger pressed at `from`, moved by `dy` pixels in `steps` frames and lifted.
+  void Drag(dg::Vector2 from, float dy, int steps) {
+    auto& input = engine().Service<dg::InputSystem>();
+    input.Push(dg::PointerEvent{dg::PointerPhase::Down, 1, from});
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+      input.Push(dg::PointerEvent{dg::PointerPhase::Move, 1, {from.x, from.y + dy * static_cast<float>(i) / static_cast<float>(steps)}});
+      Step();
+    }
+    input.Push(dg::PointerEvent{dg::PointerPhase::Up, 1, {from.x, from.y + dy}});
+    Step();
+  }
 };
 
 TEST_F(MainAndCollectWindowTest, BossLevelLabelAndThePropBarAboveTheBanner) {
@@ -84,6 +123,55 @@ TEST_F(MainAndCollectWindowTest, CollectionUnlocksByLevelAndHoldsTheBattle) {
   EXPECT_EQ(collection()->txtCollect->text(), "Collected:" + std::to_string(rows) + "/" + std::to_string(rows));
   EXPECT_EQ(static_cast<int>(collection()->viewList.size()), rows);
   EXPECT_FALSE(collection()->viewList.back()->lockTr->activeSelf());
+}
+
+// The list is taller than its window: every picture can be brought into view, by a slow drag,
+// a throw that glides on after the finger lifts, or the mouse wheel.
+TEST_F(MainAndCollectWindowTest, EveryPictureCanBeScrolledIntoView) {
+  OpenCollection();
+  ASSERT_GT(collection()->viewList.size(), 12u);
+  const size_t last = collection()->viewList.size() - 1;
+  ASSERT_TRUE(Shows(0));
+  ASSERT_FALSE(Shows(last));
+
+  // Slowly, a short way at a time, so that nothing glides.
+  const float viewHeight = ScreenRect(viewport()).height;
+  for (int i = 0; i < 20 && !Shows(last); ++i) {
+    Drag(ViewMiddle() - dg::Vector2{0, viewHeight / 4}, viewHeight / 2, 30);
+    StepSeconds(1);
+  }
+  EXPECT_TRUE(Shows(last));
+  EXPECT_FALSE(Shows(0));
+  // Back to the top by dragging down.
+  for (int i = 0; i < 20 && !Shows(0); ++i) {
+    Drag(ViewMiddle() + dg::Vector2{0, viewHeight / 4}, -viewHeight / 2, 30);
+    StepSeconds(1);
+  }
+  EXPECT_TRUE(Shows(0));
+
+  // A quick throw keeps the list moving after the finger is lifted.
+  dg::ScrollRect* scroll = collection()->scrollRect;
+  Drag(ViewMiddle() - dg::Vector2{0, viewHeight / 4}, viewHeight / 2, 3);
+  const float released = 1 - scroll->verticalNormalizedPosition();
+  EXPECT_GT(scroll->velocity(), 0);
+  StepSeconds(0.2f);
+  EXPECT_GT(1 - scroll->verticalNormalizedPosition(), released);
+  StepSeconds(6);
+  EXPECT_EQ(scroll->velocity(), 0);
+
+  // The wheel, turned towards the user over the list, walks down to the end and back up.
+  scroll->SetVerticalNormalizedPosition(1);
+  auto& input = engine().Service<dg::InputSystem>();
+  for (int i = 0; i < 60 && !Shows(last); ++i) {
+    input.Push(dg::WheelEvent{ViewMiddle(), -1});
+    Step();
+  }
+  EXPECT_TRUE(Shows(last));
+  for (int i = 0; i < 60 && !Shows(0); ++i) {
+    input.Push(dg::WheelEvent{ViewMiddle(), 1});
+    Step();
+  }
+  EXPECT_TRUE(Shows(0));
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ round_btn('btn_round_blue', '#1E88E5', '#135A9A')
 round_btn('btn_round_green', '#43A047', '#2E7031')
 round_btn('btn_round_orange', '#F08A24', '#A85A10')
 round_btn('btn_round_white', '#FFF8E8', '#C9A46A')
+round_btn('btn_round_grey', '#9E9E9E', '#6D6D6D')
 
 # Small shapes.
 svg('badge', 64, 64, '<circle cx="32" cy="32" r="28" fill="#E53935" stroke="#FFFFFF" stroke-width="5"/>')
@@ -74,6 +75,12 @@ svg('ribbon_purple', 128, 112,
     '<path d="M4 30 L24 30 L24 96 L4 96 L14 63 Z" fill="#4E2488"/><path d="M124 30 L104 30 L104 96 L124 96 L114 63 Z" fill="#4E2488"/>'
     '<rect x="16" y="8" width="96" height="80" rx="16" fill="url(#g)" stroke="#3E1A70" stroke-width="4"/>'
     '<rect x="26" y="14" width="76" height="12" rx="6" fill="#fff" opacity="0.3"/>', grad('g', '#A56BE0', '#6A34B0'))
+# The guide's highlight: a bright rounded outline with a clear middle, so the control it rings
+# shows through, and outside it the guide's shade (#000000A0), so it joins the shade pieces
+# around it with rounded corners (sliced, border 40).
+svg('highlight_ring', 96, 96, '<path d="M0 0 H96 V96 H0 Z M33 5 H63 A28 28 0 0 1 91 33 V63 A28 28 0 0 1 63 91 H33 A28 28 0 0 1 5 63 V33 A28 28 0 0 1 33 5 Z" fill="#000000" fill-opacity="0.627" fill-rule="evenodd"/>'
+    '<rect x="5" y="5" width="86" height="86" rx="28" fill="none" stroke="#2B2036" stroke-opacity="0.55" stroke-width="10"/>'
+    '<rect x="5" y="5" width="86" height="86" rx="28" fill="none" stroke="#FFE066" stroke-width="6"/>')
 svg('frame', 96, 96, '<rect x="3" y="3" width="90" height="90" rx="22" fill="#FFFFFF" stroke="#C08A45" stroke-width="6"/>')
 svg('shadow', 64, 64, '<defs><radialGradient id="r"><stop offset="0" stop-color="#000" stop-opacity="0.45"/><stop offset="1" stop-color="#000" stop-opacity="0"/></radialGradient></defs><ellipse cx="32" cy="32" rx="32" ry="32" fill="url(#r)"/>')
 
@@ -113,6 +120,7 @@ icon('home', '<path d="M20 62 L64 24 L108 62" fill="none" stroke="#FFFFFF" strok
 icon('restart', '<path d="M96 64 A32 32 0 1 1 84 38" fill="none" stroke="#FFFFFF" stroke-width="14" stroke-linecap="round"/><path d="M70 22 L98 28 L90 54 Z" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="6" stroke-linejoin="round"/>')
 icon('close', '<path d="M36 36 L92 92 M92 36 L36 92" stroke="#FFFFFF" stroke-width="16" stroke-linecap="round"/>')
 icon('speed', '<path d="M22 32 L62 64 L22 96 Z M64 32 L104 64 L64 96 Z" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="8" stroke-linejoin="round"/>')
+icon('arrow_down', '<path d="M44 14 H84 V62 H108 L64 112 L20 62 H44 Z" fill="#FFE066" stroke="#2B2036" stroke-width="8" stroke-linejoin="round"/>')
 icon('check', '<path d="M26 66 L54 94 L104 36" fill="none" stroke="#FFFFFF" stroke-width="18" stroke-linecap="round" stroke-linejoin="round"/>')
 icon('ad', f'<rect x="14" y="28" width="100" height="72" rx="12" fill="#FFFFFF" {S}/><path d="M54 46 L82 64 L54 82 Z" fill="#E53935" stroke="#E53935" stroke-width="6" stroke-linejoin="round"/>')
 icon('ticket', f'<path d="M12 38 Q12 30 20 30 H108 Q116 30 116 38 V52 Q104 52 104 64 Q104 76 116 76 V90 Q116 98 108 98 H20 Q12 98 12 90 V76 Q24 76 24 64 Q24 52 12 52 Z" fill="#F6D02F" {S}/>'

@@ -218,7 +218,7 @@ lose = node("lose", rt((0, 0), (1, 1)), children=[
             node("btn_group", rt((0.5, 0), (0.5, 0), (800, 180), (0, 170)), children=[
                 button("btn_ad", "green", "Revive", (380, 170), (-200, 0), icon="ad", label_size=50),
                 button("btn_adCard", "yellow", "Revive", (380, 170), (200, 0), icon="ticket", label_size=50)]),
-            node("free", rt((0.5, 0), (0.5, 0), (800, 60), (0, 60)), txt("Watch an ad, or spend 1 ticket", 32, "#7A5A3A")),
+            node("free", rt((0.5, 0), (0.5, 0), (800, 60), (0, 42)), txt("Watch an ad, or spend 1 ticket", 32, "#7A5A3A")),
         ])]),
     node("panel2", rt((0, 0), (1, 1)), children=[
         node("bg", rt((0.5, 0.5), (0.5, 0.5), (900, 860), (0, 0)), img("panel", kind="Sliced", border=32), children=[
@@ -228,11 +228,15 @@ lose = node("lose", rt((0, 0), (1, 1)), children=[
             node("btn_group", rt((0.5, 0), (0.5, 0), (800, 180), (0, 130)), children=[
                 button("btn_back", "blue", "Home", (370, 170), (-200, 0), icon="home", label_size=52),
                 button("btn_retry", "green", "Retry", (370, 170), (200, 0), icon="restart", label_size=52)])])], active=False),
+    # The first-failure guide: the screen dimmed around a hole over the ticket button (the
+    # window frames the four pieces around it), a ring and an arrow pointing in from above.
     node("Tip", rt((0, 0), (1, 1)), children=[
-        node("shade", rt((0, 0), (1, 1)), img(color="#00000066")),
-        node("imgMask", rt((0.5, 0.5), (0.5, 0.5), (420, 210)), img("frame", kind="Sliced", border=28, color="#FFE066", raycast=False), children=[
-            node("hint", rt((0.5, 1), (0.5, 1), (560, 70), (0, 60)), txt("Free revive with your ticket!", 40, "#FFFFFF", bold=True)),
-            node("arrow", rt((0.5, 1), (0.5, 1), (90, 90), (0, 130)), img("play", raycast=False), )]),
+        node("shade", rt((0, 0), (1, 1)), children=[
+            node(side, rt((0, 0), (0, 0), (0, 0), (0, 0), (0, 0)), img(color="#000000A0")) for side in ("top", "bottom", "left", "right")]),
+        node("imgMask", rt((0.5, 0.5), (0.5, 0.5), (408, 198)), img("highlight_ring", kind="Sliced", border=40, raycast=False), children=[
+            node("arrow", rt((0.5, 1), (0.5, 1), (100, 100), (0, 64)), img("arrow_down", raycast=False))]),
+        # Under the revive panel, on the shade.
+        node("hint", rt((0.5, 0.5), (0.5, 0.5), (900, 70), (0, -650)), txt("Free revive with your ticket!", 44, "#FFFFFF", bold=True)),
         node("imgMaskBtn", rt((0.5, 0.5), (0.5, 0.5), (380, 170)), img(color="#FFFFFF00"), btn())], active=False),
 ])
 window("GameOverWindow", {"windowType": "Modal", "openAnimType": "Alpha", "closeAnimType": "Alpha", "animTime": 0.25, "mask": True, "color": [0.05, 0.06, 0.15, 0.7]}, [win, lose])
@@ -271,7 +275,7 @@ window("CollectWindow", MODAL, [
     node("bg", rt((0.5, 0.5), (0.5, 0.5), (980, 1640), (0, -20)), img("panel", kind="Sliced", border=32), children=[
         title("title", "Collection", 600, (0, 60)),
         close_btn(pos=(-20, -20)),
-        node("Scroll View", rt((0, 0), (1, 1), (-60, -220), (0, -60)), {"type": "ScrollRect", "properties": {"content": "Viewport/Content"}}, img(color="#00000000"), children=[
+        node("Scroll View", rt((0, 0), (1, 1), (-60, -220), (0, -60)), {"type": "ScrollRect", "properties": {"viewport": "Viewport", "content": "Viewport/Content"}}, img(color="#00000000"), children=[
             node("txtbg", rt((0.5, 1), (0.5, 1), (520, 74), (0, -10), (0.5, 1)), img("pill_dark", kind="Sliced", border=30, raycast=False), children=[
                 node("txt", rt((0, 0), (1, 1)), txt("Collected:0/35", 40, bold=True))]),
             node("Viewport", rt((0, 0), (1, 1), (0, -110), (0, -55)), img("panel_inner", kind="Sliced", border=32), {"type": "RectMask2D"}, children=[

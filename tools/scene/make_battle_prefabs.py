@@ -334,28 +334,63 @@ def map_prefab():
 
 # ---- backgrounds and roads ----------------------------------------------------------------------
 
+# Ground, clearing, rocks, leaves, then the road's stones and their darker kerb: every road
+# stands apart from its ground and clearing by at least 3:1 in luminance contrast.
 PALETTES = {
-    1: ("#7CC66A", "#5FAE55", "#3E8E41", "#8BC34A"),   # meadow
-    2: ("#E8C98A", "#D8B270", "#C08A4A", "#9CCC65"),   # desert
-    3: ("#EAF3FA", "#D5E6F2", "#9BB8CF", "#5E8C6A"),   # snowfield
+    1: ("#43903C", "#3E8A37", "#8D8A80", "#8BC34A", "#F2E2B8", "#B08F5A"),   # meadow: sand road on green
+    2: ("#F1DDA8", "#E9D39C", "#C08A4A", "#9CCC65", "#7D7264", "#4A4238"),   # desert: grey-brown on pale sand
+    3: ("#EEF4FA", "#E1EBF4", "#9BB8CF", "#5E8C6A", "#6E8196", "#46556A"),   # snowfield: blue-grey on white
 }
 
 
+# Scenery beside the play area, then further out for wide screens: the battle camera sees about
+# 26 units either side near the board's front and 42 at the far end on a 21:9 screen.
+NEAR_SPOTS = [(-7.5, -10), (7.5, -6), (-7.2, -2), (7.8, 2), (-8, 6), (8, 11), (-7.5, 13), (7, 16), (-6, 18), (4, 19)]
+
+
+def far_spots():
+    spots = []
+    for row, z in enumerate((-16, -9, -2, 5, 12, 19)):
+        reach = 26 + (z + 16) * 0.46 + 3
+        for col, x in enumerate((12.5, 19, 26, 33, 40)):
+            for side in (-1, 1):
+                jx = ((row * 7 + col * 3 + (side > 0)) % 5 - 2) * 0.7
+                jz = ((row * 3 + col * 5 + (side < 0)) % 5 - 2) * 0.6
+                if x + jx <= reach:
+                    spots.append((side * (x + jx), z + jz))
+    return spots
+
+
+def tree(name, at, leaf, snowy, size=1.0):
+    s = size
+    return node(name, pos=at, children=[
+        part("trunk", "Cylinder", [0.3 * s, 0.8 * s, 0.3 * s], "#795548", (0, 0, 0), segments=6),
+        part("crown", "Cone", [1.4 * s, 1.8 * s, 1.4 * s], "#4E7D5B" if snowy else leaf, (0, 1.2 * s, 0), segments=7),
+        part("snow", "Cone", [0.8 * s, 0.7 * s, 0.8 * s], "#FFFFFF" if snowy else leaf, (0, 1.85 * s, 0), segments=7),
+    ])
+
+
 def background(i):
-    ground, patch, deco, leaf = PALETTES[i]
-    kids = [part("ground", "Box", [60, 0.1, 70], ground, (0, -0.5, 5)),
-            part("near", "Box", [16, 0.1, 20], patch, (0, -0.45, -8))]
-    spots = [(-7.5, -10), (7.5, -6), (-7.2, -2), (7.8, 2), (-8, 6), (8, 11), (-7.5, 13), (7, 16), (-6, 18), (4, 19)]
-    for k, (x, z) in enumerate(spots):
+    ground, patch, deco, leaf, road, edge = PALETTES[i]
+    # Wide and deep enough that no window shape from 9:21 to 21:9 sees past it.
+    kids = [part("ground", "Box", [160, 0.1, 110], ground, (0, -0.5, 12)),
+            # An oval clearing under the board and the turret row, so its rim reads as part of
+            # the land on a wide screen rather than as the edge of a plate.
+            node("near", pos=(0, -0.45, -5), scale=[1, 1, 1.36], comps=[mesh("Cylinder", [22, 0.1, 22], patch, segments=48)])]
+    for k, (x, z) in enumerate(NEAR_SPOTS):
         if i == 2 and k % 2:
             kids.append(part("rock%d" % k, "RoundedBox", [1.1, 0.7, 0.9], deco, (x, -0.1, z), radius=0.2))
         else:
-            kids.append(node("tree%d" % k, pos=(x, 0, z), children=[
-                part("trunk", "Cylinder", [0.3, 0.8, 0.3], "#795548", (0, 0, 0), segments=6),
-                part("crown", "Cone", [1.4, 1.8, 1.4], leaf if i != 3 else "#4E7D5B", (0, 1.2, 0), segments=7),
-                part("snow", "Cone", [0.8, 0.7, 0.8], "#FFFFFF" if i == 3 else leaf, (0, 1.85, 0), segments=7),
-            ]))
-    return node("bg_%d" % i, children=kids)
+            kids.append(tree("tree%d" % k, (x, 0, z), leaf, i == 3))
+    for k, (x, z) in enumerate(far_spots()):
+        n = len(NEAR_SPOTS) + k
+        if k % 3 == 1 or (i == 2 and k % 3 == 2):
+            big = 1.0 + (k % 4) * 0.25
+            kids.append(part("rock%d" % n, "RoundedBox", [1.1 * big, 0.7 * big, 0.9 * big], deco,
+                             (x, -0.45 + 0.35 * big, z), euler=[0, (k * 37) % 90, 0], radius=0.2))
+        else:
+            kids.append(tree("tree%d" % n, (x, 0, z), leaf, i == 3, 1.0 + (k % 3) * 0.3))
+    return node("bg_%d" % i, comps=[{"type": "RoadPalette", "properties": {"road": road, "edge": edge}}], children=kids)
 
 
 def dragon_head(name, boss):

@@ -9,6 +9,10 @@ void ClickEventProxy::OnClick() {
   if (clickEvent && isActiveAndEnabled()) clickEvent();
 }
 
+void ClickEventProxy::OnPress(bool down) {
+  if (pressEvent && (!down || isActiveAndEnabled())) pressEvent(down);
+}
+
 void ClickEventProxy::OnTrigger(TriggerEvent event, BoxCollider& other) {
   if (triggerAction) triggerAction(event, other.transform());
 }

@@ -1,6 +1,6 @@
 // Makes a scene object with a collider tappable: a tap (press and release on this object,
-// not over the UI) calls `clickEvent`; colliders entering or leaving its trigger volume call
-// `triggerAction`.
+// not over the UI) calls `clickEvent`; a press on it and its end (release, cancel) call
+// `pressEvent`; colliders entering or leaving its trigger volume call `triggerAction`.
 #pragma once
 
 #include <functional>
@@ -18,10 +18,13 @@ class ClickEventProxy : public Component, public TriggerReceiver {
   ClickEventProxy(const ClickEventProxy& o) : Component(o) {}
 
   std::function<void()> clickEvent;
+  std::function<void(bool down)> pressEvent;
   std::function<void(TriggerEvent, Transform*)> triggerAction;
 
   // Invokes `clickEvent` when set and the proxy is active and enabled.
   void OnClick();
+  // Invokes `pressEvent` when set; a press ends even on an inactive proxy.
+  void OnPress(bool down);
   void OnTrigger(TriggerEvent event, BoxCollider& other) override;
 };
 

@@ -1,4 +1,5 @@
-// Each frame's pointer events: UI press and release, drags handed to scroll views, scene taps.
+// Each frame's pointer events: UI press and release, drags and wheel turns handed to scroll
+// views, scene taps.
 #include "engine/input/InputSystem.h"
 
 #include "engine/graphics/Camera.h"
@@ -25,6 +26,7 @@ InputSystem::InputSystem(Engine& engine) : engine_(engine), ui_(engine.Service<U
   };
   queue_.reserve(64);
   handling_.reserve(64);
+  wheels_.reserve(8);
 }
 
 InputSystem::~InputSystem() { engine_.RemoveFrameSystem(this); }
@@ -48,6 +50,9 @@ void InputSystem::OnFrame(FramePhase) {
   handling_.swap(queue_);
   for (const PointerEvent& e : handling_) Handle(e);
   handling_.clear();
+  for (const WheelEvent& w : wheels_)
+    if (ScrollRect* s = ui_.ScrollRectAt(w.position)) s->OnScroll(w.notches);
+  wheels_.clear();
   for (KeyEvent k : keys_) {
     if (k != KeyEvent::Back) continue;
     ++backCount_;
@@ -84,6 +89,7 @@ void InputSystem::Handle(const PointerEvent& e) {
     case PointerPhase::Cancel:
       if (p.dragging && p.scroll) p.scroll->OnEndDrag(e.position);
       if (Button* b = p.button.Get()) b->SetPressed(false);
+      if (ClickEventProxy* proxy = p.proxy.Get()) proxy->OnPress(false);
       p = Pointer{};
       break;
   }
@@ -102,6 +108,7 @@ void InputSystem::Press(Pointer& p, Vector2 pos) {
     return;
   }
   p.proxy = PickProxy(pos);
+  if (ClickEventProxy* proxy = p.proxy.Get()) proxy->OnPress(true);
 }
 
 void InputSystem::Release(Pointer& p, Vector2 pos) {
@@ -117,6 +124,7 @@ void InputSystem::Release(Pointer& p, Vector2 pos) {
     return;
   }
   if (ClickEventProxy* proxy = was.proxy.Get()) {
+    proxy->OnPress(false);
     // Another finger resting on the UI keeps the scene from taking taps.
     for (auto& other : pointers_)
       if (other.down && other.overUi) return;

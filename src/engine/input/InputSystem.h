@@ -37,6 +37,8 @@ class InputSystem : public EngineService, public FrameSystem {
   // Sees every pointer event as it is queued (a recorder); one observer at a time, none to stop.
   void SetPushObserver(std::function<void(const PointerEvent&)> observer) { observer_ = std::move(observer); }
   void Push(KeyEvent k);
+  // A wheel turn scrolls the scroll view under it.
+  void Push(WheelEvent w) { wheels_.push_back(w); }
 
   // The layers whose colliders take scene taps (all by default): what the player sees and
   // touches, not the volumes the game's own queries need.
@@ -79,6 +81,7 @@ class InputSystem : public EngineService, public FrameSystem {
   std::vector<PointerEvent> queue_;
   std::vector<PointerEvent> handling_;
   std::vector<KeyEvent> keys_;
+  std::vector<WheelEvent> wheels_;
   std::array<Pointer, kMaxPointers> pointers_{};
   ScenePicker picker_;
   uint32_t tapLayers_ = Layers::All;

@@ -1,4 +1,4 @@
-// Pointer and key events as the backend hands them to the engine.
+// Pointer, wheel and key events as the backend hands them to the engine.
 #pragma once
 
 #include "engine/math/Vector2.h"
@@ -13,6 +13,14 @@ struct PointerEvent {
   int pointerId = 0;
   // Screen pixels of the drawable, origin at the bottom-left.
   Vector2 position;
+};
+
+// A mouse wheel turn over a point of the screen.
+struct WheelEvent {
+  // Screen pixels of the drawable, origin at the bottom-left.
+  Vector2 position;
+  // Notches; positive when the wheel turns away from the user (towards the top of a list).
+  float notches = 0;
 };
 
 // Esc on a keyboard and the back button on a phone are one event.

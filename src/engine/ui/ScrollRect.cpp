@@ -1,4 +1,5 @@
-// Vertical scrolling: dragging within bounds, a smoothed throw speed, slowing down after release.
+// Vertical scrolling: dragging within bounds, a smoothed throw speed, slowing down after release,
+// wheel steps.
 #include "engine/ui/ScrollRect.h"
 
 #include <cmath>
@@ -18,11 +19,17 @@ RectTransform* ScrollRect::viewport() const {
 }
 
 void ScrollRect::Start() {
+  if (!viewport_ && !viewportPath_.empty()) {
+    viewport_ = dynamic_cast<RectTransform*>(transform()->Find(viewportPath_));
+    if (!viewport_) Log::Error("ScrollRect " + gameObject()->name() + ": no viewport at \"" + viewportPath_ + "\"");
+  }
   if (!content_ && !contentPath_.empty()) {
     Transform* t = transform()->Find(contentPath_);
     content_ = dynamic_cast<RectTransform*>(t);
     if (!content_) Log::Error("ScrollRect " + gameObject()->name() + ": no content at \"" + contentPath_ + "\"");
   }
+  if (content_ && content_->parent() != viewport())
+    Log::Error("ScrollRect " + gameObject()->name() + ": the content is not a child of the viewport, so it cannot scroll");
 }
 
 bool ScrollRect::ContentSpan(float& top, float& bottom, float& viewTop, float& viewBottom) const {
@@ -114,6 +121,12 @@ void ScrollRect::OnEndDrag(Vector2 screenPos) {
   if (!inertia_) velocity_ = 0;
 }
 
+void ScrollRect::OnScroll(float notches) {
+  if (dragging_) return;
+  velocity_ = 0;
+  MoveContent(-notches * scrollSensitivity_);
+}
+
 void ScrollRect::LateUpdate() {
   if (dragging_ || velocity_ == 0) return;
   float dt = Time::unscaledDeltaTime();
@@ -131,6 +144,8 @@ void ScrollRect::OnCloned(const CloneMap& map) {
 
 void ScrollRect::ReadProperties(const nlohmann::json& j) {
   JsonValues::Read(j, "content", contentPath_);
+  JsonValues::Read(j, "viewport", viewportPath_);
+  JsonValues::Read(j, "scrollSensitivity", scrollSensitivity_);
   JsonValues::Read(j, "inertia", inertia_);
   JsonValues::Read(j, "decelerationRate", decelerationRate_);
 }

@@ -1,5 +1,6 @@
 // A vertical scroll view: dragging moves the content inside the viewport, the content keeps
-// moving after release and slows down (inertia), and it never leaves the viewport's bounds.
+// moving after release and slows down (inertia), the mouse wheel steps it, and it never leaves
+// the viewport's bounds.
 #pragma once
 
 #include <string>
@@ -39,6 +40,11 @@ class ScrollRect : public Component {
   void OnDrag(Vector2 screenPos);
   void OnEndDrag(Vector2 screenPos);
   void StopMovement() { velocity_ = 0; }
+  // Mouse wheel notches, positive towards the top of the content.
+  void OnScroll(float notches);
+  // Viewport units one wheel notch moves.
+  float scrollSensitivity() const { return scrollSensitivity_; }
+  void SetScrollSensitivity(float s) { scrollSensitivity_ = s; }
 
   void OnCloned(const CloneMap& map) override;
   void ReadProperties(const nlohmann::json& j) override;
@@ -57,6 +63,8 @@ class ScrollRect : public Component {
   Weak<RectTransform> content_;
   Weak<RectTransform> viewport_;
   std::string contentPath_;
+  std::string viewportPath_;
+  float scrollSensitivity_ = 160;
   bool inertia_ = true;
   float decelerationRate_ = 0.135f;
   float velocity_ = 0;  // viewport units per second

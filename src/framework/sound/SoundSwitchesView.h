@@ -1,10 +1,13 @@
 // The sound switches of a window (the pause window, the main screen): a music toggle, a sound
-// toggle and a volume button below one panel. A toggle shows its "off" child while switched
-// off; the volume button steps down through kVolumeSteps (then back to full) and shows the
+// toggle and a volume button below one panel. A toggle shows its "off" child and a grey face
+// while switched off; the volume button steps down through kVolumeSteps (then back to full) and shows the
 // percentage in its "label" text. Every change is saved at once through SettingsMgr.
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include "engine/assets/Sprite.h"
 
 namespace dg {
 class Button;
@@ -19,6 +22,8 @@ class SoundSwitchesView {
   static constexpr const char* kMusicPath = "btn_music";
   static constexpr const char* kSoundPath = "btn_sound";
   static constexpr const char* kVolumePath = "btn_volume";
+  // The face of a switched-off toggle, from the sprite set UI.
+  static constexpr const char* kOffFace = "btn_round_grey";
 
   // Finds the three buttons below `panel` (a missing one is logged and left out).
   void Bind(dg::Transform* panel);
@@ -36,6 +41,7 @@ class SoundSwitchesView {
   dg::Button* btnVolume = nullptr;
 
  private:
+  std::optional<dg::Sprite> musicFace_, soundFace_;  // the faces of the switches when on
   dg::GameObject* musicOff_ = nullptr;
   dg::GameObject* soundOff_ = nullptr;
   dg::Text* volumeLabel_ = nullptr;

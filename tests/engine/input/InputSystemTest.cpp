@@ -274,4 +274,22 @@ TEST_F(ScrollTest, FlingKeepsMovingThenStopsWithinBounds) {
   EXPECT_NEAR(content->anchoredPosition().y, 1200, 1e-3f);
 }
 
+TEST_F(ScrollTest, WheelStepsTheContentWithinBoundsOnlyOverTheList) {
+  scroll->SetScrollSensitivity(100);
+  Vector2 overList{540, 960}, beside{100, 960};
+  input().Push(WheelEvent{overList, -3});  // towards the user: further down the list
+  Step();
+  EXPECT_NEAR(content->anchoredPosition().y, 300, 1e-3f);
+  input().Push(WheelEvent{beside, -3});
+  Step();
+  EXPECT_NEAR(content->anchoredPosition().y, 300, 1e-3f);
+  input().Push(WheelEvent{overList, 10});
+  Step();
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f);
+  input().Push(WheelEvent{overList, -100});
+  Step();
+  EXPECT_NEAR(content->anchoredPosition().y, 1200, 1e-3f);
+  EXPECT_EQ(itemClicks, 0);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/settings/SettingsMgr.h"
 #include "framework/sound/SoundSwitchesView.h"
@@ -14,8 +15,11 @@ class SoundSwitchesViewTest : public dgtest::GameTest {
  protected:
   SoundSwitchesViewTest() {
     panel = dg::GameObject::Create("panel")->transform();
-    for (const char* name : {"btn_music", "btn_sound", "btn_volume"})
-      dg::GameObject::Create(name, panel)->AddComponent<dg::Button>();
+    for (const char* name : {"btn_music", "btn_sound", "btn_volume"}) {
+      dg::GameObject* b = dg::GameObject::Create(name, panel);
+      b->AddComponent<dg::Image>();
+      b->AddComponent<dg::Button>();
+    }
     musicOff = dg::GameObject::Create("off", panel->Find("btn_music"));
     soundOff = dg::GameObject::Create("off", panel->Find("btn_sound"));
     label = dg::GameObject::Create("label", panel->Find("btn_volume"))->AddComponent<dg::Text>();
@@ -26,6 +30,12 @@ class SoundSwitchesViewTest : public dgtest::GameTest {
   dg::GameObject* soundOff = nullptr;
   dg::Text* label = nullptr;
   SoundSwitchesView view;
+
+  // Whether a toggle's face shows it switched off (the grey face) rather than on (its own).
+  static bool Greyed(dg::Button* b) {
+    const auto& face = b->GetComponent<dg::Image>()->sprite();
+    return face && face->name == SoundSwitchesView::kOffFace;
+  }
 };
 
 TEST_F(SoundSwitchesViewTest, TapsFlipStepAndShowTheSavedSwitches) {
@@ -39,10 +49,15 @@ TEST_F(SoundSwitchesViewTest, TapsFlipStepAndShowTheSavedSwitches) {
   EXPECT_FALSE(SettingsMgr::Instance().OpenSound());
   EXPECT_TRUE(musicOff->activeSelf());
   EXPECT_TRUE(soundOff->activeSelf());
+  EXPECT_TRUE(Greyed(view.btnMusic));
+  EXPECT_TRUE(Greyed(view.btnSound));
+  EXPECT_FALSE(Greyed(view.btnVolume));
   EXPECT_EQ(label->text(), "60%");
   view.btnMusic->Click();
   EXPECT_TRUE(SettingsMgr::Instance().OpenMusic());
   EXPECT_FALSE(musicOff->activeSelf());
+  EXPECT_FALSE(Greyed(view.btnMusic));
+  EXPECT_TRUE(Greyed(view.btnSound));
   view.ClearBtn();
   view.btnSound->Click();
   EXPECT_FALSE(SettingsMgr::Instance().OpenSound());
