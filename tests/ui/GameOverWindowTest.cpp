@@ -164,9 +164,11 @@ TEST_F(GameOverWindowTest, TheFirstLossGuideLeavesTheButtonAndTheTextsInSight) {
     const dg::Rect a = arrow->GetComponent<dg::RectTransform>()->worldRect();
     ASSERT_GE(a.yMin(), button.yMax()) << "the arrow is not above the button";
     ASSERT_TRUE(a.center().x > button.xMin() && a.center().x < button.xMax()) << "the arrow points past the button";
-    for (dg::Text* t : texts)
-      if (!t->text().empty())
+    for (dg::Text* t : texts) {
+      if (!t->text().empty()) {
         ASSERT_FALSE(overlap(t->GetComponent<dg::RectTransform>()->worldRect(), a)) << "the arrow covers \"" << t->text() << "\"";
+      }
+    }
   }
   // A tap on the button through the hole revives with the gifted ticket.
   auto& relive = Record(SendType::Relive);
