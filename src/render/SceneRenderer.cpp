@@ -99,11 +99,18 @@ void main() {
 constexpr int kParticleFloats = 9;
 
 void CopyMatrix(const Matrix4x4& m, float out[16]) { std::memcpy(out, m.m, sizeof m.m); }
+
+// Whether the transform turns the shape inside out (an odd number of negative scales).
+bool Mirrors(const Matrix4x4& w) {
+  Vector3 x{w.at(0, 0), w.at(1, 0), w.at(2, 0)}, y{w.at(0, 1), w.at(1, 1), w.at(2, 1)}, z{w.at(0, 2), w.at(1, 2), w.at(2, 2)};
+  return Vector3::Dot(Vector3::Cross(x, y), z) < 0;
+}
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
   for (auto& m : meshes_) {
     glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
     glDeleteVertexArrays(1, &m.vao);
   }
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
@@ -141,17 +148,22 @@ SceneRenderer::MeshGpu& SceneRenderer::Mesh(MeshHandle handle, const MeshTable& 
   MeshGpu& m = meshes_[handle];
   if (m.vao) return m;
   // A new shape: built once, then shared by every renderer that describes it the same way.
-  std::vector<MeshVertex> verts;
+  MeshGeometry geometry;
   m.desc = table.desc(handle);
-  BuildMesh(m.desc, verts);
-  m.count = static_cast<GLsizei>(verts.size());
+  m.closed = IsClosed(m.desc.shape);
+  BuildMesh(m.desc, geometry);
+  m.count = static_cast<GLsizei>(geometry.indices.size());
   glGenVertexArrays(1, &m.vao);
   glBindVertexArray(m.vao);
   glGenBuffers(1, &m.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(MeshVertex)), verts.data(), GL_STATIC_DRAW);
-  static_assert(sizeof(MeshVertex) == 6 * sizeof(float));
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
+               geometry.vertices.data(), GL_STATIC_DRAW);
   SetFloatLayout({3, 3});
+  glGenBuffers(1, &m.ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(uint16_t)),
+               geometry.indices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   for (int i = 0; i < 6; ++i) {
     glEnableVertexAttribArray(2 + i);
@@ -173,7 +185,7 @@ void SceneRenderer::DrawInstances(MeshGpu& mesh, const Instance* data, size_t co
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
   glBindVertexArray(mesh.vao);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, static_cast<GLsizei>(count));
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
   ++drawCalls_;
 }
 
@@ -185,14 +197,33 @@ void SceneRenderer::Prepare(const SceneRenderList& list, const CameraView& camer
   runs_.clear();
   billboards_.clear();
   const DrawRecord* records = list.records().data() + camera.first;
-  auto instanceOf = [](const DrawRecord& r) {
+  auto instanceOf = [&camera](const DrawRecord& r) {
     Instance inst;
     CopyMatrix(r.world, inst.model);
     inst.color[0] = r.color.r, inst.color[1] = r.color.g, inst.color[2] = r.color.b, inst.color[3] = r.color.a;
-    inst.params[0] = r.unlit ? 1.0f : 0.0f, inst.params[1] = inst.params[2] = inst.params[3] = 0;
+    inst.params[0] = r.unlit ? 1.0f : 0.0f;
+    inst.params[1] = Vector3::Dot(r.world.MultiplyPoint({}) - camera.position, camera.forward);
+    inst.params[2] = Mirrors(r.world) ? 1.0f : 0.0f;
+    inst.params[3] = 0;
     return inst;
   };
   for (size_t i = 0; i < camera.opaque; ++i) Mesh(records[i].mesh, meshes).opaque.push_back(instanceOf(records[i]));
+  // Front to back, so that hidden pixels fail the depth test before they are shaded: within a
+  // batch, and batches by their nearest instance. Mirrored instances come last in their batch.
+  opaqueOrder_.clear();
+  for (size_t k = 0; k < meshes_.size(); ++k) {
+    auto& list = meshes_[k].opaque;
+    if (list.empty()) continue;
+    std::sort(list.begin(), list.end(), [](const Instance& a, const Instance& b) {
+      return a.params[2] != b.params[2] ? a.params[2] < b.params[2] : a.params[1] < b.params[1];
+    });
+    auto mirrored = std::find_if(list.begin(), list.end(), [](const Instance& i) { return i.params[2] > 0; });
+    meshes_[k].mirroredFrom = static_cast<size_t>(mirrored - list.begin());
+    float nearest = list.front().params[1];
+    if (mirrored != list.end()) nearest = std::min(nearest, mirrored->params[1]);
+    opaqueOrder_.push_back({nearest, k});
+  }
+  std::sort(opaqueOrder_.begin(), opaqueOrder_.end());
   // Transparent meshes come back to front; runs of one mesh still go out as one instanced call.
   for (size_t i = camera.opaque; i < camera.opaque + camera.transparent; ++i) {
     const DrawRecord& r = records[i];
@@ -232,7 +263,20 @@ void SceneRenderer::Submit(const SceneRenderList& list) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  for (auto& m : meshes_) DrawInstances(m, m.opaque.data(), m.opaque.size());
+  // Closed shapes hide their back faces, so those are culled; a mirroring transform turns the
+  // winding round, and one-sided planes are seen from both sides.
+  glCullFace(GL_BACK);
+  for (const auto& [depth, k] : opaqueOrder_) {
+    MeshGpu& m = meshes_[k];
+    if (m.closed) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    DrawInstances(m, m.opaque.data(), m.mirroredFrom);
+    glFrontFace(GL_CW);
+    DrawInstances(m, m.opaque.data() + m.mirroredFrom, m.opaque.size() - m.mirroredFrom);
+  }
+  glFrontFace(GL_CCW);
+  glDisable(GL_CULL_FACE);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

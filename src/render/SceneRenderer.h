@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/MeshDesc.h"
@@ -37,13 +38,15 @@ class SceneRenderer {
   struct Instance {
     float model[16];
     float color[4];
-    float params[4];  // x: unlit
+    float params[4];  // x: unlit; y: depth along the view, z: mirrored (both only sort keys)
   };
   struct MeshGpu {
     MeshDesc desc;
-    GLuint vao = 0, vbo = 0;
-    GLsizei count = 0;
-    std::vector<Instance> opaque;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;  // indices
+    bool closed = true;
+    std::vector<Instance> opaque;  // front to back, the mirrored ones from `mirroredFrom` on
+    size_t mirroredFrom = 0;
   };
   struct Run {  // consecutive transparent instances of one mesh
     int mesh;
@@ -74,6 +77,7 @@ class SceneRenderer {
   size_t particleCapacity_ = 0;
   std::vector<float> particleVertices_;
   std::vector<MeshGpu> meshes_;  // by mesh handle; vao 0 until first drawn
+  std::vector<std::pair<float, size_t>> opaqueOrder_;  // nearest depth, mesh; near first
   std::vector<Instance> transparentInstances_;
   std::vector<Run> runs_;
   Matrix4x4 viewProj_;
