@@ -100,6 +100,19 @@ constexpr int kParticleFloats = 9;
 
 void CopyMatrix(const Matrix4x4& m, float out[16]) { std::memcpy(out, m.m, sizeof m.m); }
 
+// The sign of the 4x4 determinant, which is the sign of how the projection maps volumes
+// wherever w > 0: negative for GL's usual right-handed view, positive for a left-handed one.
+bool KeepsHandedness(const Matrix4x4& m) {
+  auto a = [&m](int r, int c) { return m.at(r, c); };
+  float s0 = a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1), s1 = a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2);
+  float s2 = a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3), s3 = a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2);
+  float s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3), s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3);
+  float c5 = a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3), c4 = a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3);
+  float c3 = a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2), c2 = a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3);
+  float c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2), c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
+  return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0 > 0;
+}
+
 // Whether the transform turns the shape inside out (an odd number of negative scales).
 bool Mirrors(const Matrix4x4& w) {
   Vector3 x{w.at(0, 0), w.at(1, 0), w.at(2, 0)}, y{w.at(0, 1), w.at(1, 1), w.at(2, 1)}, z{w.at(0, 2), w.at(1, 2), w.at(2, 2)};
@@ -265,14 +278,16 @@ void SceneRenderer::Submit(const SceneRenderList& list) {
   glDisable(GL_BLEND);
   // Closed shapes hide their back faces, so those are culled; a mirroring transform turns the
   // winding round, and one-sided planes are seen from both sides.
+  // The camera's own handedness decides which screen winding an outside face has.
   glCullFace(GL_BACK);
+  const GLenum front = KeepsHandedness(viewProj_) ? GL_CW : GL_CCW, mirroredFront = front == GL_CW ? GL_CCW : GL_CW;
   for (const auto& [depth, k] : opaqueOrder_) {
     MeshGpu& m = meshes_[k];
     if (m.closed) glEnable(GL_CULL_FACE);
     else glDisable(GL_CULL_FACE);
-    glFrontFace(GL_CCW);
+    glFrontFace(front);
     DrawInstances(m, m.opaque.data(), m.mirroredFrom);
-    glFrontFace(GL_CW);
+    glFrontFace(mirroredFront);
     DrawInstances(m, m.opaque.data() + m.mirroredFrom, m.opaque.size() - m.mirroredFrom);
   }
   glFrontFace(GL_CCW);
