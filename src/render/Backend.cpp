@@ -227,7 +227,7 @@ void Backend::DrawFrame(Engine& engine, bool waitForGl) {
   int calls = 0;
   for (const CameraView& c : scene.cameras()) {
     auto a = Clock::now();
-    m.scene->Prepare(scene, c, meshes, textures);
+    m.scene->Prepare(scene, c, meshes, textures, static_cast<float>(m.height));
     auto b = Clock::now();
     if (c.clearColor) {
       glClearColor(c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b, 1);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "render/MeshBuilder.h"
+#include "render/MeshDetail.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
 #include "render/GlVertexLayout.h"
@@ -156,13 +157,28 @@ bool SceneRenderer::Init() {
   return true;
 }
 
-SceneRenderer::MeshGpu& SceneRenderer::Mesh(MeshHandle handle, const MeshTable& table) {
-  if (handle >= meshes_.size()) meshes_.resize(handle + 1);
-  MeshGpu& m = meshes_[handle];
+size_t SceneRenderer::MeshSlot(const DrawRecord& r, const MeshTable& table) const {
+  const MeshDesc& desc = table.desc(r.mesh);
+  int level = 0;
+  if (float radius = CurveRadius(desc); radius > 0) {
+    const Matrix4x4& w = r.world;
+    float scale = 0;
+    for (int c = 0; c < 3; ++c) scale = std::max(scale, Vector3{w.at(0, c), w.at(1, c), w.at(2, c)}.magnitude());
+    // Clip w grows with the distance along the view (1 for an orthographic camera).
+    const Matrix4x4& vp = viewProj_;
+    float clipW = vp.at(3, 0) * w.at(0, 3) + vp.at(3, 1) * w.at(1, 3) + vp.at(3, 2) * w.at(2, 3) + vp.at(3, 3);
+    if (clipW > 1e-4f) level = DetailLevel(desc, radius * scale * pixelsPerUnit_ / clipW);
+  }
+  return static_cast<size_t>(r.mesh) * kDetailLevels + static_cast<size_t>(level);
+}
+
+SceneRenderer::MeshGpu& SceneRenderer::Mesh(size_t slot, const MeshTable& table) {
+  if (slot >= meshes_.size()) meshes_.resize(slot + 1);
+  MeshGpu& m = meshes_[slot];
   if (m.vao) return m;
   // A new shape: built once, then shared by every renderer that describes it the same way.
   MeshGeometry geometry;
-  m.desc = table.desc(handle);
+  m.desc = AtDetail(table.desc(static_cast<MeshHandle>(slot / kDetailLevels)), static_cast<int>(slot % kDetailLevels));
   m.closed = IsClosed(m.desc.shape);
   BuildMesh(m.desc, geometry);
   m.count = static_cast<GLsizei>(geometry.indices.size());
@@ -203,8 +219,11 @@ void SceneRenderer::DrawInstances(MeshGpu& mesh, const Instance* data, size_t co
 }
 
 void SceneRenderer::Prepare(const SceneRenderList& list, const CameraView& camera, const MeshTable& meshes,
-                            const TextureTable& textures) {
+                            const TextureTable& textures, float screenHeight) {
   viewProj_ = camera.viewProj;
+  // The clip-space y row is the camera's up axis scaled by the projection.
+  const Matrix4x4& vp = viewProj_;
+  pixelsPerUnit_ = Vector3{vp.at(1, 0), vp.at(1, 1), vp.at(1, 2)}.magnitude() * screenHeight * 0.5f;
   for (auto& m : meshes_) m.opaque.clear();
   transparentInstances_.clear();
   runs_.clear();
@@ -220,7 +239,7 @@ void SceneRenderer::Prepare(const SceneRenderList& list, const CameraView& camer
     inst.params[3] = 0;
     return inst;
   };
-  for (size_t i = 0; i < camera.opaque; ++i) Mesh(records[i].mesh, meshes).opaque.push_back(instanceOf(records[i]));
+  for (size_t i = 0; i < camera.opaque; ++i) Mesh(MeshSlot(records[i], meshes), meshes).opaque.push_back(instanceOf(records[i]));
   // Front to back, so that hidden pixels fail the depth test before they are shaded: within a
   // batch, and batches by their nearest instance. Mirrored instances come last in their batch.
   opaqueOrder_.clear();
@@ -240,9 +259,9 @@ void SceneRenderer::Prepare(const SceneRenderList& list, const CameraView& camer
   // Transparent meshes come back to front; runs of one mesh still go out as one instanced call.
   for (size_t i = camera.opaque; i < camera.opaque + camera.transparent; ++i) {
     const DrawRecord& r = records[i];
-    Mesh(r.mesh, meshes);
-    if (runs_.empty() || runs_.back().mesh != static_cast<int>(r.mesh))
-      runs_.push_back({static_cast<int>(r.mesh), transparentInstances_.size(), 0});
+    size_t slot = MeshSlot(r, meshes);
+    Mesh(slot, meshes);
+    if (runs_.empty() || runs_.back().mesh != slot) runs_.push_back({slot, transparentInstances_.size(), 0});
     transparentInstances_.push_back(instanceOf(r));
     ++runs_.back().count;
   }
@@ -297,7 +316,7 @@ void SceneRenderer::Submit(const SceneRenderList& list) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (const Run& r : runs_)
-    DrawInstances(meshes_[static_cast<size_t>(r.mesh)], transparentInstances_.data() + r.first, r.count);
+    DrawInstances(meshes_[r.mesh], transparentInstances_.data() + r.first, r.count);
 
   if (!particleVertices_.empty()) {
     particleShader_.Use();
