@@ -1,5 +1,6 @@
-// Draws the scene from a camera: opaque meshes instanced and batched by mesh, then
-// transparent meshes back to front, particles, then sprites and world texts.
+// Draws the scene from a camera: opaque meshes instanced and batched by mesh (and level of
+// detail), front to back with back faces culled, then transparent meshes back to front,
+// particles, then sprites and world texts.
 #pragma once
 
 #include <epoxy/gl.h>
