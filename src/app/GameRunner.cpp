@@ -103,7 +103,7 @@ std::optional<double> GameRunner::FramePeriod(const Options& options, bool headl
   return 1.0 / (targetFrameRate > 0 ? targetFrameRate : kDefaultFrameCap);
 }
 
-int GameRunner::Run(dg::Backend& backend, const Options& options) {
+int GameRunner::Run(dg::Backend& backend, const Options& options, const std::function<void()>& afterFirstFrame) {
   const bool screenshot = options.screenshot.has_value();
   const bool limited = options.frames.has_value() || screenshot;
   const int limit = options.frames.value_or(kDefaultScreenshotFrames);
@@ -133,6 +133,7 @@ int GameRunner::Run(dg::Backend& backend, const Options& options) {
     backend.EndFrame(engine);
     if (screenshot && frame + 1 == limit && !backend.SaveScreenshot(*options.screenshot)) return 1;
     backend.Present();
+    if (frame == 0 && afterFirstFrame) afterFirstFrame();
     // The target frame rate is read every frame: the game sets it once its windows are up.
     if (auto period = FramePeriod(options, headless, dg::Application::targetFrameRate())) {
       // The schedule does not try to catch up after a stall, it starts again from now.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/Options.h"
@@ -26,8 +27,9 @@ class GameRunner {
   bool Boot(const Options& options, const std::filesystem::path& executable);
   // Opens the backend and runs frames until the frame limit (--frames, or the screenshot's
   // frame count), a stop request or the window closing; saves the screenshot on its frame.
-  // Returns the exit code.
-  int Run(dg::Backend& backend, const Options& options);
+  // `afterFirstFrame` runs once the first frame is on screen (slow start-up work that the
+  // first frame need not wait for). Returns the exit code.
+  int Run(dg::Backend& backend, const Options& options, const std::function<void()>& afterFirstFrame = {});
   // Ends the run: quit hooks (which flush the store), then what the store could not take in
   // time goes to its recovery file. 0, or kExitNotSaved (or 1 when even that failed).
   int Shutdown();

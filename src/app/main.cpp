@@ -46,10 +46,12 @@ int main(int argc, char** argv) {
       options.headless ? std::make_unique<dg::NullBackend>() : MakeWindowBackend();
   GameRunner runner;
   if (!runner.Boot(options, ExecutablePath(argv[0]))) return 1;
-  // Sound plays in a window; headless runs and screenshots stay silent and fast.
-  AudioOutput::Install(!options.headless && !options.screenshot, MakeSoundBackend);
   session.Start(options);
-  int code = runner.Run(*backend, options);
+  // Sound plays in a window; headless runs and screenshots stay silent and fast. Opening the
+  // device takes a while, so the first frame goes on screen before it (the sound system
+  // carries loaded clips and the music over to the new backend).
+  const bool sound = !options.headless && !options.screenshot;
+  int code = runner.Run(*backend, options, [sound] { AudioOutput::Install(sound, MakeSoundBackend); });
   if (code == 0) code = session.exitCode();
   const int saved = runner.Shutdown();
   return code != 0 ? code : saved;

@@ -92,8 +92,12 @@ std::optional<std::string> Backend::DisplayProblem() {
   const char* x = std::getenv("DISPLAY");
   const char* wl = std::getenv("WAYLAND_DISPLAY");
   if ((!x || !*x) && (!wl || !*wl)) return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  // Starting SDL's video reads the X input-method and compose tables: too slow to do twice,
+  // so the checked display stays open for the window that follows (Open only adds a reference).
+  static bool videoHeld = false;
+  if (videoHeld) return std::nullopt;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("the display cannot be opened: ") + SDL_GetError();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoHeld = true;
   return std::nullopt;
 }
 
@@ -257,7 +261,7 @@ void Backend::DrawFrame(Engine& engine, bool waitForGl) {
   int calls = 0;
   for (const CameraView& c : scene.cameras()) {
     auto a = Clock::now();
-    m.scene->Prepare(scene, c, meshes, textures);
+    m.scene->Prepare(scene, c, meshes, textures, static_cast<float>(m.height));
     auto b = Clock::now();
     if (c.clearColor) {
       glClearColor(c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b, 1);

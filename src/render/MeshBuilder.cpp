@@ -1,8 +1,12 @@
-// Triangles for boxes, rounded boxes, spheres, cylinders, cones and planes.
+// Triangles for boxes, rounded boxes, spheres, cylinders, cones and planes, welded into an
+// indexed mesh.
 #include "render/MeshBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <map>
 
 #include "engine/math/Mathf.h"
 
@@ -63,7 +67,8 @@ void Frustum(float bottomR, float topR, float height, int segs, std::vector<Mesh
     V n0 = V{d0.x, slope, d0.z}.normalized(), n1 = V{d1.x, slope, d1.z}.normalized();
     V b0 = d0 * bottomR + V{0, -h, 0}, b1 = d1 * bottomR + V{0, -h, 0};
     V t0 = d0 * topR + V{0, h, 0}, t1 = d1 * topR + V{0, h, 0};
-    Tri(out, b0, t0, t1, n0, n0, n1);
+    // A cone's apex makes the first side triangle a line.
+    if (topR > 0) Tri(out, b0, t0, t1, n0, n0, n1);
     Tri(out, b0, t1, b1, n0, n1, n1);
     Tri(out, V{0, -h, 0}, b0, b1, V::down(), V::down(), V::down());
     if (topR > 0) Tri(out, V{0, h, 0}, t1, t0, V::up(), V::up(), V::up());
@@ -75,7 +80,7 @@ void RoundedBox(const V& s, float radius, int segs, std::vector<MeshVertex>& out
   V h = s * 0.5f;
   float r = std::clamp(radius, 0.0f, std::min(h.x, h.z));
   int perCorner = std::max(1, segs / 4);
-  // The outline, counter-clockwise seen from above, as points and outward normals.
+  // The outline, from +x towards +z (clockwise seen from above), as points and outward normals.
   V centres[4] = {{h.x - r, 0, h.z - r}, {-h.x + r, 0, h.z - r}, {-h.x + r, 0, -h.z + r}, {h.x - r, 0, -h.z + r}};
   std::vector<V> ring;
   std::vector<V> normals;
@@ -91,15 +96,29 @@ void RoundedBox(const V& s, float radius, int segs, std::vector<MeshVertex>& out
     size_t k = (i + 1) % n;
     V b0 = ring[i] + V{0, -h.y, 0}, b1 = ring[k] + V{0, -h.y, 0};
     V t0 = ring[i] + V{0, h.y, 0}, t1 = ring[k] + V{0, h.y, 0};
-    Tri(out, b0, t1, t0, normals[i], normals[k], normals[i]);
-    Tri(out, b0, b1, t1, normals[i], normals[k], normals[k]);
-    Tri(out, V{0, h.y, 0}, t0, t1, V::up(), V::up(), V::up());
-    Tri(out, V{0, -h.y, 0}, b1, b0, V::down(), V::down(), V::down());
+    Tri(out, b0, t0, t1, normals[i], normals[i], normals[k]);
+    Tri(out, b0, t1, b1, normals[i], normals[k], normals[k]);
+    Tri(out, V{0, h.y, 0}, t1, t0, V::up(), V::up(), V::up());
+    Tri(out, V{0, -h.y, 0}, b0, b1, V::down(), V::down(), V::down());
   }
 }
-}  // namespace
 
-void BuildMesh(const MeshDesc& d, std::vector<MeshVertex>& out) {
+// Shares the vertices that triangles have in common (same position and normal).
+void Weld(const std::vector<MeshVertex>& triangles, MeshGeometry& out) {
+  std::map<std::array<float, 6>, uint16_t> seen;
+  out.vertices.clear();
+  out.indices.clear();
+  out.indices.reserve(triangles.size());
+  for (const MeshVertex& v : triangles) {
+    std::array<float, 6> key;
+    std::memcpy(key.data(), &v, sizeof v);
+    auto [it, added] = seen.try_emplace(key, static_cast<uint16_t>(out.vertices.size()));
+    if (added) out.vertices.push_back(v);
+    out.indices.push_back(it->second);
+  }
+}
+
+void Triangles(const MeshDesc& d, std::vector<MeshVertex>& out) {
   int segs = std::clamp(d.segments, 3, 128);
   switch (d.shape) {
     case MeshShape::Box: Box(d.size, out); break;
@@ -114,5 +133,15 @@ void BuildMesh(const MeshDesc& d, std::vector<MeshVertex>& out) {
     }
   }
 }
+}  // namespace
+
+void BuildMesh(const MeshDesc& desc, MeshGeometry& out) {
+  static_assert(sizeof(MeshVertex) == 6 * sizeof(float));
+  std::vector<MeshVertex> triangles;
+  Triangles(desc, triangles);
+  Weld(triangles, out);
+}
+
+bool IsClosed(MeshShape shape) { return shape != MeshShape::Plane; }
 
 }  // namespace dg::render

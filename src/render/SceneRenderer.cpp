@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "render/MeshBuilder.h"
+#include "render/MeshDetail.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
 #include "render/GlVertexLayout.h"
@@ -99,11 +100,31 @@ void main() {
 constexpr int kParticleFloats = 9;
 
 void CopyMatrix(const Matrix4x4& m, float out[16]) { std::memcpy(out, m.m, sizeof m.m); }
+
+// The sign of the 4x4 determinant, which is the sign of how the projection maps volumes
+// wherever w > 0: negative for GL's usual right-handed view, positive for a left-handed one.
+bool KeepsHandedness(const Matrix4x4& m) {
+  auto a = [&m](int r, int c) { return m.at(r, c); };
+  float s0 = a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1), s1 = a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2);
+  float s2 = a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3), s3 = a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2);
+  float s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3), s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3);
+  float c5 = a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3), c4 = a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3);
+  float c3 = a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2), c2 = a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3);
+  float c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2), c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
+  return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0 > 0;
+}
+
+// Whether the transform turns the shape inside out (an odd number of negative scales).
+bool Mirrors(const Matrix4x4& w) {
+  Vector3 x{w.at(0, 0), w.at(1, 0), w.at(2, 0)}, y{w.at(0, 1), w.at(1, 1), w.at(2, 1)}, z{w.at(0, 2), w.at(1, 2), w.at(2, 2)};
+  return Vector3::Dot(Vector3::Cross(x, y), z) < 0;
+}
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
   for (auto& m : meshes_) {
     glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
     glDeleteVertexArrays(1, &m.vao);
   }
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
@@ -136,22 +157,42 @@ bool SceneRenderer::Init() {
   return true;
 }
 
-SceneRenderer::MeshGpu& SceneRenderer::Mesh(MeshHandle handle, const MeshTable& table) {
-  if (handle >= meshes_.size()) meshes_.resize(handle + 1);
-  MeshGpu& m = meshes_[handle];
+size_t SceneRenderer::MeshSlot(const DrawRecord& r, const MeshTable& table) const {
+  const MeshDesc& desc = table.desc(r.mesh);
+  int level = 0;
+  if (float radius = CurveRadius(desc); radius > 0) {
+    const Matrix4x4& w = r.world;
+    float scale = 0;
+    for (int c = 0; c < 3; ++c) scale = std::max(scale, Vector3{w.at(0, c), w.at(1, c), w.at(2, c)}.magnitude());
+    // Clip w grows with the distance along the view (1 for an orthographic camera).
+    const Matrix4x4& vp = viewProj_;
+    float clipW = vp.at(3, 0) * w.at(0, 3) + vp.at(3, 1) * w.at(1, 3) + vp.at(3, 2) * w.at(2, 3) + vp.at(3, 3);
+    if (clipW > 1e-4f) level = DetailLevel(desc, radius * scale * pixelsPerUnit_ / clipW);
+  }
+  return static_cast<size_t>(r.mesh) * kDetailLevels + static_cast<size_t>(level);
+}
+
+SceneRenderer::MeshGpu& SceneRenderer::Mesh(size_t slot, const MeshTable& table) {
+  if (slot >= meshes_.size()) meshes_.resize(slot + 1);
+  MeshGpu& m = meshes_[slot];
   if (m.vao) return m;
   // A new shape: built once, then shared by every renderer that describes it the same way.
-  std::vector<MeshVertex> verts;
-  m.desc = table.desc(handle);
-  BuildMesh(m.desc, verts);
-  m.count = static_cast<GLsizei>(verts.size());
+  MeshGeometry geometry;
+  m.desc = AtDetail(table.desc(static_cast<MeshHandle>(slot / kDetailLevels)), static_cast<int>(slot % kDetailLevels));
+  m.closed = IsClosed(m.desc.shape);
+  BuildMesh(m.desc, geometry);
+  m.count = static_cast<GLsizei>(geometry.indices.size());
   glGenVertexArrays(1, &m.vao);
   glBindVertexArray(m.vao);
   glGenBuffers(1, &m.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(MeshVertex)), verts.data(), GL_STATIC_DRAW);
-  static_assert(sizeof(MeshVertex) == 6 * sizeof(float));
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
+               geometry.vertices.data(), GL_STATIC_DRAW);
   SetFloatLayout({3, 3});
+  glGenBuffers(1, &m.ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(uint16_t)),
+               geometry.indices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   for (int i = 0; i < 6; ++i) {
     glEnableVertexAttribArray(2 + i);
@@ -173,32 +214,54 @@ void SceneRenderer::DrawInstances(MeshGpu& mesh, const Instance* data, size_t co
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
   glBindVertexArray(mesh.vao);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, static_cast<GLsizei>(count));
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
   ++drawCalls_;
 }
 
 void SceneRenderer::Prepare(const SceneRenderList& list, const CameraView& camera, const MeshTable& meshes,
-                            const TextureTable& textures) {
+                            const TextureTable& textures, float screenHeight) {
   viewProj_ = camera.viewProj;
+  // The clip-space y row is the camera's up axis scaled by the projection.
+  const Matrix4x4& vp = viewProj_;
+  pixelsPerUnit_ = Vector3{vp.at(1, 0), vp.at(1, 1), vp.at(1, 2)}.magnitude() * screenHeight * 0.5f;
   for (auto& m : meshes_) m.opaque.clear();
   transparentInstances_.clear();
   runs_.clear();
   billboards_.clear();
   const DrawRecord* records = list.records().data() + camera.first;
-  auto instanceOf = [](const DrawRecord& r) {
+  auto instanceOf = [&camera](const DrawRecord& r) {
     Instance inst;
     CopyMatrix(r.world, inst.model);
     inst.color[0] = r.color.r, inst.color[1] = r.color.g, inst.color[2] = r.color.b, inst.color[3] = r.color.a;
-    inst.params[0] = r.unlit ? 1.0f : 0.0f, inst.params[1] = inst.params[2] = inst.params[3] = 0;
+    inst.params[0] = r.unlit ? 1.0f : 0.0f;
+    inst.params[1] = Vector3::Dot(r.world.MultiplyPoint({}) - camera.position, camera.forward);
+    inst.params[2] = Mirrors(r.world) ? 1.0f : 0.0f;
+    inst.params[3] = 0;
     return inst;
   };
-  for (size_t i = 0; i < camera.opaque; ++i) Mesh(records[i].mesh, meshes).opaque.push_back(instanceOf(records[i]));
+  for (size_t i = 0; i < camera.opaque; ++i) Mesh(MeshSlot(records[i], meshes), meshes).opaque.push_back(instanceOf(records[i]));
+  // Front to back, so that hidden pixels fail the depth test before they are shaded: within a
+  // batch, and batches by their nearest instance. Mirrored instances come last in their batch.
+  opaqueOrder_.clear();
+  for (size_t k = 0; k < meshes_.size(); ++k) {
+    auto& list = meshes_[k].opaque;
+    if (list.empty()) continue;
+    std::sort(list.begin(), list.end(), [](const Instance& a, const Instance& b) {
+      return a.params[2] != b.params[2] ? a.params[2] < b.params[2] : a.params[1] < b.params[1];
+    });
+    auto mirrored = std::find_if(list.begin(), list.end(), [](const Instance& i) { return i.params[2] > 0; });
+    meshes_[k].mirroredFrom = static_cast<size_t>(mirrored - list.begin());
+    float nearest = list.front().params[1];
+    if (mirrored != list.end()) nearest = std::min(nearest, mirrored->params[1]);
+    opaqueOrder_.push_back({nearest, k});
+  }
+  std::sort(opaqueOrder_.begin(), opaqueOrder_.end());
   // Transparent meshes come back to front; runs of one mesh still go out as one instanced call.
   for (size_t i = camera.opaque; i < camera.opaque + camera.transparent; ++i) {
     const DrawRecord& r = records[i];
-    Mesh(r.mesh, meshes);
-    if (runs_.empty() || runs_.back().mesh != static_cast<int>(r.mesh))
-      runs_.push_back({static_cast<int>(r.mesh), transparentInstances_.size(), 0});
+    size_t slot = MeshSlot(r, meshes);
+    Mesh(slot, meshes);
+    if (runs_.empty() || runs_.back().mesh != slot) runs_.push_back({slot, transparentInstances_.size(), 0});
     transparentInstances_.push_back(instanceOf(r));
     ++runs_.back().count;
   }
@@ -232,13 +295,28 @@ void SceneRenderer::Submit(const SceneRenderList& list) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  for (auto& m : meshes_) DrawInstances(m, m.opaque.data(), m.opaque.size());
+  // Closed shapes hide their back faces, so those are culled; a mirroring transform turns the
+  // winding round, and one-sided planes are seen from both sides.
+  // The camera's own handedness decides which screen winding an outside face has.
+  glCullFace(GL_BACK);
+  const GLenum front = KeepsHandedness(viewProj_) ? GL_CW : GL_CCW, mirroredFront = front == GL_CW ? GL_CCW : GL_CW;
+  for (const auto& [depth, k] : opaqueOrder_) {
+    MeshGpu& m = meshes_[k];
+    if (m.closed) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
+    glFrontFace(front);
+    DrawInstances(m, m.opaque.data(), m.mirroredFrom);
+    glFrontFace(mirroredFront);
+    DrawInstances(m, m.opaque.data() + m.mirroredFrom, m.opaque.size() - m.mirroredFrom);
+  }
+  glFrontFace(GL_CCW);
+  glDisable(GL_CULL_FACE);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (const Run& r : runs_)
-    DrawInstances(meshes_[static_cast<size_t>(r.mesh)], transparentInstances_.data() + r.first, r.count);
+    DrawInstances(meshes_[r.mesh], transparentInstances_.data() + r.first, r.count);
 
   if (!particleVertices_.empty()) {
     particleShader_.Use();

@@ -1,9 +1,11 @@
-// Draws the scene from a camera: opaque meshes instanced and batched by mesh, then
-// transparent meshes back to front, particles, then sprites and world texts.
+// Draws the scene from a camera: opaque meshes instanced and batched by mesh (and level of
+// detail), front to back with back faces culled, then transparent meshes back to front,
+// particles, then sprites and world texts.
 #pragma once
 
 #include <epoxy/gl.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/MeshDesc.h"
@@ -28,7 +30,7 @@ class SceneRenderer {
   // Builds this frame's batches for one camera of the list (our CPU work; GL only for
   // first-seen meshes and changed labels), then Submit hands them to GL.
   void Prepare(const SceneRenderList& list, const CameraView& camera, const MeshTable& meshes,
-               const TextureTable& textures);
+               const TextureTable& textures, float screenHeight);
   void Submit(const SceneRenderList& list);
 
   int drawCalls() const { return drawCalls_; }
@@ -37,16 +39,18 @@ class SceneRenderer {
   struct Instance {
     float model[16];
     float color[4];
-    float params[4];  // x: unlit
+    float params[4];  // x: unlit; y: depth along the view, z: mirrored (both only sort keys)
   };
   struct MeshGpu {
     MeshDesc desc;
-    GLuint vao = 0, vbo = 0;
-    GLsizei count = 0;
-    std::vector<Instance> opaque;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;  // indices
+    bool closed = true;
+    std::vector<Instance> opaque;  // front to back, the mirrored ones from `mirroredFrom` on
+    size_t mirroredFrom = 0;
   };
   struct Run {  // consecutive transparent instances of one mesh
-    int mesh;
+    size_t mesh;  // slot
     size_t first, count;
   };
   struct Billboard {
@@ -55,8 +59,10 @@ class SceneRenderer {
     Color color;
     GLuint texture;
   };
-  // The GL mesh of a handle, built on first sight.
-  MeshGpu& Mesh(MeshHandle handle, const MeshTable& meshes);
+  // Where a record's mesh lives: its handle at the detail its size on screen needs.
+  size_t MeshSlot(const DrawRecord& r, const MeshTable& meshes) const;
+  // The GL mesh of a slot, built on first sight.
+  MeshGpu& Mesh(size_t slot, const MeshTable& meshes);
   void DrawInstances(MeshGpu& mesh, const Instance* data, size_t count);
   void AddBillboard(const DrawRecord& r, const TextureTable& textures);
   // Camera-facing soft discs, one quad per particle.
@@ -73,10 +79,12 @@ class SceneRenderer {
   GLuint particleVao_ = 0, particleVbo_ = 0;
   size_t particleCapacity_ = 0;
   std::vector<float> particleVertices_;
-  std::vector<MeshGpu> meshes_;  // by mesh handle; vao 0 until first drawn
+  std::vector<MeshGpu> meshes_;  // by handle and detail level (MeshSlot); vao 0 until first drawn
+  std::vector<std::pair<float, size_t>> opaqueOrder_;  // nearest depth, mesh; near first
   std::vector<Instance> transparentInstances_;
   std::vector<Run> runs_;
   Matrix4x4 viewProj_;
+  float pixelsPerUnit_ = 0;  // screen pixels per world unit at clip w = 1
   std::vector<Billboard> billboards_;
   int drawCalls_ = 0;
 };

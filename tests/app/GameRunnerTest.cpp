@@ -55,6 +55,16 @@ TEST_F(GameRunnerTest, FramesOptionStepsExactlyThatManyFixedFrames) {
   EXPECT_EQ(backend.opened->height, 960);
 }
 
+TEST_F(GameRunnerTest, StartUpWorkWaitsForTheFirstPresentedFrameAndRunsOnce) {
+  ProbeBackend backend;
+  Options options;
+  options.headless = true;
+  options.frames = 4;
+  std::vector<int> presentedAtCall;
+  EXPECT_EQ(runner.Run(backend, options, [&] { presentedAtCall.push_back(backend.framesPresented()); }), 0);
+  EXPECT_EQ(presentedAtCall, std::vector<int>{1});
+}
+
 TEST_F(GameRunnerTest, SlowFramesAreClampedToTheLongestStep) {
   ProbeBackend backend(0.5f);
   backend.windowed = true;
