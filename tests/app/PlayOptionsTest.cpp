@@ -75,4 +75,46 @@ TEST(PlayOptionsTest, TheEndsOfTheRangesAreAccepted) {
   EXPECT_EQ(Parse({"--headless", "--level", "99999"}).options.level, 99999);
 }
 
+TEST(PlayOptionsTest, PlayerModelsAreChosenByNameAndPlayEachLevelOnce) {
+  struct Bad {
+    std::vector<std::string> args;
+    const char* option;  // named in the message
+  };
+  const Bad bad[] = {
+      {{"--headless", "--autoplay", "--policy", "clever"}, "--policy"},
+      {{"--headless", "--policy", "naive"}, "--policy"},
+      {{"--headless", "--autoplay", "--monkey", "3", "--policy", "casual"}, "--policy"},
+      {{"--headless", "--autoplay", "--seed", "3"}, "--seed"},
+      {{"--headless", "--autoplay", "--policy", "expert", "--seed", "3"}, "--seed"},
+      {{"--headless", "--autoplay", "--policy", "naive", "--record", "run.replay"}, "--record"},
+      {{"--headless", "--measure"}, "--measure"},
+  };
+  for (const Bad& c : bad) {
+    SCOPED_TRACE(c.option);
+    Parsed p = Parse(c.args);
+    EXPECT_TRUE(p.options.exitNow);
+    EXPECT_NE(p.options.exitCode, 0);
+    EXPECT_NE(p.err.find(c.option), std::string::npos) << p.err;
+  }
+  struct Good {
+    std::vector<std::string> args;
+    PlayerPolicy policy;
+    uint32_t seed;
+    int attempts;
+  };
+  const Good good[] = {
+      {{"--headless", "--autoplay"}, PlayerPolicy::Expert, 1, 4},
+      {{"--headless", "--autoplay", "--policy", "casual"}, PlayerPolicy::Casual, 1, 1},
+      {{"--headless", "--autoplay", "--policy", "naive", "--seed", "9", "--attempts", "3"}, PlayerPolicy::Naive, 9, 3},
+  };
+  for (const Good& c : good) {
+    SCOPED_TRACE(c.args.size());
+    Parsed p = Parse(c.args);
+    ASSERT_FALSE(p.options.exitNow) << p.err;
+    EXPECT_EQ(p.options.play.policy, c.policy);
+    EXPECT_EQ(p.options.play.seed, c.seed);
+    EXPECT_EQ(p.options.play.attempts, c.attempts);
+  }
+}
+
 }  // namespace

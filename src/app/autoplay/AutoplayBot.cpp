@@ -97,6 +97,22 @@ void AutoplayBot::Tap(dg::Vector2 point) {
   input.Push(dg::PointerEvent{dg::PointerPhase::Up, 0, point});
 }
 
+int AutoplayBot::FreeSlots(const CastleView& view) {
+  int free = 0;
+  if (!view.turretCacheProxy) return 0;
+  for (const auto& slot : view.turretCacheProxy->cacheList)
+    if (slot->CanUse() && !(slot->TurretGo && slot->TurretGo->activeSelf())) ++free;
+  return free;
+}
+
+bool AutoplayBot::BoardIsOpen() {
+  if (BattleMgr::Instance().state != BattleState::Game || LevelMgr::IsOver || !LevelMgr::DragonCanMove) return false;
+  auto& engine = dg::Engine::Current();
+  // A screen that covers the board (loading, a window) takes the tap first: wait for it.
+  const dg::Vector2 centre = engine.Service<dg::UiSystem>().screenSize() * 0.5f;
+  return !engine.Service<dg::InputSystem>().IsPointerOverUI(centre);
+}
+
 bool AutoplayBot::Think(int64_t frame) {
   // A player looks a few times a second, not every frame.
   if (frame % kLookGap != 0) return false;

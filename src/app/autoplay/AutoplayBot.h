@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 
 class BasketView;
+class CastleView;
 
 class AutoplayBot {
  public:
@@ -23,6 +24,18 @@ class AutoplayBot {
   // Looks and, when it sees a good move, taps once; returns whether it tapped.
   bool Think(int64_t frame);
 
+  // What every player model sees and does, shared with the simpler ones.
+  // Whether nothing stands in the basket's way out (the player sees the baskets in front),
+  // and which basket blocks it.
+  static bool WayIsClear(const BasketView& basket, BasketView** blocker);
+  // Where a finger touches the basket on screen; false when a screen control covers it there.
+  static bool TapPoint(const BasketView& basket, dg::Vector2& point);
+  static void Tap(dg::Vector2 point);
+  // Turret slots a basket could fly to now.
+  static int FreeSlots(const CastleView& view);
+  // The battle is on and nothing covers the board: a finger may tap it.
+  static bool BoardIsOpen();
+
  private:
   struct Candidate {
     BasketView* basket;
@@ -31,13 +44,6 @@ class AutoplayBot {
     float unblocks;  // how much the road wants the baskets it stands in front of
     dg::Vector2 point;  // where a finger touches it
   };
-
-  // Whether nothing stands in the basket's way out (the player sees the baskets in front),
-  // and which basket blocks it.
-  static bool WayIsClear(const BasketView& basket, BasketView** blocker);
-  // Where a finger touches the basket on screen; false when a screen control covers it there.
-  static bool TapPoint(const BasketView& basket, dg::Vector2& point);
-  static void Tap(dg::Vector2 point);
 
   int attempt_ = 1;
   int64_t lastTapFrame_ = -1000000;

@@ -28,6 +28,16 @@ void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& o) {
                  "With --autoplay: play as a careless, curious person seeded by SEED (taps anywhere, pauses, "
                  "restarts, takes and drops advertisements) and fail on the first broken game rule")
       ->type_name("SEED");
+  cli.add_option("--policy", o.policyText,
+                 "With --autoplay: the player model, expert (the bot, the default), casual (a free basket whose "
+                 "colour is on the road) or naive (any free basket); casual and naive tap about once a second, "
+                 "play each level once (--attempts 1) and are never revived")
+      ->type_name("NAME");
+  cli.add_option("--seed", o.seed, "Seed N of the casual or naive player (default 1): one seed plays the same game")
+      ->type_name("N");
+  cli.add_flag("--measure", o.measure,
+               "With --autoplay: after each level print its kind, ball count, time with all turret slots full and "
+               "the chain's closest approach to the princess");
   cli.add_option("--levels", o.levelsText, "Level indexes A-B for the bot (default: the stored level only)");
   cli.add_option("--speed", o.speed, "Game speed K times real time (0: as fast as possible)");
   cli.add_option("--attempts", o.attempts, "Tries of a lost level before the bot moves on (default 4)")->check(CLI::Range(1, AutoplayOptions::kMaxAttempts));
@@ -57,5 +67,19 @@ void CheckAutoplayOptions(const CLI::App& cli, AutoplayOptions& o, bool headless
   if (o.monkey && !o.autoplay) throw CLI::ValidationError("--monkey", "is a kind of --autoplay and needs it");
   // Its seed replays it; a recording of taps alone would miss its advertisement settings and focus losses.
   if (o.monkey && o.record) throw CLI::ValidationError("--record", "cannot be combined with --monkey (its seed replays it)");
+  if (cli.count("--policy")) {
+    const auto policy = PolicyNamed(o.policyText);
+    if (!policy) throw CLI::ValidationError("--policy", "expects expert, casual or naive");
+    o.policy = *policy;
+    if (!o.autoplay) throw CLI::ValidationError("--policy", "chooses the player of --autoplay and needs it");
+    if (o.monkey) throw CLI::ValidationError("--policy", "cannot be combined with --monkey");
+  }
+  const bool simple = o.policy != PlayerPolicy::Expert;
+  if (cli.count("--seed") && !simple) throw CLI::ValidationError("--seed", "seeds --policy casual or naive");
+  // A first try of every level is what these players measure.
+  if (simple && !cli.count("--attempts")) o.attempts = 1;
+  // Its seed replays it; a recording would miss that it never takes the first loss's gift.
+  if (simple && o.record) throw CLI::ValidationError("--record", "cannot be combined with --policy casual or naive (the seed replays it)");
+  if (o.measure && !o.autoplay) throw CLI::ValidationError("--measure", "measures the levels of --autoplay and needs it");
   if (o.levelsGiven && !o.autoplay) throw CLI::ValidationError("--levels", "chooses the levels of --autoplay");
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/PlayerPolicy.h"
 #include "progression/level/BaseInfo.h"
 
 namespace CLI {
@@ -29,14 +30,19 @@ struct AutoplayOptions {
   std::optional<std::filesystem::path> replay;
   // --monkey SEED: the careless player instead of the fair bot, checking the game's rules.
   std::optional<uint32_t> monkey;
+  // --policy NAME: which player model plays; --seed N seeds the casual and the naive one.
+  PlayerPolicy policy = PlayerPolicy::Expert;
+  uint32_t seed = 1;
+  // --measure: a line of measurements after every level, for the difficulty report.
+  bool measure = false;
   // Raw texts as parsed, read by CheckAutoplayOptions.
-  std::string levelsText, recordText, replayText;
+  std::string levelsText, recordText, replayText, policyText;
 
   // A run that plays levels on its own (the bot or a replay) rather than waiting for a player.
   bool drivesItself() const { return autoplay || replay.has_value(); }
 };
 
-// Adds --autoplay, --monkey, --levels, --speed, --attempts, --record and --replay to `cli`.
+// Adds --autoplay, --monkey, --policy, --seed, --measure, --levels, --speed, --attempts, --record and --replay to `cli`.
 void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& o);
 // Checks the values after parsing; throws CLI::ValidationError on a bad combination.
 void CheckAutoplayOptions(const CLI::App& cli, AutoplayOptions& o, bool headless);

@@ -6,7 +6,9 @@
 
 #include "app/GameRunner.h"
 #include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/LevelWatch.h"
 #include "app/autoplay/MonkeyRun.h"
+#include "app/autoplay/PolicyPlayer.h"
 #include "battle/CastleView.h"
 #include "dragon/LevelOverGate.h"
 #include "engine/core/Application.h"
@@ -87,6 +89,12 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
       f->monkey_ = std::make_unique<MonkeyRun>(*options.monkey, f->options_.levelFrom, f->options_.levelTo, Print);
     else
       f->bot_ = std::make_unique<AutoplayBot>();
+    if (f->bot_ && options.policy != PlayerPolicy::Expert) {
+      f->player_ = std::make_unique<PolicyPlayer>(options.policy, options.seed);
+      // A player who has had the first loss's gift already: a loss is a loss, not a revive.
+      GameOverWindow::SetIsFirstGameOver(false);
+    }
+    if (options.measure) f->watch_ = std::make_unique<LevelWatch>();
   }
   f->record_.version = dg::Application::version();
   f->record_.startLevel = LocalSave::GetInt(levelKey, 0);
@@ -164,6 +172,11 @@ void LevelFlow::OnLevelBuilt(const MsgArgs& args) {
     bot_->ResetLevel();
     bot_->SetAttempt(run_.attempt);
   }
+  if (player_) player_->ResetLevel();
+  if (watch_) {
+    watch_->Reset();
+    levelKind_ = LevelWatch::KindOfBuiltLevel(run_.level);
+  }
 }
 
 void LevelFlow::OnRelive(const MsgArgs&) {
@@ -208,8 +221,12 @@ void LevelFlow::Update() {
     while (nextTap_ < replay_->taps.size() && replay_->taps[nextTap_].frame <= frame)
       input.Push(replay_->taps[nextTap_++].event);
   }
+  if (watch_ && run_.built) watch_->Sample();
   // The screens' buttons first; the board only while none is waiting.
-  if (!PressNext(frame) && bot_) bot_->Think(frame);
+  if (!PressNext(frame) && bot_) {
+    if (player_) player_->Think(frame);
+    else bot_->Think(frame);
+  }
   if (replay_ && frame >= replay_->endFrame) Finish();
 }
 
@@ -226,8 +243,22 @@ std::string LevelFlow::Line(bool won) const {
   return buf;
 }
 
+std::string LevelFlow::MeasureLine(bool won) const {
+  auto& lm = LevelMgr::Instance();
+  const int mapId = lm.curData ? lm.curData->LevelID : -1;
+  char buf[320];
+  std::snprintf(buf, sizeof buf,
+                "Measured level %d map %d: %s, %s seed %u, kind %s, balls %d, %.1f s, slots full %.3f, closest %.3f, "
+                "attempt %d, revives %d",
+                run_.level, mapId, won ? "won" : "lost", std::string(PolicyName(options_.policy)).c_str(), options_.seed,
+                levelKind_.c_str(), run_.totalBalls, Now() - run_.startTime, watch_->fullShare(), watch_->closest(),
+                run_.attempt, attemptRevives_);
+  return buf;
+}
+
 void LevelFlow::OnLevelOver(bool win) {
   if (!run_.built) return;
+  if (watch_) Print(MeasureLine(win));
   run_.built = false;
   gameSeconds_ += Now() - run_.startTime;
   ++attemptsTotal_;

@@ -17,7 +17,9 @@
 #include "engine/scene/Component.h"
 
 class AutoplayBot;
+class LevelWatch;
 class MonkeyRun;
+class PolicyPlayer;
 class MsgArgs;
 namespace dg {
 class Button;
@@ -86,10 +88,17 @@ class LevelFlow : public dg::Component {
   void Finish();
   void WriteRecord();
   std::string Line(bool won) const;
+  // The --measure line of the attempt that just ended.
+  std::string MeasureLine(bool won) const;
 
   AutoplayOptions options_;
   std::optional<ReplayFile> replay_;
+  // The bot presses the screens' buttons; the casual or naive player, when there is one,
+  // taps the board instead of it.
   std::unique_ptr<AutoplayBot> bot_;
+  std::unique_ptr<PolicyPlayer> player_;
+  std::unique_ptr<LevelWatch> watch_;
+  std::string levelKind_;
   std::unique_ptr<MonkeyRun> monkey_;
   ReplayFile record_;
   size_t nextTap_ = 0;
