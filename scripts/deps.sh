@@ -16,6 +16,7 @@ packages=(
   libbullet-dev libtweeny-dev
   clang libclang-rt-14-dev
   dpkg-dev lintian desktop-file-utils appstream
+  python3-matplotlib
 )
 
 # What the CMakeLists.txt files ask for (pkg_check_modules / pkg_search_module, find_package,

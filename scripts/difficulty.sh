@@ -6,6 +6,7 @@
 #   ./scripts/difficulty.sh [NAIVE SEEDS] [CASUAL SEEDS] [EXPERT SEEDS] [A-B] [CHART]
 #   (default: 20 20 1 0-99 docs/difficulty.png)
 # DG_JOBS sets the parallel runs (default: every core); DG_DIFFICULTY_BUILD=0 skips the build;
+# DG_PYTHON names the Python with matplotlib (default /usr/bin/python3);
 # DG_DIFFICULTY_LOGS=DIR keeps the games' output there; DG_DIFFICULTY_LEVELS=1 adds the table
 # per level.
 set -euo pipefail
@@ -28,7 +29,10 @@ if ((to < from)); then
   echo "error: the level range $range is empty" >&2
   exit 2
 fi
-python3 -c 'import matplotlib' 2>/dev/null || { echo "error: the chart needs python3-matplotlib (scripts/deps.sh)" >&2; exit 2; }
+# Debian's Python, which has python3-matplotlib, even when another python3 comes first on PATH.
+py=${DG_PYTHON:-/usr/bin/python3}
+[[ -x "$py" ]] || py=python3
+"$py" -c 'import matplotlib' 2>/dev/null || { echo "error: the chart needs python3-matplotlib (scripts/deps.sh)" >&2; exit 2; }
 if [[ "${DG_DIFFICULTY_BUILD:-1}" != "0" ]]; then
   DG_QUIET=1 DG_BUILD_DIR=$build "$root/scripts/build.sh"
 fi
@@ -66,6 +70,6 @@ tasks() {
 began=$(date +%s)
 tasks | xargs -P "$jobs" -L 1 bash -c 'run_one "$@"' _
 echo "Played in $(($(date +%s) - began)) s on $jobs cores"
-report=(python3 "$root/tools/difficulty/difficulty_report.py" --chart "$chart")
+report=("$py" "$root/tools/difficulty/difficulty_report.py" --chart "$chart")
 [[ "${DG_DIFFICULTY_LEVELS:-0}" == "1" ]] && report+=(--per-level)
 "${report[@]}" "$out"/*.log
