@@ -54,7 +54,12 @@ run_one() {
   ((last > to)) && last=$to
   args=(--headless --autoplay --measure --attempts 1 --levels "$first-$last")
   [[ "$policy" != expert ]] && args+=(--policy "$policy" --seed "$seed")
-  "$exe" "${args[@]}" 2>/dev/null | grep '^Measured level' >"$out/$policy-$seed-$first.log" || true
+  if ! "$exe" "${args[@]}" >"$out/$policy-$seed-$first.out" 2>&1 ||
+    ! grep '^Measured level' "$out/$policy-$seed-$first.out" >"$out/$policy-$seed-$first.log"; then
+    echo "error: $exe ${args[*]} failed or measured nothing; its output: $out/$policy-$seed-$first.out" >&2
+    return 1
+  fi
+  rm -f "$out/$policy-$seed-$first.out"
 }
 export -f run_one
 export exe out to
@@ -68,8 +73,14 @@ tasks() {
   done
 }
 began=$(date +%s)
-tasks | xargs -P "$jobs" -L 1 bash -c 'run_one "$@"' _
+failed=0
+tasks | xargs -P "$jobs" -L 1 bash -c 'run_one "$@"' _ || failed=1
 echo "Played in $(($(date +%s) - began)) s on $jobs cores"
+# A game that broke off would leave its levels out and bend the rates: no report from a part.
+if ((failed)); then
+  [[ -z "${DG_DIFFICULTY_LOGS:-}" ]] && trap - EXIT && echo "The games' output is kept in $out" >&2
+  exit 1
+fi
 report=("$py" "$root/tools/difficulty/difficulty_report.py" --chart "$chart")
 [[ "${DG_DIFFICULTY_LEVELS:-0}" == "1" ]] && report+=(--per-level)
 "${report[@]}" "$out"/*.log

@@ -37,6 +37,24 @@ TEST(AutoplayRun, TheBotWinsTheFirstFiveLevels) {
   EXPECT_NE(out.find("Autoplay summary: 5 of 5 levels won"), std::string::npos) << out;
 }
 
+// A fresh install's first loss shows the gift and revives; the simple players have had it, so
+// their losses stand and a seed loses the same way every time.
+TEST(AutoplayRun, ANaivePlayersLossIsAFirstTryWithoutARevive) {
+  const std::string run = Exe() + " --headless --autoplay --policy naive --seed 2 --levels 26 --measure";
+  auto [code, out] = RunCommand(run);
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("Measured level 26 map 28: lost, naive seed 2, kind plain, balls 150,"), std::string::npos) << out;
+  EXPECT_NE(out.find("closest 0.000, attempt 1, revives 0"), std::string::npos) << out;
+  EXPECT_NE(out.find("Autoplay summary: 0 of 1 levels won, 1 attempts"), std::string::npos) << out;
+  EXPECT_NE(out.find(", 0 revives"), std::string::npos) << out;
+  auto [againCode, again] = RunCommand(run);
+  const auto measured = [](const std::string& text) {
+    const auto at = text.find("Measured level");
+    return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+  };
+  EXPECT_EQ(measured(again), measured(out));
+}
+
 TEST(AutoplayRun, ARecordedRunReplaysToTheSameOutcome) {
   const std::string file = TempFile("levels.replay");
   std::filesystem::remove(file);
