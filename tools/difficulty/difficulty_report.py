@@ -32,8 +32,8 @@ def parse(lines):
 
 
 def summarize(games):
-    """Win rate, median game time, mean share of time with all slots full and the least closest
-    approach, for a group of games."""
+    """Win rate, median game time, mean share of time with all slots full, and the least and the
+    median closest approach, for a group of games."""
     return {
         "games": len(games),
         "win": sum(g["won"] for g in games) / len(games),
@@ -86,11 +86,13 @@ def ordered(policies):
 
 
 def table(rows, key_name, key_text):
-    out = [f"{'policy':<7} {key_name:<6} {'games':>5} {'win':>5} {'median s':>9} {'full':>5} {'closest':>7}"]
+    # Closest: the median over the games of each game's closest approach (a lost game's is 0), and
+    # the least of all.
+    out = [f"{'policy':<7} {key_name:<6} {'games':>5} {'win':>5} {'median s':>9} {'full':>5} {'closest':>7} {'least':>6}"]
     for policy in ordered(rows):
         for key, s in rows[policy].items():
             out.append(f"{policy:<7} {key_text(key):<6} {s['games']:>5} {s['win']:>5.0%} {s['time']:>9.1f} "
-                       f"{s['full']:>5.0%} {s['closest']:>7.3f}")
+                       f"{s['full']:>5.0%} {s['closest_median']:>7.3f} {s['closest']:>6.3f}")
     return "\n".join(out)
 
 
@@ -108,22 +110,26 @@ def chart(games, path):
         rows = levels[policy]
         top.plot(list(rows), [100 * s["win"] for s in rows.values()], marker="o", markersize=3, linewidth=1.2,
                  color=colors.get(policy), label=f"{policy} ({max(s['games'] for s in rows.values())} seeds)")
-    styles = {"boss": ("#7b3294", "Boss (every fifth)"), "park-return": ("#1a9641", "Park map's return"),
-              "conveyor": ("#555555", "Conveyor")}
-    for kind, (color, label) in styles.items():
+    # Each kind on a row of its own above the rates: a level can be several at once.
+    styles = {"boss": ("#7b3294", "v", 106, "Boss (every fifth)"), "park-return": ("#1a9641", "o", 111, "Park map's return"),
+              "conveyor": ("#555555", "s", 116, "Conveyor")}
+    for kind, (color, marker, y, label) in styles.items():
         at = [lv for lv in xs if kind in marks[lv][1]]
-        for i, lv in enumerate(at):
-            top.axvspan(lv - 0.4, lv + 0.4, color=color, alpha=0.15, label=label if i == 0 else None, linewidth=0)
+        top.scatter(at, [y] * len(at), marker=marker, color=color, s=22, label=label, zorder=3)
+        for lv in at:
+            top.axvline(lv, color=color, alpha=0.12, linewidth=3, zorder=0)
     top.set_ylabel("Wins at the first try (%)")
-    top.set_ylim(-3, 103)
+    top.set_ylim(-3, 120)
+    top.set_yticks(range(0, 101, 20))
     top.grid(alpha=0.3)
-    top.legend(loc="lower left", fontsize=8, ncol=3)
+    top.legend(loc="lower left", fontsize=8, ncol=5, framealpha=0.9)
     top.set_title("Difficulty by level: first try, no revive")
     bar_colors = [styles["boss"][0] if "boss" in marks[lv][1] else
                   styles["park-return"][0] if "park-return" in marks[lv][1] else
                   styles["conveyor"][0] if "conveyor" in marks[lv][1] else "#8ab0d0" for lv in xs]
     bottom.bar(xs, [marks[lv][0] for lv in xs], color=bar_colors, width=0.8)
     bottom.set_ylabel("Balls")
+    bottom.set_title("Balls per level, coloured by kind as above", fontsize=9)
     bottom.set_xlabel("Level index")
     bottom.grid(alpha=0.3, axis="y")
     for band in range(0, (max(xs) // 10 + 1) * 10, 10):
