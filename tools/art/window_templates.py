@@ -136,7 +136,7 @@ def sound_switches(pos, amin, panel_size, step, k):
     slash = lambda: node("off", rt((0, 0), (1, 1), (-16, -16) if k == 1 else (-18, -18), (0, 4)), img("slash", raycast=False), active=False)
     def label(text):
         if k == 1:
-            return node("label", rt((0.5, 0), (0.5, 0), (134, 44), (0, -28)), img("pill_dark", kind="Sliced", border=22, raycast=False), children=[
+            return node("label", rt((0.5, 0), (0.5, 0), (128, 44), (0, -28)), img("pill_dark", kind="Sliced", border=22, raycast=False), children=[
                 node("txt", rt((0, 0), (1, 1)), txt(text, 28, bold=True))])
         return node("label", rt((0.5, 0), (0.5, 0), (200, 56), (0, -36)), txt(text, 34, DARK, bold=True))
     round_btn = lambda name, sprite, x, kids: node(name, rt((0.5, 0.5), (0.5, 0.5), (size, size), (x, 0)), img(sprite), btn(), children=kids)
@@ -300,7 +300,7 @@ window("ADRewardsWindow", MODAL, [
         button("btn_ticket", "yellow", "x1", (370, 170), (200, 110), icon="ticket", amin=(0.5, 0), label_size=56)])],
     extra_root=[node("Chest", full(), children=[
         node("bg", rt((0.5, 0.5), (0.5, 0.5), (880, 1000), (0, 0)), img("panel", kind="Sliced", border=32), children=[
-            title("title", "Treasure Chest", 640, (0, 60)),
+            title("title", "Treasure Chest", 700, (0, 60)),
             node("glow", rt((0.5, 1), (0.5, 1), (560, 560), (0, -340)), img("glow", raycast=False)),
             node("chest", rt((0.5, 1), (0.5, 1), (320, 288), (0, -340)), img("chest_open", raycast=False)),
             node("rewards", rt((0.5, 1), (0.5, 1), (600, 150), (0, -600)), {"type": "RowLayout", "properties": {"spacing": 60}}, children=[
