@@ -173,6 +173,9 @@ void GameOverWindow::PlaceGuide() {
 }
 
 void GameOverWindow::LateUpdate() {
+  // With no ticket left the revive looks disabled, yet its tap still shows why it cannot act;
+  // a ticket gained while the window is up (the first-failure gift) brings it back.
+  if (btnReviveTicket) btnReviveTicket->SetLooksDisabled(MyAdManager::ADTicketCount() <= 0);
   // The button moves with the layout (a resized window), and the hole with it.
   if (firstFailMask && firstFailMask->activeInHierarchy()) PlaceGuide();
 }

@@ -23,7 +23,8 @@ void RateWindow::InitCtrl() {
   btnClose = CtrlFinder::Get<dg::Button>(root, "Root/bg/btn_close");
 }
 
-void RateWindow::OnPreOpen() { SetStars(5); }
+// The stars start empty: a rating is the player's own, and Rate waits for it.
+void RateWindow::OnPreOpen() { SetStars(0); }
 
 void RateWindow::InitMsg() {
   for (size_t i = 0; i < starBtns.size(); ++i)
@@ -43,6 +44,7 @@ void RateWindow::SetStars(int n) {
   stars = n;
   for (size_t i = 0; i < starImgs.size(); ++i)
     Util::SetSprite(starImgs[i], static_cast<int>(i) < n ? "star" : "star_empty", "UI");
+  if (btnRate) btnRate->SetInteractable(n > 0);
 }
 
 void RateWindow::OnBtnRateClick() {

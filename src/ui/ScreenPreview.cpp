@@ -35,6 +35,11 @@ bool ScreenPreview::Show(const std::string& what, std::function<void()>* then) {
     EnterState(GameState::Battle);
     // The near-end warning, as when a head comes close to the princess.
     if (arg == "warning") Send::SendMsg(SendType::WarningOffset, MsgArgs::Of(true));
+    // Aiming the prop that moves a basket: its tip stays up while the player picks one.
+    if (arg == "aim" && then)
+      *then = [] {
+        if (CastleView* view = CastleViewMgr::Instance().castleView.get()) view->UseProp(PropType::Eliminate, true, -1);
+      };
     // A tap on a basket whose way is blocked, or a finger resting on a free one.
     if ((arg == "blocked" || arg == "pressed") && then)
       *then = [blocked = arg == "blocked"] {

@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "battle/CameraCtrl.h"
+#include "battle/CastleView.h"
+#include "battle/CastleViewMgr.h"
+#include "battle/TurretCacheProxy.h"
+#include "battle/TurretCacheView.h"
 #include "engine/assets/PrefabCache.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/window/TbMsgTipWindow.h"
 #include "ui/BattleWindow.h"
 #include "ui/ScreensTest.h"
 
@@ -101,6 +106,41 @@ TEST_P(BattleFramingTest, HudControlsLeaveEachOtherTheRoadsAndTheBasketsUncovere
     dg::GameObject::Destroy(road);
   }
   // The corners of the area baskets stand in, at a basket's top.
+  for (float x : {-4.6f, 4.6f})
+    for (float z : {-13.0f, -1.6f})
+      for (float y : {0.0f, 1.1f}) ExpectClear(controls, {x, y, z}, "the basket area");
+}
+
+// A tip (here the one a prop's aim keeps up) covers no playing area: not the roads, not the
+// turret row, not the baskets.
+TEST_P(BattleFramingTest, TipsLeaveTheRoadTheTurretsAndTheBasketsUncovered) {
+  engine().Service<dg::UiSystem>().SetScreenSize(GetParam());
+  Boot(4);
+  GameStateMgr::Instance().SwitchState(GameState::Battle);
+  StepSeconds(2.5f);
+  TbMsgTipWindow::ShowSpecialTip("Tap the box you want to move");
+  StepSeconds(0.5f);
+  ASSERT_TRUE(IsOpen("TbMsgTipWindow"));
+  engine().Service<dg::UiSystem>().Refresh();
+  dg::Rect tip;
+  bool any = false;
+  Grow(TbMsgTipWindow::Instance()->transform()->Find("Root"), tip, any);
+  ASSERT_TRUE(any);
+  const std::vector<Control> controls = {{"the tip", tip}};
+  for (const char* name : {"Easy_1", "Easy_4", "Normal_2", "Normal_5"}) {
+    dg::GameObject* road = dg::Prefabs::Instantiate(std::string("Map/Road/") + name);
+    ASSERT_NE(road, nullptr) << name;
+    dg::Transform* stones = road->transform()->Find("RoadMesh");
+    ASSERT_NE(stones, nullptr);
+    for (int i = 0; i < stones->childCount(); i += 3)
+      ExpectClear(controls, stones->GetChild(i)->position(), std::string(name) + " road");
+    dg::GameObject::Destroy(road);
+  }
+  const CastleView* castle = CastleViewMgr::Instance().castleView.get();
+  ASSERT_TRUE(castle && castle->turretCacheProxy);
+  ASSERT_FALSE(castle->turretCacheProxy->cacheList.empty());
+  for (const auto& slot : castle->turretCacheProxy->cacheList)
+    if (slot->Trans) ExpectClear(controls, slot->Trans->position(), "a turret slot");
   for (float x : {-4.6f, 4.6f})
     for (float z : {-13.0f, -1.6f})
       for (float y : {0.0f, 1.1f}) ExpectClear(controls, {x, y, z}, "the basket area");

@@ -88,7 +88,18 @@ TEST_F(GameOverWindowTest, EarlyWinsShowNextAtOnceAndTheSecondAsksForARatingOnce
   StepSeconds(0.4f);
   EXPECT_TRUE(over()->btnNext->gameObject()->activeSelf());
   ASSERT_TRUE(IsOpen("RateWindow"));
+  // The stars start empty, and Rate waits for one.
+  EXPECT_EQ(RateWindow::Instance()->stars, 0);
+  for (dg::Image* star : RateWindow::Instance()->starImgs) {
+    ASSERT_TRUE(star->sprite());
+    EXPECT_EQ(star->sprite()->name, "star_empty");
+  }
+  TapButton(RateWindow::Instance()->btnRate);
+  EXPECT_FALSE(RateMgr::Instance().IsRate());
+  EXPECT_TRUE(IsOpen("RateWindow"));
   ASSERT_TRUE(TapButton(RateWindow::Instance()->starBtns[3]));
+  EXPECT_EQ(RateWindow::Instance()->starImgs[3]->sprite()->name, "star");
+  EXPECT_EQ(RateWindow::Instance()->starImgs[4]->sprite()->name, "star_empty");
   EXPECT_EQ(RateWindow::Instance()->stars, 4);
   ASSERT_TRUE(TapButton(RateWindow::Instance()->btnRate));
   EXPECT_TRUE(RateMgr::Instance().IsRate());
@@ -176,25 +187,36 @@ TEST_F(GameOverWindowTest, TheFirstLossGuideLeavesTheButtonAndTheTextsInSight) {
   EXPECT_EQ(relive.size(), 1u);
 }
 
-TEST_F(GameOverWindowTest, TicketReviveWithoutTicketsChangesNothing) {
+TEST_F(GameOverWindowTest, TicketReviveWithoutTicketsLooksDisabledAndSaysWhy) {
   Boot(3);
   TakeGift();
   auto& relive = Record(SendType::Relive);
   Lose();
-  // Without a ticket the button keeps its colours and its tap: the tip tells why.
-  auto& ui = engine().Service<dg::UiSystem>();
-  ui.Refresh();
-  int drawn = 0;
-  for (const dg::UiDrawItem& item : ui.drawList())
-    if (item.graphic->gameObject() == over()->btnReviveTicket->gameObject()) {
-      ++drawn;
-      EXPECT_FALSE(item.greyed);
-    }
-  EXPECT_GT(drawn, 0);
+  // Whether every piece of the ticket button is drawn greyed (and there is one).
+  auto greyed = [this] {
+    auto& ui = engine().Service<dg::UiSystem>();
+    ui.Refresh();
+    int drawn = 0, grey = 0;
+    for (const dg::UiDrawItem& item : ui.drawList())
+      for (const dg::Transform* t = item.graphic->transform(); t; t = t->parent())
+        if (t == over()->btnReviveTicket->transform()) {
+          ++drawn;
+          grey += item.greyed ? 1 : 0;
+          break;
+        }
+    EXPECT_GT(drawn, 0);
+    return drawn > 0 && grey == drawn;
+  };
+  EXPECT_TRUE(greyed());
+  // Its tap still answers: the tip tells why, and nothing is revived.
   ASSERT_TRUE(TapButton(over()->btnReviveTicket));
   EXPECT_EQ(TipText(), "Insufficient Advertising Tickets!");
   EXPECT_TRUE(relive.empty());
   EXPECT_TRUE(IsOpen("GameOverWindow"));
+  // A ticket gained while the window is up brings the button back.
+  ASSERT_TRUE(MyAdManager::SetADTicketCount(1));
+  Step();
+  EXPECT_FALSE(greyed());
 }
 
 TEST_F(GameOverWindowTest, AdvertisementReviveIsGrantedOnlyOnTheReward) {

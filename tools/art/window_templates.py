@@ -127,21 +127,26 @@ hud = [
 window("BattleWindow", {"windowType": "Normal"}, hud)
 
 # The music, sound and volume switches of a window: three round buttons in a row, each toggle
-# with an "off" cross in its corner, the volume button showing its percentage. `k` scales them
-# (1 on the main screen's top bar, larger in a panel).
+# greyed and slashed while off (as in the settings window), the volume button showing its
+# percentage, each with a short label under it. `k` scales them (1 on the main screen's top
+# bar, where the labels sit on dark pills over the sky; 2 in a panel).
 def sound_switches(pos, amin, panel_size, step, k):
-    size, off, lift = {1: (124, 54, 6), 2: (150, 64, 8)}[k]
-    inset = 12 if k == 1 else 14
+    size, lift = {1: (124, 6), 2: (150, 8)}[k]
     quiet = lambda t: dict(t, properties=dict(t["properties"], raycastTarget=False))
-    cross = lambda: node("off", rt((1, 0), (1, 0), (off, off), (-inset, inset)), img("close", raycast=False), active=False)
+    slash = lambda: node("off", rt((0, 0), (1, 1), (-16, -16) if k == 1 else (-18, -18), (0, 4)), img("slash", raycast=False), active=False)
+    def label(text):
+        if k == 1:
+            return node("label", rt((0.5, 0), (0.5, 0), (128, 44), (0, -28)), img("pill_dark", kind="Sliced", border=22, raycast=False), children=[
+                node("txt", rt((0, 0), (1, 1)), txt(text, 28, bold=True))])
+        return node("label", rt((0.5, 0), (0.5, 0), (200, 56), (0, -36)), txt(text, 34, DARK, bold=True))
     round_btn = lambda name, sprite, x, kids: node(name, rt((0.5, 0.5), (0.5, 0.5), (size, size), (x, 0)), img(sprite), btn(), children=kids)
     return node("sound", rt(amin, amin, panel_size, pos), children=[
         round_btn("btn_music", "btn_round_orange", -step, [
-            node("icon", rt((0, 0), (1, 1), (0, 0), (0, lift)), quiet(txt("\u266a", 72 if k == 1 else 86, bold=True))), cross()]),
+            node("icon", rt((0, 0), (1, 1), (0, 0), (0, lift)), quiet(txt("\u266a", 72 if k == 1 else 86, bold=True))), slash(), label("Music")]),
         round_btn("btn_sound", "btn_round_blue", 0, [
-            node("icon", rt((0.5, 0.5), (0.5, 0.5), (70, 70) if k == 1 else (84, 84), (0, lift - 1 if k == 1 else lift - 2)), img("sound", raycast=False)), cross()]),
+            node("icon", rt((0.5, 0.5), (0.5, 0.5), (70, 70) if k == 1 else (84, 84), (0, lift - 1 if k == 1 else lift - 2)), img("sound", raycast=False)), slash(), label("Sound")]),
         round_btn("btn_volume", "btn_round_white", step, [
-            node("label", rt((0, 0), (1, 1), (0, 0), (0, lift - 1 if k == 1 else lift - 2)), quiet(txt("80%", 34 if k == 1 else 40, DARK, bold=True)))])])
+            node("percent", rt((0, 0), (1, 1), (0, 0), (0, lift - 1 if k == 1 else lift - 2)), quiet(txt("80%", 34 if k == 1 else 40, DARK, bold=True))), label("Volume")])])
 
 # The gear that opens the settings window.
 def gear_button(pos, amin, size=124):
@@ -226,7 +231,7 @@ lose = node("lose", rt((0, 0), (1, 1)), children=[
             node("icon", rt((0.5, 1), (0.5, 1), (260, 260), (0, -280)), img("Atlas/Collection/collect_4", raycast=False)),
             node("msg", rt((0.5, 1), (0.5, 1), (780, 120), (0, -500)), txt("The dragon reached the princess.\nTry again!", 42, DARK)),
             node("btn_group", rt((0.5, 0), (0.5, 0), (800, 180), (0, 130)), children=[
-                button("btn_back", "blue", "Home", (370, 170), (-200, 0), icon="home", label_size=52),
+                button("btn_back", "red", "Home", (370, 170), (-200, 0), icon="home", label_size=52),
                 button("btn_retry", "green", "Retry", (370, 170), (200, 0), icon="restart", label_size=52)])])], active=False),
     # The first-failure guide: the screen dimmed around a hole over the ticket button (the
     # window frames the four pieces around it), a ring and an arrow pointing in from above.
@@ -236,7 +241,7 @@ lose = node("lose", rt((0, 0), (1, 1)), children=[
         node("imgMask", rt((0.5, 0.5), (0.5, 0.5), (408, 198)), img("highlight_ring", kind="Sliced", border=40, raycast=False), children=[
             node("arrow", rt((0.5, 1), (0.5, 1), (100, 100), (0, 64)), img("arrow_down", raycast=False))]),
         # Under the revive panel, on the shade.
-        node("hint", rt((0.5, 0.5), (0.5, 0.5), (900, 70), (0, -650)), txt("Free revive with your ticket!", 44, "#FFFFFF", bold=True)),
+        node("hint", rt((0.5, 0.5), (0.5, 0.5), (900, 70), (0, -650)), txt("Revive with your gift ticket!", 44, "#FFFFFF", bold=True)),
         node("imgMaskBtn", rt((0.5, 0.5), (0.5, 0.5), (380, 170)), img(color="#FFFFFF00"), btn())], active=False),
 ])
 window("GameOverWindow", {"windowType": "Modal", "openAnimType": "Alpha", "closeAnimType": "Alpha", "animTime": 0.25, "mask": True, "color": [0.05, 0.06, 0.15, 0.7]}, [win, lose])
@@ -261,8 +266,8 @@ window("RateWindow", dict(MODAL, windowType="Tips"), [
         node("heart", rt((0.5, 1), (0.5, 1), (200, 200), (0, -260)), img("heart", raycast=False)),
         node("msg", rt((0.5, 1), (0.5, 1), (760, 110), (0, -430)), txt("Tap a star to tell us\nhow you like Dragonguard.", 40, DARK)),
         node("stars", rt((0.5, 1), (0.5, 1), (760, 140), (0, -580)), {"type": "RowLayout", "properties": {"spacing": 12}}, children=[
-            node(f"star_{i}", rt((0.5, 0.5), (0.5, 0.5), (130, 130)), img("star"), btn()) for i in range(1, 6)]),
-        button("btn_later", "grey", "Later", (330, 160), (-190, 110), amin=(0.5, 0), label_size=52),
+            node(f"star_{i}", rt((0.5, 0.5), (0.5, 0.5), (130, 130)), img("star_empty"), btn()) for i in range(1, 6)]),
+        button("btn_later", "blue", "Later", (330, 160), (-190, 110), amin=(0.5, 0), label_size=52),
         button("btn_rate", "green", "Rate", (330, 160), (190, 110), amin=(0.5, 0), label_size=52)])])
 
 # ---------------------------------------------------------------- Collection
@@ -291,11 +296,11 @@ window("ADRewardsWindow", MODAL, [
             node("icon", rt((0.5, 0.5), (0.5, 0.5), (240, 240), (0, 10)), img("item_4", raycast=False)),
             node("txt", rt((1, 0), (1, 0), (130, 64), (-20, 20), (1, 0)), img("pill_dark", kind="Sliced", border=30, raycast=False), txt("10s", 38, bold=True))]),
         node("detail", rt((0.5, 1), (0.5, 1), (780, 150), (0, -620)), txt("Increased the range of the turret for 10 seconds", 44, DARK, bold=True)),
-        button("btn_ad", "green", "Free", (370, 170), (-200, 110), icon="ad", amin=(0.5, 0), label_size=56),
+        button("btn_ad", "green", "Watch", (370, 170), (-200, 110), icon="ad", amin=(0.5, 0), label_size=56),
         button("btn_ticket", "yellow", "x1", (370, 170), (200, 110), icon="ticket", amin=(0.5, 0), label_size=56)])],
     extra_root=[node("Chest", full(), children=[
         node("bg", rt((0.5, 0.5), (0.5, 0.5), (880, 1000), (0, 0)), img("panel", kind="Sliced", border=32), children=[
-            title("title", "Free Chest", 640, (0, 60)),
+            title("title", "Treasure Chest", 700, (0, 60)),
             node("glow", rt((0.5, 1), (0.5, 1), (560, 560), (0, -340)), img("glow", raycast=False)),
             node("chest", rt((0.5, 1), (0.5, 1), (320, 288), (0, -340)), img("chest_open", raycast=False)),
             node("rewards", rt((0.5, 1), (0.5, 1), (600, 150), (0, -600)), {"type": "RowLayout", "properties": {"spacing": 60}}, children=[
@@ -310,7 +315,7 @@ window("ADRewardsWindow", MODAL, [
 
 # ---------------------------------------------------------------- Pause
 window("PauseWindow", MODAL, [
-    node("bg", rt((0.5, 0.5), (0.5, 0.5), (800, 1070), (0, 0)), img("panel", kind="Sliced", border=32), children=[
+    node("bg", rt((0.5, 0.5), (0.5, 0.5), (800, 1120), (0, 0)), img("panel", kind="Sliced", border=32), children=[
         title("title", "Paused", 560, (0, 60)),
         node("msg", rt((0.5, 1), (0.5, 1), (700, 90), (0, -170)), txt("The dragons are waiting.", 40, DARK)),
         button("btn_continue", "green", "Continue", (560, 170), (0, -330), icon="play", amin=(0.5, 1), label_size=58),
@@ -318,6 +323,60 @@ window("PauseWindow", MODAL, [
         button("btn_home", "red", "Home", (560, 170), (0, -730), icon="home", amin=(0.5, 1), label_size=58),
         sound_switches((0, -915), (0.5, 1), (600, 160), 190, 2),
         gear_button((10, -10), (0, 1))])])
+# ---------------------------------------------------------------- Daily sign-in
+# Seven reward tiles (six in a grid, the seventh wide below) on the shared panel, ribbon, close
+# and buttons. The tiles keep the Economy set's pictures; SignItemView fills them in.
+def econ(name):
+    return "Atlas/Economy/" + name
+def sign_tile(day, size, pos, wide=False):
+    tile = "tile7" if wide else "tile"
+    item_rt = rt((0.5, 0.5), (0.5, 0.5), (120, 120), (-60, -34)) if wide else rt((0.5, 0.5), (0.5, 0.5), (130, 130), (0, 30))
+    num = (node("num", rt((1, 0.5), (1, 0.5), (240, 64), (24, 0), (0, 0.5)), txt("x800", 48, "#3A2E1F", "MiddleLeft")) if wide else
+           node("num", rt((0.5, 0), (0.5, 0), (240, 56), (0, -8), (0.5, 1)), txt("x100", 44, "#3A2E1F")))
+    plus = node("plus", rt((0.5, 0.5), (0.5, 0.5), (56, 56), (10, 20)) if wide else rt((1, 1), (1, 1), (56, 56), (-22, -16)),
+                img(econ("plus"), color="#43A047"), children=[node("txt", full(), txt("+", 44))])
+    reward = node("reward", full() if wide else rt((0.5, 0), (0.5, 0), (200, 200), (0, 28), (0.5, 0)), children=[
+        node("item", item_rt, img(econ("badge"), color="#F6D02F"), children=[node("label", full(), txt("$", 56, bold=True)), num]), plus])
+    return node(f"option{day}", rt((0.5, 0.5), (0.5, 0.5), size, pos), children=[
+        node("bg", full(), img(econ(tile), color="#FFFFFF"), children=[
+            node("bg", full(), img(color="#00000000"), children=[
+                node("selected", full(), img(econ(tile + "_selected"), color="#FFFFFF")), reward]),
+            node("title", rt((0, 1), (1, 1), (0, 76), (0, 0), (0.5, 1)), children=[node("day", full(), txt(f"Day {day}", 40, bold=True))]),
+            node("imgGet", full(), img(econ(tile + "_shade"), color="#FFF8EBB8"), children=[
+                node("mark", rt((0.5, 0.5), (0.5, 0.5), (120, 120), (0, -24)), img(econ("check"), color="#FFFFFF"))])])])
+
+window("SignWindow", dict(MODAL, animTime=0.25, inEaseType="OutBack", outEaseType="InBack"), [
+    node("SignInPage", rt((0.5, 0.5), (0.5, 0.5), (980, 1480), (0, -20)), children=[
+        node("bg", full(), img("panel", kind="Sliced", border=32), children=[
+            title("title", "Daily Sign-in", 640, (0, 60)),
+            node("rewardPage", rt((0.5, 1), (0.5, 1), (900, 1020), (0, -150), (0.5, 1)), children=[
+                node("group", rt((0.5, 1), (0.5, 1), (900, 690), (0, 0), (0.5, 1)), children=[
+                    sign_tile(d + 1, (280, 330), (-310 + 310 * (d % 3), 180 - 360 * (d // 3))) for d in range(6)]),
+                sign_tile(7, (900, 260), (0, -340), wide=True)]),
+            node("txtTip", rt((0.5, 0), (0.5, 0), (900, 80), (0, 150)), txt("Come back tomorrow for your next reward", 40, "#6B5B45")),
+            node("btn_group", rt((0.5, 0), (0.5, 0), (900, 170), (0, 150)), children=[
+                button("btn_ok", "green", "Claim", (400, 170), (-220, 0), label_size=56),
+                button("btn_ad", "blue", "Claim x2", (420, 170), (220, 0), icon="ad", label_size=50),
+                button("btn_ad1", "blue", "Claim again", (560, 170), (0, 0), icon="ad", label_size=50)])]),
+        close_btn(pos=(-20, -20))])])
+
+# ---------------------------------------------------------------- Tips
+# A short notice on the shared dark panel, in the bottom strip: the prop bar slides away while
+# a prop is aimed, so the tip covers neither the road, the turrets nor the board.
+TIP_ANIM = {"type": "Animator", "properties": {"unscaledTime": False, "controller": {
+    "parameters": [{"name": "Close", "type": "Trigger"}],
+    "states": [{"name": "Show", "length": 0.2, "loop": True}, {"name": "Close", "length": 0.5, "loop": False}],
+    "defaultState": "Show", "transitions": [{"from": "Show", "to": "Close", "conditions": [{"param": "Close", "mode": "If"}]}]}}}
+d = {"name": "Win_TbMsgTipWindow", "layer": "UI", "components": [full(), {"type": "WindowInfo", "properties": {
+        "windowType": "Tips", "openAnimType": "Scale", "animTime": 0.2, "mask": True, "color": [0, 0, 0, 0.3]}}, {"type": "TbMsgTipWindow"}],
+     "children": [node("Root", rt((0.5, 0), (0.5, 0), (960, 150), (0, 96)), children=[
+         node("imgBG", full(), img("panel_dark", kind="Sliced", border=32, raycast=False), TIP_ANIM, children=[
+             node("txtTitle", rt((0, 0), (1, 1), (-80, -24), (0, 2)), dict(txt("", 40, bold=True), properties=dict(txt("", 40, bold=True)["properties"], raycastTarget=False)))]),
+         close_btn("btnClose", pos=(-16, -8))])]}
+with open(os.path.join(OUT, "Win_TbMsgTipWindow.json"), "w") as f:
+    json.dump(d, f, indent=1, ensure_ascii=False)
+    f.write("\n")
+
 # ---------------------------------------------------------------- Settings
 # A switch: its picture on a round button in its colour (greyed and slashed while off) and a
 # short label under it.

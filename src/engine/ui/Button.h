@@ -16,13 +16,17 @@ class Button : public Component {
 
   Button() = default;
   // Listeners capture the original's owners, so a copy starts without them.
-  Button(const Button& o) : Component(o), interactable_(o.interactable_) {}
+  Button(const Button& o) : Component(o), interactable_(o.interactable_), looksDisabled_(o.looksDisabled_) {}
 
   // A button that is not interactable ignores taps and draws grey at 60 % opacity, its
   // children too (UiSystem); the flag alone, not a canvas group above, makes that look.
   static constexpr float kDisabledAlpha = 0.6f;
   bool interactable() const { return interactable_; }
   void SetInteractable(bool v) { interactable_ = v; }
+  // Drawn like a disabled button while still taking taps, for a button whose tap explains
+  // why it cannot act (a revive with no ticket left).
+  bool looksDisabled() const { return looksDisabled_; }
+  void SetLooksDisabled(bool v) { looksDisabled_ = v; }
 
   // Listeners run in the order they were added.
   void AddListener(Listener l) { listeners_.push_back(std::move(l)); }
@@ -43,6 +47,7 @@ class Button : public Component {
 
  private:
   bool interactable_ = true;
+  bool looksDisabled_ = false;
   bool pressed_ = false;
   Color restColor_;
   std::vector<Listener> listeners_;

@@ -61,9 +61,9 @@ void UiSystem::Collect(Transform* t, const Canvas* canvas, float alpha, bool blo
     alpha *= group->alpha();
     blocks = blocks && group->blocksRaycasts();
   }
-  // A button switched off by its own flag looks disabled, picture and label alike. A canvas
+  // A button switched off by its own flag (or only drawn so) looks disabled, picture and label alike. A canvas
   // group that stops taps (a window while it animates) changes nothing of the look.
-  if (auto* button = go->GetComponent<Button>(); button && button->enabled() && !button->interactable() && !greyed) {
+  if (auto* button = go->GetComponent<Button>(); button && button->enabled() && (!button->interactable() || button->looksDisabled()) && !greyed) {
     alpha *= Button::kDisabledAlpha;
     greyed = true;
   }

@@ -48,7 +48,7 @@ void SoundSwitchesView::Bind(dg::Transform* panel) {
   if (dg::Image* f = FaceOf(btnSound)) soundFace_ = f->sprite();
   musicOff_ = Optional(panel, "btn_music/off");
   soundOff_ = Optional(panel, "btn_sound/off");
-  dg::GameObject* label = Optional(panel, "btn_volume/label");
+  dg::GameObject* label = Optional(panel, "btn_volume/percent");
   volumeLabel_ = label ? label->GetComponent<dg::Text>() : nullptr;
 }
 

@@ -1,7 +1,8 @@
 // The sound switches of a window (the pause window, the main screen): a music toggle, a sound
-// toggle and a volume button below one panel. A toggle shows its "off" child and a grey face
-// while switched off; the volume button steps down through kVolumeSteps (then back to full) and shows the
-// percentage in its "label" text. Every change is saved at once through SettingsMgr.
+// toggle and a volume button below one panel. A toggle shows its "off" child (a slash) and a
+// grey face while switched off; the volume button steps down through kVolumeSteps (then back to
+// full) and shows the percentage in its "percent" text. Every change is saved at once through
+// SettingsMgr.
 #pragma once
 
 #include <array>

@@ -22,7 +22,7 @@ class SoundSwitchesViewTest : public dgtest::GameTest {
     }
     musicOff = dg::GameObject::Create("off", panel->Find("btn_music"));
     soundOff = dg::GameObject::Create("off", panel->Find("btn_sound"));
-    label = dg::GameObject::Create("label", panel->Find("btn_volume"))->AddComponent<dg::Text>();
+    label = dg::GameObject::Create("percent", panel->Find("btn_volume"))->AddComponent<dg::Text>();
     view.Bind(panel);
   }
   dg::Transform* panel = nullptr;
