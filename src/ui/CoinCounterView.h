@@ -17,8 +17,9 @@ class CoinCounterView {
   void Show(double gold);
   // Counts from the number shown to `gold`.
   void CountTo(double gold);
-  // The number on screen now.
+  // The number on screen now, and the text showing it.
   double shown() const { return shown_; }
+  dg::Text* text() const { return text_; }
   void Stop();
 
  private:
