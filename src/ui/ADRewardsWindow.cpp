@@ -1,4 +1,4 @@
-// Fills the prop or chest offer and gives the prop for an advertisement or a ticket.
+// Fills the prop or chest offer and gives the prop for an advertisement, a ticket or coins.
 #include "ui/ADRewardsWindow.h"
 
 #include <string>
@@ -11,9 +11,14 @@
 #include "framework/util/Util.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "progression/level/LevelMgr.h"
+#include "engine/log/Log.h"
+#include "framework/tables/RefShop.h"
 #include "services/ads/MyAdManager.h"
+#include "services/currency/CurrencyMgr.h"
+#include "services/shop/ShopMgr.h"
 #include "ui/BattleQueries.h"
 #include "ui/BattleWindow.h"
+#include "ui/ShopWindow.h"
 #include "framework/window/CtrlFinder.h"
 
 namespace {
@@ -31,6 +36,8 @@ void ADRewardsWindow::InitCtrl() {
   txtUseTime = CtrlFinder::Get<dg::Text>(root, "Root/bg/detailBG/txt");
   btnAD = CtrlFinder::Get<dg::Button>(root, "Root/bg/btn_ad");
   btnTicket = CtrlFinder::Get<dg::Button>(root, "Root/bg/btn_ticket");
+  btnCoin = CtrlFinder::Get<dg::Button>(root, "Root/bg/btn_coin");
+  txtCoinPrice = CtrlFinder::Get<dg::Text>(root, "Root/bg/btn_coin/txt");
   chestTr = CtrlFinder::Go(root, "Chest");
   btnChest = CtrlFinder::Get<dg::Button>(root, "Chest/btn_ad");
   btnClose2 = CtrlFinder::Get<dg::Button>(root, "Chest/btn_close");
@@ -67,6 +74,19 @@ void ADRewardsWindow::Fill(bool isChest, PropType prop, int point) {
     default: break;
   }
   Util::SetSprite(imgIcon, "item_" + std::to_string(static_cast<int>(prop)), "UI");
+  const RefShop* row = RefShop::ForItem(ShopItemOf(prop));
+  if (btnCoin) btnCoin->gameObject()->SetActive(row != nullptr);
+  if (row && txtCoinPrice) txtCoinPrice->SetText(std::to_string(row->Price));
+}
+
+RewardType ADRewardsWindow::ShopItemOf(PropType prop) {
+  switch (prop) {
+    case PropType::Eliminate: return RewardType::EliminateProp;
+    case PropType::Reducer: return RewardType::ReducerProp;
+    case PropType::Sort: return RewardType::SortProp;
+    case PropType::AtkRange: return RewardType::AtkRangeProp;
+    default: return RewardType::DragonCoin;  // sold by no row
+  }
 }
 
 AdType ADRewardsWindow::AdTypeOf(PropType prop) {
@@ -84,12 +104,20 @@ void ADRewardsWindow::InitMsg() {
   CtrlFinder::OnClick(btnClose, [this] { CloseWindow(); });
   CtrlFinder::OnClick(btnClose2, [this] { CloseWindow(); });
   CtrlFinder::OnClick(btnAD, [this] { UseProp(true); });
-  CtrlFinder::OnClick(btnTicket, [this] { UseProp(false); });
+  CtrlFinder::OnClick(btnTicket, [this] {
+    // Out of tickets but not of coins: the shop sells both.
+    if (MyAdManager::ADTicketCount() <= 0 && CurrencyMgr::Instance().Gold() > 0) {
+      WindowMgr::Instance().OpenWindow<ShopWindow>(true);
+      return;
+    }
+    UseProp(false);
+  });
+  CtrlFinder::OnClick(btnCoin, [this] { BuyProp(); });
   CtrlFinder::OnClick(btnChest, [this] { OnBtnChestClick(); });
 }
 
 void ADRewardsWindow::ClearMsg() {
-  CtrlFinder::ClearClicks({btnClose, btnClose2, btnAD, btnTicket, btnChest});
+  CtrlFinder::ClearClicks({btnClose, btnClose2, btnAD, btnTicket, btnChest, btnCoin});
 }
 
 void ADRewardsWindow::UseProp(bool isAD) {
@@ -114,6 +142,30 @@ void ADRewardsWindow::UseProp(bool isAD) {
     };
   }
   MyAdManager::Instance().ShowRewardAD(reason, !isAD, std::move(reward));
+}
+
+void ADRewardsWindow::BuyProp() {
+  const RefShop* row = RefShop::ForItem(ShopItemOf(propType));
+  if (!row) return;
+  if (BattleMgr::Instance().state != BattleState::Game) {
+    // Off the battlefield the prop is counted, like a purchase in the shop.
+    if (ShopMgr::Instance().Buy(*row) == BuyResult::Bought) CloseWindow();
+    return;
+  }
+  if (propType == PropType::Eliminate && !BattleQueries::HasCanUseBasket()) {
+    TbMsgTipWindow::ShowTip(false, "No Goals");
+    CloseWindow();
+    return;
+  }
+  if (CurrencyMgr::Instance().Gold() < row->Price) {
+    TbMsgTipWindow::ShowTip(false, ShopMgr::kShortTip);
+    return;
+  }
+  // In a battle the prop is used at once: only the coins are kept.
+  CurrencyMgr::Instance().MinusCoin(row->Price);
+  dg::Log::Message("Shop: paid " + std::to_string(row->Price) + " coins for " + std::string(EnumName(row->Item)));
+  Send::SendMsg(SendType::UseProp, MsgArgs::Of(propType, true, turretPoint));
+  CloseWindow();
 }
 
 void ADRewardsWindow::OnBtnChestClick() {

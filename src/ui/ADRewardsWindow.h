@@ -1,9 +1,11 @@
-// The prop offer: describes one prop and gives it for an advertisement or one ticket (used at
-// once in a battle, counted on the main screen); or, in its chest layout, the free chest for an
+// The prop offer: describes one prop and gives it for an advertisement, one ticket or its shop
+// price in coins (used at once in a battle, counted on the main screen); with no ticket but
+// some coins, the ticket button opens the shop; or, in its chest layout, the free chest for an
 // advertisement. The dragons stand still while it is up.
 #pragma once
 
 #include "framework/window/BaseWindowWrapper.h"
+#include "framework/tables/RewardType.h"
 #include "progression/props/PropType.h"
 #include "services/ads/AdType.h"
 
@@ -27,6 +29,8 @@ class ADRewardsWindow : public BaseWindowWrapper<ADRewardsWindow> {
   dg::Text* txtUseTime = nullptr;
   dg::Button* btnAD = nullptr;
   dg::Button* btnTicket = nullptr;
+  dg::Button* btnCoin = nullptr;  // "Root/bg/btn_coin", shown for props the shop sells
+  dg::Text* txtCoinPrice = nullptr;
   dg::GameObject* chestTr = nullptr;
   dg::Button* btnChest = nullptr;
   dg::Button* btnClose2 = nullptr;
@@ -37,6 +41,8 @@ class ADRewardsWindow : public BaseWindowWrapper<ADRewardsWindow> {
   // Fills the window for the prop (or the chest) and opens it with its mask.
   static void OpenWindow(bool isChest, PropType _propType, int _turretPoint);
   static AdType AdTypeOf(PropType prop);
+  // The shop item of a prop (one no row sells for UnlockTurret).
+  static RewardType ShopItemOf(PropType prop);
 
   void InitCtrl() override;
   void InitMsg() override;
@@ -44,6 +50,8 @@ class ADRewardsWindow : public BaseWindowWrapper<ADRewardsWindow> {
 
   // The prop for an advertisement (isAD) or a ticket.
   void UseProp(bool isAD);
+  // The prop for its shop price; short of coins, a tip and nothing else.
+  void BuyProp();
   void OnBtnChestClick();
 
  private:

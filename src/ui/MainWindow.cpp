@@ -1,4 +1,4 @@
-// Fills the home screen (level, tickets, sign-in tip, props) and starts the next battle.
+// Fills the home screen (level, tickets, coins, sign-in tip, props) and starts the next battle.
 #include "ui/MainWindow.h"
 
 #include <string>
@@ -13,11 +13,13 @@
 #include "framework/util/Util.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ads/MyAdManager.h"
+#include "services/currency/CurrencyMgr.h"
 #include "services/sign/SignMgr.h"
 #include "ui/CollectWindow.h"
 #include "ui/PlayerProgress.h"
 #include "ui/ScreenChange.h"
 #include "ui/SettingsWindow.h"
+#include "ui/ShopWindow.h"
 #include "framework/window/CtrlFinder.h"
 #include "ui/sign/SignWindow.h"
 
@@ -30,6 +32,8 @@ void MainWindow::InitCtrl() {
   soundSwitches.Bind(CtrlFinder::Tr(root, "Root/sound"));
   btnSettings = Get<dg::Button>(root, "Root/btn_settings");
   imgADTicket = Get<dg::Image>(root, "Root/ticketBG/icon");
+  gold.Bind(Get<dg::Text>(root, "Root/goldBG/num"));
+  btnGold = Get<dg::Button>(root, "Root/goldBG");
   txtLevel = Get<dg::Text>(root, "Root/lvBG/lvBg/lv");
   lvBgNormal = Go(root, "Root/lvBG/lvBG");
   lvBgBoss = Go(root, "Root/lvBG/lvBG_boss");
@@ -44,6 +48,7 @@ void MainWindow::InitCtrl() {
 
 void MainWindow::OnPreOpen() {
   RefreshTicket();
+  gold.Show(CurrencyMgr::Instance().Gold());
   RefreshSignTip();
   RefreshBanner();
   LevelInfo* info = PlayerProgress::Info();
@@ -60,6 +65,7 @@ using Handler = void (MainWindow::*)(const MsgArgs&);
 // The messages the screen hears while open; registered and removed together.
 constexpr std::pair<SendType, Handler> kHandlers[] = {
     {SendType::ADTicketCountChange, &MainWindow::OnADTicketCountChange},
+    {SendType::GoldChange, &MainWindow::OnGoldChange},
     {SendType::RefreshBtn, &MainWindow::OnRefreshBtn},
     {SendType::RefreshPropCount, &MainWindow::OnRefreshPropCount},
     {SendType::RefreshBanner, &MainWindow::OnRefreshBanner},
@@ -71,6 +77,7 @@ void MainWindow::InitMsg() {
   for (const auto& [type, handler] : kHandlers) Send::RegisterMsg(type, BroadcastCallBack(this, handler));
   CtrlFinder::OnClick(btnSign, [] { SignWindow::Open(); });
   soundSwitches.InitBtn();
+  CtrlFinder::OnClick(btnGold, [] { WindowMgr::Instance().OpenWindow<ShopWindow>(true); });
   CtrlFinder::OnClick(btnCollect, [] { WindowMgr::Instance().OpenWindow<CollectWindow>(true); });
   CtrlFinder::OnClick(btnSettings, [] { WindowMgr::Instance().OpenWindow<SettingsWindow>(true); });
   CtrlFinder::OnClick(btnPlay, [this] { OnBtnPlayClick(); });
@@ -78,7 +85,7 @@ void MainWindow::InitMsg() {
 
 void MainWindow::ClearMsg() {
   for (const auto& [type, handler] : kHandlers) Send::UnregisterMsg(type, BroadcastCallBack(this, handler));
-  CtrlFinder::ClearClicks({btnSign, btnCollect, btnPlay, btnSettings});
+  CtrlFinder::ClearClicks({btnSign, btnCollect, btnPlay, btnSettings, btnGold});
   soundSwitches.ClearBtn();
 }
 
@@ -101,6 +108,9 @@ void MainWindow::OnBtnPlayClick() {
 void MainWindow::OnADTicketCountChange(const MsgArgs&) {
   RefreshSignTip();
   RefreshTicket();
+}
+void MainWindow::OnGoldChange(const MsgArgs& objs) {
+  if (objs.Is<double>(1)) gold.CountTo(objs.Get<double>(1));
 }
 void MainWindow::OnRefreshBtn(const MsgArgs&) { RefreshSignTip(); }
 void MainWindow::OnRefreshPropCount(const MsgArgs&) {

@@ -1,4 +1,5 @@
 // The home screen between battles: the next level (with the boss look on boss levels), tickets,
+// coins (a way into the shop),
 // the prop buttons, sign-in and collection, and the start of the next battle.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include "framework/bus/MsgArgs.h"
 #include "framework/sound/SoundSwitchesView.h"
 #include "framework/window/BaseWindowWrapper.h"
+#include "ui/CoinCounterView.h"
 #include "ui/PropBtnView.h"
 
 namespace dg {
@@ -28,6 +30,8 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
 
   dg::Text* txtADTicket = nullptr;
   dg::Image* imgADTicket = nullptr;
+  CoinCounterView gold;             // "Root/goldBG/num"
+  dg::Button* btnGold = nullptr;    // "Root/goldBG": opens the shop
   dg::Text* txtLevel = nullptr;
   dg::GameObject* lvBgNormal = nullptr;
   dg::GameObject* lvBgBoss = nullptr;
@@ -53,6 +57,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   void OnBtnPlayClick();
 
   void OnADTicketCountChange(const MsgArgs& objs);
+  void OnGoldChange(const MsgArgs& objs);
   void OnRefreshBtn(const MsgArgs& objs);
   void OnRefreshPropCount(const MsgArgs& objs);
   void OnRefreshBanner(const MsgArgs& objs);

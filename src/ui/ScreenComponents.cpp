@@ -12,6 +12,7 @@
 #include "ui/RateWindow.h"
 #include "ui/RowLayout.h"
 #include "ui/SettingsWindow.h"
+#include "ui/ShopWindow.h"
 
 void RegisterScreenComponents() {
   dg::ComponentRegistry::Register<BattleWindow>();
@@ -23,5 +24,6 @@ void RegisterScreenComponents() {
   dg::ComponentRegistry::Register<ADRewardsWindow>();
   dg::ComponentRegistry::Register<PauseWindow>();
   dg::ComponentRegistry::Register<SettingsWindow>();
+  dg::ComponentRegistry::Register<ShopWindow>();
   dg::ComponentRegistry::Register<RowLayout>();
 }

@@ -1,5 +1,6 @@
 // The game as a process: a restart keeps what was stored, kill -9 after a frame loses
-// nothing (neither the language nor tickets won by a tap), a stop signal ends the run cleanly
+// nothing (neither the language nor tickets won by a tap), purchases killed at any moment
+// leave coins and props in step, a stop signal ends the run cleanly
 // even in the middle of a long frame, a replay that is a pipe is refused at once, progress
 // that a held store cannot take at quit waits in the recovery file for the next start, a
 // garbage store is moved aside, and a second game on the same folder is turned away.
@@ -190,6 +191,55 @@ TEST_F(GameProcessTest, KillNineAfterASignInClaimKeepsItsTickets) {
   EXPECT_EQ(next.Log().find("refused"), std::string::npos) << next.Log();
   EXPECT_EQ(StoredInt("AD_Ticket_Count"), 2);
   EXPECT_EQ(StoredInt("SignInDay"), 3);
+}
+
+// The game's version line, which a replay must carry.
+std::string GameVersion() {
+  auto [rc, versionLine] = dgtest::RunCommand(std::string(DG_GAME_EXE) + " --version");
+  std::istringstream words(versionLine);
+  std::string name, version;
+  words >> name >> version;
+  return rc == 0 ? version : "";
+}
+
+TEST_F(GameProcessTest, KillNineDuringPurchasesLeavesCoinsAndPropsInStep) {
+  const std::string version = GameVersion();
+  ASSERT_FALSE(version.empty());
+  GameProcess first(data(), {"--frames", "3"}, "C");
+  ASSERT_EQ(first.Wait(), 0) << first.Log();
+  // A returning player (the main screen, not the first battle) with coins for many props.
+  constexpr int kStart = 100000;
+  constexpr int kSortPrice = 30;  // refdata/shop
+  ASSERT_TRUE(Seed("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES ('Gold', 2, '100000'), "
+                   "('ROOM_CUR_LEVEL', 0, 3)"));
+  // The shop opens at start; from the second second on, its Sort row's price button (x 400,
+  // y 437.5 from the bottom of a 540 x 960 screen) is tapped every third frame, a purchase a
+  // tap (15 a run, so that six runs stay below the 99 props a player can hold).
+  std::ostringstream taps;
+  taps << "dragonguard-replay 1\nversion " << version << "\nstart 0\nrange 0 0 0 1\nscreen 540 960\n";
+  constexpr int kFirst = 60, kTaps = 15;
+  for (int i = 0; i < kTaps; ++i)
+    taps << "tap " << kFirst + 3 * i << " 0 0 400 437.5\n" << "tap " << kFirst + 3 * i + 1 << " 2 0 400 437.5\n";
+  taps << "end " << kFirst + 3 * (kTaps - 1) + 1 + 24 * 60 * 60 * 60 << "\n";
+  const auto replay = dir.path() / "shop.replay";
+  std::ofstream(replay) << taps.str();
+
+  // At real-time speed a run's purchases are 50 ms apart; each run is killed a different
+  // time after its first purchase reached the file, so kills fall between and inside frames.
+  int bought = 0;
+  for (int delayUs : {0, 20000, 70000, 150000, 260000, 410000}) {
+    GameProcess game(data(), {"--open", "ShopWindow", "--speed", "1", "--replay", replay.string()}, "C");
+    ASSERT_TRUE(WaitFor([&] { return StoredInt("PROP_Sort_USETIMES_KEY").value_or(0) > bought; }, 30s)) << game.Log();
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+    game.Signal(SIGKILL);
+    EXPECT_EQ(game.Wait(), -SIGKILL);
+    bought = StoredInt("PROP_Sort_USETIMES_KEY").value_or(0);
+    EXPECT_EQ(StoredText("Gold"), std::to_string(kStart - kSortPrice * bought)) << "killed " << delayUs << " us in";
+  }
+  GameProcess next(data(), {"--frames", "3"}, "C");
+  ASSERT_EQ(next.Wait(), 0) << next.Log();
+  EXPECT_EQ(StoredText("Gold"), std::to_string(kStart - kSortPrice * bought));
+  EXPECT_EQ(StoredInt("PROP_Sort_USETIMES_KEY"), bought);
 }
 
 TEST_F(GameProcessTest, AStopSignalEndsTheRunCleanly) {

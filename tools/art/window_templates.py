@@ -169,6 +169,11 @@ main = [
     node("ticketBG", rt((0, 1), (0, 1), (240, 92), (170, -100)), img("pill_dark", kind="Sliced", border=30), children=[
         node("icon", rt((0, 0.5), (0, 0.5), (108, 108), (16, 0)), img("ticket", raycast=False)),
         node("num", rt((0, 0), (1, 1), (-100, 0), (44, 0)), txt("0", 52, bold=True))]),
+    # The coin balance, a button into the shop.
+    node("goldBG", rt((0, 1), (0, 1), (280, 92), (472, -100)), img("pill_dark", kind="Sliced", border=30), btn(), children=[
+        node("icon", rt((0, 0.5), (0, 0.5), (108, 108), (16, 0)), img("coin", raycast=False)),
+        node("num", rt((0, 0), (1, 1), (-116, 0), (12, 0)), txt("0", 48, bold=True)),
+        node("plus", rt((1, 0.5), (1, 0.5), (72, 72), (-10, 0)), img("plus", raycast=False))]),
     sound_switches((-240, -100), (1, 1), (420, 130), 140, 1),
     node("Left", rt((0.5, 0.5), (0.5, 0.5), (200, 400), (-390, 380)), children=[
         side_button("SignIn_Btn", "sign", "Daily", (0, 0), (0.5, 0.5), extra=[
@@ -286,6 +291,22 @@ window("CollectWindow", MODAL, [
             node("Viewport", rt((0, 0), (1, 1), (0, -110), (0, -55)), img("panel_inner", kind="Sliced", border=32), {"type": "RectMask2D"}, children=[
                 node("Content", rt((0, 1), (1, 1), (0, 400), (0, 0), (0.5, 1)), children=[cell])])])])])
 
+# ---------------------------------------------------------------- Shop
+# One row per item of the shop table, cloned from the row template below it.
+shop_row = node("row", rt((0.5, 1), (0.5, 1), (800, 170), (0, -95)), img("panel_inner", kind="Sliced", border=32, raycast=False), children=[
+    node("icon", rt((0, 0.5), (0, 0.5), (130, 130), (95, 0)), img("item_1", raycast=False)),
+    node("name", rt((0, 0.5), (0, 0.5), (350, 70), (355, 22)), txt("Assign Move", 38, DARK, "MiddleLeft", bold=True)),
+    node("count", rt((0, 0.5), (0, 0.5), (350, 56), (355, -34)), txt("x1", 34, "#7A5A3A", "MiddleLeft")),
+    button("btn_buy", "green", "50", (250, 130), (-140, 0), icon="coin", amin=(1, 0.5), label_size=48)])
+window("ShopWindow", MODAL, [
+    node("bg", rt((0.5, 0.5), (0.5, 0.5), (900, 1320), (0, -20)), img("panel", kind="Sliced", border=32), children=[
+        title("title", "Shop", 560, (0, 60)),
+        close_btn(pos=(-20, -20)),
+        node("gold", rt((0.5, 1), (0.5, 1), (320, 92), (0, -170)), img("pill_dark", kind="Sliced", border=30, raycast=False), children=[
+            node("icon", rt((0, 0.5), (0, 0.5), (108, 108), (16, 0)), img("coin", raycast=False)),
+            node("num", rt((0, 0), (1, 1), (-110, 0), (40, 0)), txt("0", 52, bold=True))]),
+        node("list", rt((0.5, 1), (0.5, 1), (800, 960), (0, -250), (0.5, 1)), children=[shop_row])])])
+
 # ---------------------------------------------------------------- Prop offer and chest
 window("ADRewardsWindow", MODAL, [
     node("bg", rt((0.5, 0.5), (0.5, 0.5), (880, 1080), (0, 0)), img("panel", kind="Sliced", border=32), children=[
@@ -297,7 +318,8 @@ window("ADRewardsWindow", MODAL, [
             node("txt", rt((1, 0), (1, 0), (130, 64), (-20, 20), (1, 0)), img("pill_dark", kind="Sliced", border=30, raycast=False), txt("10s", 38, bold=True))]),
         node("detail", rt((0.5, 1), (0.5, 1), (780, 150), (0, -620)), txt("Increased the range of the turret for 10 seconds", 44, DARK, bold=True)),
         button("btn_ad", "green", "Watch", (370, 170), (-200, 110), icon="ad", amin=(0.5, 0), label_size=56),
-        button("btn_ticket", "yellow", "x1", (370, 170), (200, 110), icon="ticket", amin=(0.5, 0), label_size=56)])],
+        button("btn_ticket", "yellow", "x1", (370, 170), (200, 110), icon="ticket", amin=(0.5, 0), label_size=56),
+        button("btn_coin", "blue", "50", (420, 150), (0, 300), icon="coin", amin=(0.5, 0), label_size=56)])],
     extra_root=[node("Chest", full(), children=[
         node("bg", rt((0.5, 0.5), (0.5, 0.5), (880, 1000), (0, 0)), img("panel", kind="Sliced", border=32), children=[
             title("title", "Treasure Chest", 700, (0, 60)),
@@ -354,6 +376,9 @@ window("SignWindow", dict(MODAL, animTime=0.25, inEaseType="OutBack", outEaseTyp
                     sign_tile(d + 1, (280, 330), (-310 + 310 * (d % 3), 180 - 360 * (d // 3))) for d in range(6)]),
                 sign_tile(7, (900, 260), (0, -340), wide=True)]),
             node("txtTip", rt((0.5, 0), (0.5, 0), (900, 80), (0, 150)), txt("Come back tomorrow for your next reward", 40, "#6B5B45")),
+            node("gold", rt((0.5, 0), (0.5, 0), (300, 92), (0, -20)), img("pill_dark", kind="Sliced", border=30, raycast=False), children=[
+                node("icon", rt((0, 0.5), (0, 0.5), (108, 108), (16, 0)), img("coin", raycast=False)),
+                node("num", rt((0, 0), (1, 1), (-110, 0), (40, 0)), txt("0", 52, bold=True))]),
             node("btn_group", rt((0.5, 0), (0.5, 0), (900, 170), (0, 150)), children=[
                 button("btn_ok", "green", "Claim", (400, 170), (-220, 0), label_size=56),
                 button("btn_ad", "blue", "Claim x2", (420, 170), (220, 0), icon="ad", label_size=50),

@@ -20,12 +20,14 @@
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/GameStateMgr.h"
+#include "framework/tables/RefShop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/window/WindowMgr.h"
 #include "progression/level/LevelInfo.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ads/MyAdManager.h"
+#include "services/currency/CurrencyMgr.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainWindow.h"
@@ -335,7 +337,8 @@ void LevelFlow::Continue(bool win) {
 }
 
 void LevelFlow::AnswerPropOffer() {
-  // A prop ball's offer: a player with a ticket takes the prop, one without closes the offer.
+  // A prop ball's offer: a player with a ticket takes the prop; one without buys it when the
+  // attempt has already needed a revive and the coins pay for it, else closes the offer.
   ADRewardsWindow* offer = ADRewardsWindow::Instance();
   const bool open = offer && WindowMgr::Instance().IsOpen(std::string(ADRewardsWindow::kTypeName)) &&
                     offer->rootTr && offer->rootTr->activeSelf();
@@ -346,7 +349,10 @@ void LevelFlow::AnswerPropOffer() {
   if (offerAnswered_) return;
   offerAnswered_ = true;
   std::function<dg::Button*()> answer;
+  const RefShop* row = RefShop::ForItem(ADRewardsWindow::ShopItemOf(offer->propType));
   if (MyAdManager::ADTicketCount() > 0) answer = ButtonOf(&ADRewardsWindow::btnTicket);
+  else if (attemptRevives_ > 0 && row && CurrencyMgr::Instance().Gold() >= row->Price)
+    answer = ButtonOf(&ADRewardsWindow::btnCoin);
   else answer = ButtonOf(&ADRewardsWindow::btnClose);
   // It covers whatever else the bot meant to press, so it goes first.
   if (presses_.empty()) Press(std::move(answer));

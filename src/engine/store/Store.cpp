@@ -101,6 +101,7 @@ void Store::DeleteAll() {
 
 bool Store::Flush(bool waitForLocks) {
   if (!dirty()) return true;
+  if (held()) return false;
   if (!backend_) {
     // Memory only: nothing to write to.
     changed_.clear();

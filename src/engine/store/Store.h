@@ -88,6 +88,13 @@ class Store {
   // Applies changes kept from an earlier run as if they were set now: they are read at once
   // and written at the next flush.
   void Apply(const StoreChanges& changes);
+  // While held (calls nest), Flush writes nothing and keeps every change, so that changes
+  // belonging together reach the backend in one write once the last hold is released.
+  void Hold() { ++holds_; }
+  void Release() {
+    if (holds_ > 0) --holds_;
+  }
+  bool held() const { return holds_ > 0; }
   // Called once after the next flush that wrote something (and then forgotten).
   void OnceWritten(std::function<void()> done) { onceWritten_ = std::move(done); }
 
@@ -102,6 +109,7 @@ class Store {
   std::set<std::string, std::less<>> deleted_;
   mutable std::set<std::string, std::less<>> misread_;
   bool deleteAll_ = false;
+  int holds_ = 0;
   bool writeFailing_ = false;
   bool waitedInVain_ = false;
   std::unique_ptr<StoreBackend> backend_;

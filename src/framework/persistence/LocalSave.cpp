@@ -22,6 +22,8 @@ bool LocalSave::GetBool(std::string_view key, bool defaultValue) { return S().Ge
 void LocalSave::SetBool(std::string_view key, bool value) { S().SetInt(key, value ? 1 : 0); }
 bool LocalSave::HasKey(std::string_view key) { return S().HasKey(key); }
 void LocalSave::SaveAll() { S().Flush(); }
+LocalSave::Transaction::Transaction() { S().Hold(); }
+LocalSave::Transaction::~Transaction() { S().Release(); }
 void LocalSave::DeleteAll() { S().DeleteAll(); }
 
 DateTime LocalSave::GetDateTime(std::string_view key) {

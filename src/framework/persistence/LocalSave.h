@@ -43,6 +43,15 @@ class LocalSave {
   static bool HasKey(std::string_view key);
   // Flushes the store to disk.
   static void SaveAll();
+  // Changes made while one lives reach the disk together or not at all: no flush in between
+  // (a frame's end, a crash hook) can write a part of them.
+  class Transaction {
+   public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+  };
   static void DeleteAll();
 
   // The list under `key`; empty when the key is missing or empty. Text that is not a list

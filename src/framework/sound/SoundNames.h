@@ -21,9 +21,10 @@ inline constexpr std::string_view Prop = "prop";        // a prop is used
 inline constexpr std::string_view Chest = "chest";      // the free chest is ready
 inline constexpr std::string_view AdEnd = "adend";      // an advertisement has ended
 inline constexpr std::string_view Claim = "claim";      // a sign-in reward is claimed
+inline constexpr std::string_view Coin = "coin";        // a coin balance counts up or down
 
 inline constexpr std::array kEffects = {Click, Window, Tap,   Bump, TakeOff, Land,  Fire, Break,
-                                        Warning, Saved, Caught, Prop, Chest,   AdEnd, Claim};
+                                        Warning, Saved, Caught, Prop, Chest,   AdEnd, Claim, Coin};
 
 inline constexpr std::string_view MenuMusic = "music_menu";
 inline constexpr std::string_view BattleMusic = "music_battle";

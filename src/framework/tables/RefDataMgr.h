@@ -5,7 +5,7 @@
 
 class RefDataMgr : public BaseRefDataMgr<RefDataMgr> {
  public:
-  // Loads the collection and sign-in tables, synchronously.
+  // Loads the collection, sign-in and shop tables, synchronously.
   void InitBasic();
 
  private:

@@ -8,6 +8,7 @@
 #include "framework/bus/Send.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "services/ads/MyAdManager.h"
+#include "services/currency/CurrencyMgr.h"
 #include "services/sign/SignMgr.h"
 #include "framework/window/CtrlFinder.h"
 
@@ -31,9 +32,13 @@ void SignWindow::InitCtrl() {
   btnDoubleAD = CtrlFinder::Get<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ad");
   btnAgainAD = CtrlFinder::Get<dg::Button>(transform(), "Root/SignInPage/bg/btn_group/btn_ad1");
   txtTip = CtrlFinder::Get<dg::Text>(transform(), "Root/SignInPage/bg/txtTip");
+  gold.Bind(CtrlFinder::Get<dg::Text>(transform(), "Root/SignInPage/bg/gold/num"));
 }
 
-void SignWindow::OnPreOpen() { RefreshList(); }
+void SignWindow::OnPreOpen() {
+  RefreshList();
+  gold.Show(CurrencyMgr::Instance().Gold());
+}
 
 void SignWindow::InitMsg() {
   CtrlFinder::OnClick(btnClose, [this] { OnCloseClick(); });
@@ -41,11 +46,13 @@ void SignWindow::InitMsg() {
   CtrlFinder::OnClick(btnDoubleAD, [this] { OnDoubleClick(); });
   CtrlFinder::OnClick(btnAgainAD, [this] { OnAgainADClick(); });
   Send::RegisterMsg(SendType::SignDayChange, BroadcastCallBack(this, &SignWindow::OnSignDayChange));
+  Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack(this, &SignWindow::OnGoldChange));
 }
 
 void SignWindow::ClearMsg() {
   CtrlFinder::ClearClicks({btnClose, btnGet, btnDoubleAD, btnAgainAD});
   Send::UnregisterMsg(SendType::SignDayChange, BroadcastCallBack(this, &SignWindow::OnSignDayChange));
+  Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack(this, &SignWindow::OnGoldChange));
 }
 
 void SignWindow::RefreshList() {
@@ -91,3 +98,7 @@ void SignWindow::OnAgainADClick() {
 void SignWindow::OnCloseClick() { CloseWindow(); }
 
 void SignWindow::OnSignDayChange(const MsgArgs&) { RefreshList(); }
+
+void SignWindow::OnGoldChange(const MsgArgs& objs) {
+  if (objs.Is<double>(1)) gold.CountTo(objs.Get<double>(1));
+}

@@ -10,6 +10,7 @@
 
 #include "framework/bus/MsgArgs.h"
 #include "framework/window/BaseWindowWrapper.h"
+#include "ui/CoinCounterView.h"
 #include "ui/sign/SignItemView.h"
 
 namespace dg {
@@ -34,6 +35,7 @@ class SignWindow : public BaseWindowWrapper<SignWindow> {
   dg::Button* btnDoubleAD = nullptr;  // "Root/SignInPage/bg/btn_group/btn_ad"
   dg::Button* btnAgainAD = nullptr;   // "Root/SignInPage/bg/btn_group/btn_ad1"
   dg::Text* txtTip = nullptr;         // "Root/SignInPage/bg/txtTip": nothing to claim now
+  CoinCounterView gold;               // "Root/SignInPage/bg/gold/num": counts up after a claim
 
   void InitCtrl() override;
   void OnPreOpen() override;
@@ -46,4 +48,5 @@ class SignWindow : public BaseWindowWrapper<SignWindow> {
   void OnAgainADClick();
   void OnCloseClick();
   void OnSignDayChange(const MsgArgs& _objs);
+  void OnGoldChange(const MsgArgs& objs);
 };
