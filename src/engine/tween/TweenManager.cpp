@@ -213,7 +213,8 @@ void TweenManager::Startup(TweenState& t) {
   }
 }
 
-void TweenManager::Apply(TweenState& t, float ratio) {
+// Inlined into its one caller: a call per tween and frame was a good part of the update.
+[[gnu::always_inline]] inline void TweenManager::Apply(TweenState& t, float ratio) {
   // The two commonest curves inline; the rest through the table of eases.
   float e = t.ease == Ease::Linear ? ratio
             : (t.ease == Ease::Unset || t.ease == Ease::OutQuad) && ratio > 0 && ratio < 1
