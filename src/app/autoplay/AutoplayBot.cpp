@@ -79,14 +79,15 @@ bool AutoplayBot::TapPoint(const BasketView& basket, dg::Vector2& point) {
   if (!cam || !basket.BoxTr) return false;
   auto& engine = dg::Engine::Current();
   const dg::Vector2 screen = engine.Service<dg::UiSystem>().screenSize();
-  auto& input = engine.Service<dg::InputSystem>();
   // Where a finger presses the drawn box: its top, else its side facing the camera when a
   // screen control (the prop bar, a banner) covers the top; one hidden at both is left alone.
+  // Think has laid the UI out for this look already.
+  const auto& ui = engine.Service<dg::UiSystem>();
   const BasketTapPoints points = TapPointsOf(basket, cam->transform()->position());
   for (const dg::Vector3& p : {points.top, points.side}) {
     const dg::Vector3 s = cam->WorldToScreenPoint(p, screen);
     point = {s.x, s.y};
-    if (!input.IsPointerOverUI(point)) return true;
+    if (!ui.IsPointerOverUIAsLaidOut(point)) return true;
   }
   return false;
 }

@@ -3,9 +3,11 @@
 // end of the frame in which it was destroyed.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include <nlohmann/json_fwd.hpp>
@@ -30,6 +32,10 @@ struct CloneMap {
   }
 };
 
+// The frame hooks a component type overrides, so that the scene's frame walk can pass over
+// the many components that have nothing to run.
+enum FrameHook : uint8_t { kHookStart = 1, kHookUpdate = 2, kHookLateUpdate = 4, kAllFrameHooks = 7 };
+
 class Component : public Object {
  public:
   Component() = default;
@@ -50,6 +56,8 @@ class Component : public Object {
   virtual std::string_view TypeName() const = 0;
   // A copy of this component's own settings, not yet attached to any object.
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // Which of Start, Update and LateUpdate this type overrides (DG_COMPONENT works it out).
+  virtual uint8_t frameHooks() const { return kAllFrameHooks; }
   // Called on a fresh copy after the whole tree was copied.
   virtual void OnCloned(const CloneMap&) {}
   // Reads the settings a prefab gives this component (before it is attached). Unknown keys
@@ -85,6 +93,8 @@ class Component : public Object {
   void SyncActivation();
 
   GameObject* gameObject_ = nullptr;
+  // Attachment order across the scene: with its object's, the order of the frame walk.
+  uint64_t serial_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableDelivered_ = false;
@@ -101,5 +111,11 @@ class Component : public Object {
   static constexpr std::string_view kTypeName = #Type;                                           \
   std::string_view TypeName() const override { return kTypeName; }                               \
   std::unique_ptr<::dg::Component> Clone() const override { return std::make_unique<Type>(*this); } \
+  uint8_t frameHooks() const override {                                                          \
+    using Plain = void (::dg::Component::*)();                                                   \
+    return (std::is_same_v<decltype(&Type::Start), Plain> ? 0 : ::dg::kHookStart) |              \
+           (std::is_same_v<decltype(&Type::Update), Plain> ? 0 : ::dg::kHookUpdate) |            \
+           (std::is_same_v<decltype(&Type::LateUpdate), Plain> ? 0 : ::dg::kHookLateUpdate);     \
+  }                                                                                              \
                                                                                                  \
  private:

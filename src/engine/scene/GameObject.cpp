@@ -6,7 +6,8 @@
 
 namespace dg {
 
-GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+GameObject::GameObject(Scene* scene, std::string name)
+    : serial_(scene->NextSerial()), scene_(scene), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -34,15 +35,14 @@ void GameObject::DontDestroyOnLoad(GameObject* go) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  const uint64_t now = hierarchyVersion_;
-  if (activeCacheVersion_ == now) return activeCache_;
+  if (activeCacheValid_) return activeCache_;
   // Up to the nearest ancestor whose answer is known (or the root), then down again filling
   // in every object on the way.
   static thread_local std::vector<const GameObject*> chain;
   const size_t base = chain.size();
   bool active = true;
   for (const GameObject* g = this; g; g = g->parentObject()) {
-    if (g->activeCacheVersion_ == now) {
+    if (g->activeCacheValid_) {
       active = g->activeCache_;
       break;
     }
@@ -51,16 +51,30 @@ bool GameObject::activeInHierarchy() const {
   for (size_t i = chain.size(); i-- > base;) {
     active = active && chain[i]->activeSelf_;
     chain[i]->activeCache_ = active;
-    chain[i]->activeCacheVersion_ = now;
+    chain[i]->activeCacheValid_ = true;
   }
   chain.resize(base);
   return active;
 }
 
+void GameObject::ForgetActivity() {
+  if (!activeCacheValid_) return;
+  static thread_local std::vector<GameObject*> stack;
+  const size_t base = stack.size();
+  stack.push_back(this);
+  while (stack.size() > base) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    go->activeCacheValid_ = false;
+    for (Transform* child : go->transform_->children_)
+      if (child->gameObject()->activeCacheValid_) stack.push_back(child->gameObject());
+  }
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  HierarchyChanged();
+  ForgetActivity();
   SyncSubtree();
 }
 
@@ -110,6 +124,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  if (scene_) scene_->AddToFrameWalk(raw);
   raw->SyncActivation();
 }
 

@@ -41,11 +41,10 @@ class GameObject : public Object {
   void SetLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
-  // Remembered until any object's activity or parent changes, so that walks over many objects
-  // (the frame's component list) do not climb every chain of ancestors each time.
+  // Remembered until the active flag or the parent of this object or an ancestor changes, so
+  // that walks over many objects (the frame's component list) do not climb every chain of
+  // ancestors each time.
   bool activeInHierarchy() const;
-  // Called when an active flag or a parent changes anywhere: remembered activity is stale.
-  static void HierarchyChanged() { ++hierarchyVersion_; }
   void SetActive(bool active);
 
   Transform* transform() const { return transform_; }
@@ -120,11 +119,16 @@ class GameObject : public Object {
   // Brings every component of this subtree in line with its activity; walks with its own
   // stack, so a deep tree cannot exhaust the thread's.
   void SyncSubtree();
-  // activeInHierarchy, remembered until the hierarchy next changes, so that asking for every
-  // object of a deep tree costs its size, not its size times its depth.
-  inline static uint64_t hierarchyVersion_ = 1;
-  mutable uint64_t activeCacheVersion_ = 0;
+  // The active flag or the parent of this object changed: what this subtree remembered of
+  // its activity is stale. An object that remembers nothing has descendants that remember
+  // nothing either (asking fills in every ancestor), so the walk stops there.
+  void ForgetActivity();
+  // activeInHierarchy, remembered so that asking for every object of a deep tree costs its
+  // size, not its size times its depth.
+  mutable bool activeCacheValid_ = false;
   mutable bool activeCache_ = false;
+  // Creation order across the scene.
+  uint64_t serial_ = 0;
 
   Scene* scene_;
   std::string name_;

@@ -17,6 +17,7 @@ void LogThrow(const Component* c, const char* hook, const std::exception& e) {
 Scene::Scene(RoutineRunner& routines) : routines_(routines) {
   objects_.reserve(256);
   frameList_.reserve(256);
+  hooked_.reserve(256);
 }
 
 Scene::~Scene() { DestroyAll(); }
@@ -90,6 +91,7 @@ GameObject* Scene::Instantiate(const GameObject* original, Transform* parent) {
       map.map[c] = cc.get();
       cc->gameObject_ = go;
       go->components_.push_back(std::move(cc));
+      AddToFrameWalk(go->components_.back().get());
     }
     for (Transform* child : src->transform_->children_)
       if (!child->gameObject()->destroyRequested_) self(self, child->gameObject(), tr, false);
@@ -105,7 +107,7 @@ GameObject* Scene::Instantiate(const GameObject* original, Transform* parent) {
   for (GameObject* go : made)
     for (size_t i = 1; i < go->components_.size(); ++i) go->components_[i]->OnCloned(map);
   copy->activeSelf_ = original->activeSelf_;
-  GameObject::HierarchyChanged();
+  copy->ForgetActivity();
   copy->SyncSubtree();
   return copy;
 }
@@ -151,13 +153,12 @@ void Scene::DeliverDestroy(GameObject* go) {
 
 void Scene::DestroyNow(GameObject* go) {
   go->destroyRequested_ = true;
-  GameObject::HierarchyChanged();
   DeliverDestroy(go);
   Transform* t = go->transform_;
   if (t->parent_) {
     std::erase(t->parent_->children_, t);
     t->parent_ = nullptr;
-    GameObject::HierarchyChanged();
+    go->ForgetActivity();
   } else {
     RemoveRoot(t);
   }
@@ -190,6 +191,7 @@ void Scene::FlushDestroyed() {
       } catch (const std::exception& e) {
         LogThrow(c, "OnDestroy", e);
       }
+      RemoveFromFrameWalk(c);
       std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     componentDestroyQueue_.clear();
@@ -201,6 +203,7 @@ void Scene::FlushDestroyed() {
     destroyQueue_.clear();
   }
   if (hasDeadObjects_) {
+    std::erase_if(hooked_, [](const Component* c) { return c->gameObject()->scene_ == nullptr; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->scene_ == nullptr; });
     hasDeadObjects_ = false;
   }
@@ -220,7 +223,30 @@ void Scene::DestroyAll() {
     for (Transform* r : all) Destroy(r->gameObject());
     FlushDestroyed();
   }
+  hooked_.clear();
   objects_.clear();
+}
+
+// Frame walk order: the objects' creation order, then each object's components in order.
+bool Scene::WalksBefore(const Component* a, const Component* b) {
+  const uint64_t ga = a->gameObject()->serial_, gb = b->gameObject()->serial_;
+  return ga != gb ? ga < gb : a->serial_ < b->serial_;
+}
+
+void Scene::AddToFrameWalk(Component* c) {
+  c->serial_ = NextSerial();
+  if (c->frameHooks() == 0 || c == c->gameObject()->transform_) return;
+  // Nearly always the newest object's; an older object's new component goes into its place.
+  if (hooked_.empty() || WalksBefore(hooked_.back(), c)) {
+    hooked_.push_back(c);
+  } else {
+    hooked_.insert(std::upper_bound(hooked_.begin(), hooked_.end(), c, WalksBefore), c);
+  }
+}
+
+void Scene::RemoveFromFrameWalk(Component* c) {
+  auto it = std::lower_bound(hooked_.begin(), hooked_.end(), c, WalksBefore);
+  if (it != hooked_.end() && *it == c) hooked_.erase(it);
 }
 
 template <class Fn>
@@ -240,18 +266,28 @@ void Scene::ForEachComponent(Fn&& fn) {
 }
 
 void Scene::Update() {
-  ForEachComponent([](Component* c) {
+  // Who takes part is settled before anyone runs: what is added or enabled meanwhile begins
+  // next frame.
+  frameList_.clear();
+  for (Component* c : hooked_) {
+    GameObject* go = c->gameObject_;
+    if (go->destroyRequested_ || !go->activeInHierarchy()) continue;
+    if (c->enabled_ && !c->destroyRequested_) frameList_.push_back(c);
+  }
+  for (size_t i = 0; i < frameList_.size(); ++i) {
+    Component* c = frameList_[i];
+    if (!c->isActiveAndEnabled()) continue;
     try {
       if (!c->started_) {
         c->started_ = true;
         c->Start();
-        if (!c->isActiveAndEnabled()) return;
+        if (!c->isActiveAndEnabled()) continue;
       }
       c->Update();
     } catch (const std::exception& e) {
       LogThrow(c, "Update", e);
     }
-  });
+  }
   // LateUpdate walks the same components (frameList_ is rebuilt only by the next call).
   for (size_t i = 0; i < frameList_.size(); ++i) {
     Component* c = frameList_[i];

@@ -1,6 +1,7 @@
 // Owns every GameObject. Runs the update phase, and destroys what was destroyed at frame end.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,11 @@ class Scene {
   void DeliverDestroy(GameObject* go);
   void AddRoot(Transform* t) { roots_.push_back(t); }
   void RemoveRoot(Transform* t);
+  uint64_t NextSerial() { return ++serials_; }
+  // Components with a frame hook to run, kept in the frame walk's order.
+  void AddToFrameWalk(Component* c);
+  void RemoveFromFrameWalk(Component* c);
+  static bool WalksBefore(const Component* a, const Component* b);
   template <class Fn>
   void ForEachComponent(Fn&& fn);
 
@@ -72,6 +78,10 @@ class Scene {
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<Component*> frameList_;
+  // Every live component that overrides Start, Update or LateUpdate, by (object, component)
+  // creation order, active or not: the frame walk filters these alone.
+  std::vector<Component*> hooked_;
+  uint64_t serials_ = 0;
   bool hasDeadObjects_ = false;
 };
 

@@ -113,7 +113,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   std::erase(SiblingList(), this);
   parent_ = parent;
   SiblingList().push_back(this);
-  GameObject::HierarchyChanged();
+  gameObject()->ForgetActivity();
 
   if (worldPositionStays) {
     if (parent_) {

@@ -45,6 +45,16 @@ void SetProperty(Transform& tr, TweenProperty p, const Vector3& v) {
   }
 }
 
+// The fields one update of a plain tween reads: its head, start and end, target access and
+// callbacks.
+void Prefetch(const TweenState& t) {
+  __builtin_prefetch(&t);
+  __builtin_prefetch(&t.startF);
+  __builtin_prefetch(&t.access);
+  __builtin_prefetch(&t.onUpdate);
+  __builtin_prefetch(&t.onComplete);
+}
+
 template <class T>
 T Lerp(const T& a, const T& b, float e) {
   return a + (b - a) * e;
@@ -127,6 +137,9 @@ void TweenManager::Update(float dt, float unscaledDt) {
   const size_t n = active_.size();
   for (size_t i = 0; i < n; ++i) {
     TweenState* t = active_[i];
+    // States live apart on the heap: ask early for the lines an update reads of the one after
+    // next, so that its loads overlap this one's work instead of stalling its turn.
+    if (i + 2 < n) Prefetch(*active_[i + 2]);
     if (!t->Live() || t->parent) continue;
     if (t->TargetGone()) {
       // Its object is freed: drop it without running any of its code.
@@ -200,7 +213,8 @@ void TweenManager::Startup(TweenState& t) {
   }
 }
 
-void TweenManager::Apply(TweenState& t, float ratio) {
+// Inlined into its one caller: a call per tween and frame was a good part of the update.
+[[gnu::always_inline]] inline void TweenManager::Apply(TweenState& t, float ratio) {
   // The two commonest curves inline; the rest through the table of eases.
   float e = t.ease == Ease::Linear ? ratio
             : (t.ease == Ease::Unset || t.ease == Ease::OutQuad) && ratio > 0 && ratio < 1

@@ -85,6 +85,10 @@ void UiSystem::Collect(Transform* t, const Canvas* canvas, float alpha, bool blo
 
 const UiDrawItem* UiSystem::Raycast(Vector2 p) {
   Refresh();
+  return RaycastAsLaidOut(p);
+}
+
+const UiDrawItem* UiSystem::RaycastAsLaidOut(Vector2 p) const {
   for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
     if (!it->blocksRaycasts || !it->graphic->raycastTarget()) continue;
     if (it->clipped && !it->clip.Contains(p)) continue;

@@ -46,6 +46,10 @@ class UiSystem : public EngineService {
   // The frontmost raycast target under a screen point (pixels, origin bottom-left), or null.
   const UiDrawItem* Raycast(Vector2 screenPos);
   bool IsPointerOverUI(Vector2 screenPos) { return Raycast(screenPos) != nullptr; }
+  // The same against the layout of the last Refresh, for many questions in a row while
+  // nothing moves in between (laying every canvas out again each time is what costs).
+  const UiDrawItem* RaycastAsLaidOut(Vector2 screenPos) const;
+  bool IsPointerOverUIAsLaidOut(Vector2 screenPos) const { return RaycastAsLaidOut(screenPos) != nullptr; }
   // The button that a press at this point would press: the frontmost target's nearest button
   // (on it or above it), or null. A target without a button above blocks the buttons behind it.
   Button* ButtonAt(Vector2 screenPos);

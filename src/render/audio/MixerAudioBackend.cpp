@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "render/audio/MixerLibrary.h"
+
 namespace dg::render {
 
 namespace {
@@ -16,6 +18,9 @@ constexpr int kMusicChannels = 2;
 constexpr int kEffectGroup = 1;
 constexpr int kCentsStep = 25;     // pitches closer than this share one resampled copy
 constexpr size_t kMaxVariants = 24;  // per clip; further pitches play as recorded
+
+// Set by the first Open that finds the library; every other call comes after one.
+const MixerLibrary* g_mix = nullptr;
 
 int MixVolume(float v) { return std::clamp(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
 }  // namespace
@@ -37,14 +42,14 @@ struct MixerAudioBackend::Impl {
   bool open = false;
 
   ~Impl() {
-    if (open) Mix_HaltChannel(-1);
+    if (open) g_mix->HaltChannel(-1);
     for (Clip& c : clips) {
-      for (Variant& v : c.variants) Mix_FreeChunk(v.chunk);
-      if (c.chunk) Mix_FreeChunk(c.chunk);
+      for (Variant& v : c.variants) g_mix->FreeChunk(v.chunk);
+      if (c.chunk) g_mix->FreeChunk(c.chunk);
     }
     if (open) {
-      Mix_CloseAudio();
-      Mix_Quit();
+      g_mix->CloseAudio();
+      g_mix->Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
   }
@@ -72,7 +77,7 @@ struct MixerAudioBackend::Impl {
         out[2 * i + ch] = static_cast<Sint16>(std::lround(a + (b - a) * f));
       }
     }
-    v.chunk = Mix_QuickLoad_RAW(v.pcm.data(), static_cast<Uint32>(v.pcm.size()));
+    v.chunk = g_mix->QuickLoad_RAW(v.pcm.data(), static_cast<Uint32>(v.pcm.size()));
     if (!v.chunk) {
       clip.variants.pop_back();
       return clip.chunk;
@@ -85,23 +90,25 @@ MixerAudioBackend::MixerAudioBackend() : impl_(std::make_unique<Impl>()) {}
 MixerAudioBackend::~MixerAudioBackend() = default;
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
+  g_mix = MixerLibrary::Load(error);
+  if (!g_mix) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("SDL audio does not start: ") + SDL_GetError();
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG);
+  g_mix->Init(MIX_INIT_OGG);
   // The device takes our format as it is; SDL converts if the hardware wants another.
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    error = std::string("no audio device opens: ") + Mix_GetError();
-    Mix_Quit();
+  if (g_mix->OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    error = std::string("no audio device opens: ") + SDL_GetError();
+    g_mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
   backend->impl_->open = true;
-  Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(kMusicChannels);
-  Mix_GroupChannels(kMusicChannels, kChannels - 1, kEffectGroup);
+  g_mix->AllocateChannels(kChannels);
+  g_mix->ReserveChannels(kMusicChannels);
+  g_mix->GroupChannels(kMusicChannels, kChannels - 1, kEffectGroup);
   return backend;
 }
 
@@ -113,9 +120,9 @@ std::string MixerAudioBackend::driver() const {
 int MixerAudioBackend::effectsStarted() const { return impl_->effects; }
 
 bool MixerAudioBackend::Load(AudioClipId id, const std::filesystem::path& file, std::string& error) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  Mix_Chunk* chunk = g_mix->LoadWAV(file.string().c_str());
   if (!chunk) {
-    error = Mix_GetError();
+    error = SDL_GetError();
     return false;
   }
   auto& clips = impl_->clips;
@@ -131,32 +138,32 @@ void MixerAudioBackend::PlayEffect(AudioClipId id, float volume, float pitch) {
   const int cents = static_cast<int>(std::lround(1200.0 * std::log2(pitch) / kCentsStep)) * kCentsStep;
   Mix_Chunk* chunk = cents == 0 ? clip.chunk : impl_->Pitched(clip, cents);
   // A busy mix gives up its oldest effect rather than drop the new one.
-  int channel = Mix_GroupAvailable(kEffectGroup);
-  if (channel < 0) channel = Mix_GroupOldest(kEffectGroup);
+  int channel = g_mix->GroupAvailable(kEffectGroup);
+  if (channel < 0) channel = g_mix->GroupOldest(kEffectGroup);
   if (channel < 0) return;
-  Mix_Volume(channel, MixVolume(volume));
-  if (Mix_PlayChannel(channel, chunk, 0) >= 0) ++impl_->effects;
+  g_mix->Volume(channel, MixVolume(volume));
+  if (g_mix->PlayChannel(channel, chunk, 0) >= 0) ++impl_->effects;
 }
 
 void MixerAudioBackend::PlayMusic(AudioClipId id, float volume) {
   auto& clips = impl_->clips;
   if (id < 0 || static_cast<size_t>(id) >= clips.size() || !clips[static_cast<size_t>(id)].chunk) return;
   Impl& m = *impl_;
-  if (m.musicChannel >= 0) Mix_FadeOutChannel(m.musicChannel, kFadeMs);
+  if (m.musicChannel >= 0) g_mix->FadeOutChannel(m.musicChannel, kFadeMs);
   m.musicChannel = m.musicChannel == 0 ? 1 : 0;
-  Mix_HaltChannel(m.musicChannel);
-  Mix_Volume(m.musicChannel, MixVolume(volume));
-  Mix_FadeInChannel(m.musicChannel, clips[static_cast<size_t>(id)].chunk, -1, kFadeMs);
+  g_mix->HaltChannel(m.musicChannel);
+  g_mix->Volume(m.musicChannel, MixVolume(volume));
+  g_mix->FadeInChannel(m.musicChannel, clips[static_cast<size_t>(id)].chunk, -1, kFadeMs);
   m.musicClip = id;
 }
 
 void MixerAudioBackend::SetMusicVolume(float volume) {
-  if (impl_->musicChannel >= 0) Mix_Volume(impl_->musicChannel, MixVolume(volume));
+  if (impl_->musicChannel >= 0) g_mix->Volume(impl_->musicChannel, MixVolume(volume));
 }
 
 void MixerAudioBackend::StopMusic() {
   Impl& m = *impl_;
-  if (m.musicChannel >= 0) Mix_FadeOutChannel(m.musicChannel, kFadeMs / 2);
+  if (m.musicChannel >= 0) g_mix->FadeOutChannel(m.musicChannel, kFadeMs / 2);
   m.musicClip = kNoClip;
 }
 
