@@ -21,7 +21,9 @@ void MonkeyRun::OnLevelBuilt(int level) {
   // A level built after this visit's end (retry, next, home and play) closes the visit.
   if (playing_ && endedAt_ >= 0) EndVisit(won_ ? "won" : "lost");
   if (playing_ || finished_) return;
-  if (leftAt_ >= 0 && level != from_ + visit_) return;  // still on the way to the next one
+  // Still on the way to the next one. A win of the level just left may carry the game one
+  // level further than asked; that level is the next visit then.
+  if (leftAt_ >= 0 && level < from_ + visit_) return;
   playing_ = true;
   visitLevel_ = level;
   visitStart_ = Now();
