@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kShippedMaps = 70;
 constexpr float kTouchTarget = 44;  // pixels
+constexpr int kSmallPatchLevels = 6;
 
 struct Phone {
   dg::Vector2 screen;
@@ -140,6 +141,10 @@ TEST_P(BasketSizeTest, EveryShippedMapShowsItsBasketsAtTouchSizeWithTheRoadInVie
     for (const auto& slot : row().cacheList) ExpectFree(slot->Trans->position(), where + " turret slot", faults, notes);
     ASSERT_LT(narrowest, 1e9f) << where << " shows no basket";
     EXPECT_GE(narrowest, GetParam().floor) << where;
+    // The first levels use a small patch of the board: framed to it, they make the target.
+    if (lv <= kSmallPatchLevels) {
+      EXPECT_GE(narrowest, kTouchTarget) << where;
+    }
     if (narrowest < kTouchTarget) {
       ++narrowMaps;
       narrow << "\n  " << where << ": " << narrowest << " px";
