@@ -46,6 +46,7 @@ struct Backend::Impl {
   int width = 0, height = 0;    // drawable pixels
   int pointsW = 1, pointsH = 1;  // the window in the points mouse events use
   bool fullscreenRestored = false;
+  int samples = 0;  // multisampling of the window's colour buffer; 0 without
   // Frames left to re-read the size after a mode change: a window manager carries it out a
   // little later, and without one the switch never happens at all.
   int recheckFrames = 0;
@@ -112,18 +113,20 @@ bool Backend::Open(const WindowConfig& config) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  m.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                              config.height, flags);
-  if (!m.window) {
-    Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
-    return false;
+  // Smooth edges where the driver offers a multisampled visual; without one, the same window
+  // and context without it rather than no window at all.
+  const int tries[] = {requestedSamples_, 0};
+  for (int i = requestedSamples_ > 0 ? 0 : 1; i < 2; ++i) {
+    const int samples = tries[i];
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    if (!OpenWindow(config, samples > 0)) continue;
+    // What the default framebuffer really has: a driver may hand out fewer than asked for.
+    if (samples > 0) glGetIntegerv(GL_SAMPLES, &m.samples);
+    break;
   }
-  m.gl = SDL_GL_CreateContext(m.window);
-  if (!m.gl) {
-    Log::Error(std::string("Cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
-    return false;
-  }
+  if (!m.window || !m.gl) return false;
+  if (m.samples > 0) glEnable(GL_MULTISAMPLE);
   SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m.window), &mode) == 0 && mode.refresh_rate > 0)
@@ -144,7 +147,28 @@ bool Backend::Open(const WindowConfig& config) {
   Log::Message(std::string("Window ") + std::to_string(m.width) + "x" + std::to_string(m.height) + ", " +
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  Log::Message(m.samples > 0 ? "Multisampling " + std::to_string(m.samples) + "x" : std::string("Multisampling off"));
   return true;
+}
+
+bool Backend::OpenWindow(const WindowConfig& config, bool mayRetry) {
+  Impl& m = *impl_;
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  m.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                              config.height, flags);
+  if (m.window) m.gl = SDL_GL_CreateContext(m.window);
+  if (m.window && m.gl) return true;
+  const std::string why = SDL_GetError();
+  if (mayRetry) {
+    Log::Message("No multisampled window (" + why + "), opening one without");
+  } else if (!m.window) {
+    Log::Error("Cannot open the window: " + why);
+  } else {
+    Log::Error("Cannot create an OpenGL 3.3 core context: " + why);
+  }
+  if (m.window) SDL_DestroyWindow(m.window);
+  m.window = nullptr;
+  return false;
 }
 
 float Backend::BeginFrame() {
@@ -153,6 +177,8 @@ float Backend::BeginFrame() {
   lastFrame_ = now;
   return dt;
 }
+
+int Backend::multisamples() const { return impl_->samples; }
 
 Vector2 Backend::drawableSize() const {
   return {static_cast<float>(impl_->width), static_cast<float>(impl_->height)};
@@ -281,7 +307,10 @@ void Backend::DrawFrame(Engine& engine, bool waitForGl) {
   m.ui->Prepare(uiList, textures);
   m.texts->EndFrame();
   auto u1 = Clock::now();
+  // The UI's quads sit on whole pixels: drawn without multisampling, text keeps its hinted edges.
+  if (m.samples > 0) glDisable(GL_MULTISAMPLE);
   m.ui->Submit(m.width, m.height);
+  if (m.samples > 0) glEnable(GL_MULTISAMPLE);
   auto u2 = Clock::now();
   cpu += Ms(u1 - u0);
   submit += Ms(u2 - u1);

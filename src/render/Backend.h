@@ -54,11 +54,20 @@ class Backend : public dg::Backend {
 
   Vector2 drawableSize() const;
   const FrameTiming& timing() const { return timing_; }
+  // Samples per pixel to ask for at the next Open (0: none); a driver without them gets a
+  // window without multisampling. After Open, what the window has.
+  void RequestMultisamples(int samples) { requestedSamples_ = samples; }
+  int multisamples() const;
   void ToggleFullscreen(Engine& engine);
 
  private:
+  // The window and its GL context with the attributes set now; false (and nothing left open)
+  // when either cannot be made, logged as an error unless another try follows.
+  bool OpenWindow(const WindowConfig& config, bool mayRetry);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  int requestedSamples_ = 4;
   FrameTiming timing_;
   std::optional<std::chrono::steady_clock::time_point> lastFrame_;
 };

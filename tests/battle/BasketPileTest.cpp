@@ -102,7 +102,7 @@ TEST_F(BattleTest, APressLightsUpATappableBasketOnly) {
     bool lights;
   };
   // The pinned one on the corner the upper one leaves uncovered.
-  for (Case c : {Case{top, top->transform()->position() + dg::Vector3{0, 1.1f, 0}, true},
+  for (Case c : {Case{top, TapPointsOf(*top, Eye()).top, true},
                  Case{pinned, {-0.25f, 1.1f, -6.25f}, false}}) {
     const float rest = Lightness(c.basket);
     dg::Camera* cam = CameraCtrl::Instance()->castle_camera;

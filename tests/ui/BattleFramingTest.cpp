@@ -1,9 +1,13 @@
-// The battle at every window shape: no HUD control over another, over a road or over a basket.
+// The battle at every window shape: no HUD control over another, over a level's road or over
+// one of its baskets.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "battle/BasketLayer.h"
+#include "battle/BasketPile.h"
+#include "battle/BasketView.h"
 #include "battle/CameraCtrl.h"
 #include "battle/CastleView.h"
 #include "battle/CastleViewMgr.h"
@@ -15,6 +19,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/window/TbMsgTipWindow.h"
+#include "levelmodel/map/BattleLayout.h"
+#include "progression/level/LevelMgr.h"
 #include "ui/BattleWindow.h"
 #include "ui/ScreensTest.h"
 
@@ -87,32 +93,46 @@ TEST_P(BattleFramingTest, HudControlsLeaveEachOtherTheRoadsAndTheBasketsUncovere
     for (size_t j = i + 1; j < controls.size(); ++j)
       EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect)) << controls[i].name << " and " << controls[j].name;
 
-  // Every road's stones, up to the height of a dragon head or the princess, and its cave's top.
-  for (const char* name : {"Easy_1", "Easy_2", "Easy_3", "Easy_4", "Easy_5", "Easy_6", "Normal_2", "Normal_5"}) {
-    dg::GameObject* road = dg::Prefabs::Instantiate(std::string("Map/Road/") + name);
+  // Every road a level plays (the two Normal roads ship unplayed), framed by such a level: its
+  // stones up to the height of a dragon head or the princess, its cave's top, and the corners
+  // of the level's baskets at their tops.
+  for (const char* name : {"Easy_1", "Easy_2", "Easy_3", "Easy_4", "Easy_5", "Easy_6"}) {
+    int level = -1;
+    for (int lv = 0; lv < 200 && level < 0; ++lv)
+      if (LevelMgr::GetMapStr(lv) == name) level = lv;
+    ASSERT_GE(level, 0) << name;
+    LevelMgr::Instance().levelInfo->SetCurLevel(level);
+    LevelMgr::Instance().levelInfo->NextLevel(false);
+    Step(2);
+    const std::vector<Control> shown = Controls();
+    const CastleView& view = *CastleViewMgr::Instance().castleView;
+    dg::Transform* road = nullptr;
+    for (dg::Transform* part : view.Trans->children())
+      if (part->gameObject()->activeInHierarchy() && part->Find("RoadMesh")) road = part;
     ASSERT_NE(road, nullptr) << name;
-    dg::Transform* stones = road->transform()->Find("RoadMesh");
+    dg::Transform* stones = road->Find("RoadMesh");
     ASSERT_NE(stones, nullptr);
     for (int i = 0; i < stones->childCount(); i += 3) {
       const dg::Vector3 c = stones->GetChild(i)->position();
-      for (float y : {0.0f, 1.6f})
-        ExpectClear(controls, c + dg::Vector3{0, y, 0}, std::string(name) + " road");
+      for (float y : {0.0f, 1.6f}) ExpectClear(shown, c + dg::Vector3{0, y, 0}, std::string(name) + " road");
     }
-    for (int i = 0; i < road->transform()->childCount(); ++i) {
-      dg::Transform* t = road->transform()->GetChild(i);
+    for (int i = 0; i < road->childCount(); ++i) {
+      dg::Transform* t = road->GetChild(i);
       if (t->gameObject()->name().rfind("Cave", 0) == 0)
-        ExpectClear(controls, t->position() + dg::Vector3{0, 2.1f, 0}, std::string(name) + " cave");
+        ExpectClear(shown, t->position() + dg::Vector3{0, 2.1f, 0}, std::string(name) + " cave");
     }
-    dg::GameObject::Destroy(road);
+    constexpr float half = BattleLayout::kBasketWidth * 0.5f;
+    for (const BasketView* b : view.BasketPile->basketLayer->basketList)
+      if (!b->HasUse())
+        for (float x : {-half, half})
+          for (float z : {-half, half})
+            ExpectClear(shown, b->BoxTr->TransformPoint({x, BattleLayout::kBasketWallHeight, z}),
+                        std::string(name) + " level's baskets");
   }
-  // The corners of the area baskets stand in, at a basket's top.
-  for (float x : {-4.6f, 4.6f})
-    for (float z : {-13.0f, -1.6f})
-      for (float y : {0.0f, 1.1f}) ExpectClear(controls, {x, y, z}, "the basket area");
 }
 
-// A tip (here the one a prop's aim keeps up) covers no playing area: not the roads, not the
-// turret row, not the baskets.
+// A tip (here the one a prop's aim keeps up) covers no playing area: not the level's road, not
+// the turret row, not the level's baskets.
 TEST_P(BattleFramingTest, TipsLeaveTheRoadTheTurretsAndTheBasketsUncovered) {
   engine().Service<dg::UiSystem>().SetScreenSize(GetParam());
   Boot(4);
@@ -127,23 +147,23 @@ TEST_P(BattleFramingTest, TipsLeaveTheRoadTheTurretsAndTheBasketsUncovered) {
   Grow(TbMsgTipWindow::Instance()->transform()->Find("Root"), tip, any);
   ASSERT_TRUE(any);
   const std::vector<Control> controls = {{"the tip", tip}};
-  for (const char* name : {"Easy_1", "Easy_4", "Normal_2", "Normal_5"}) {
-    dg::GameObject* road = dg::Prefabs::Instantiate(std::string("Map/Road/") + name);
-    ASSERT_NE(road, nullptr) << name;
-    dg::Transform* stones = road->transform()->Find("RoadMesh");
-    ASSERT_NE(stones, nullptr);
-    for (int i = 0; i < stones->childCount(); i += 3)
-      ExpectClear(controls, stones->GetChild(i)->position(), std::string(name) + " road");
-    dg::GameObject::Destroy(road);
-  }
   const CastleView* castle = CastleViewMgr::Instance().castleView.get();
   ASSERT_TRUE(castle && castle->turretCacheProxy);
+  dg::Transform* road = nullptr;
+  for (dg::Transform* part : castle->Trans->children())
+    if (part->gameObject()->activeInHierarchy() && part->Find("RoadMesh")) road = part;
+  ASSERT_NE(road, nullptr);
+  dg::Transform* stones = road->Find("RoadMesh");
+  for (int i = 0; i < stones->childCount(); i += 3) ExpectClear(controls, stones->GetChild(i)->position(), "the road");
   ASSERT_FALSE(castle->turretCacheProxy->cacheList.empty());
   for (const auto& slot : castle->turretCacheProxy->cacheList)
     if (slot->Trans) ExpectClear(controls, slot->Trans->position(), "a turret slot");
-  for (float x : {-4.6f, 4.6f})
-    for (float z : {-13.0f, -1.6f})
-      for (float y : {0.0f, 1.1f}) ExpectClear(controls, {x, y, z}, "the basket area");
+  constexpr float half = BattleLayout::kBasketWidth * 0.5f;
+  for (const BasketView* b : castle->BasketPile->basketLayer->basketList)
+    if (!b->HasUse())
+      for (float x : {-half, half})
+        for (float z : {-half, half})
+          ExpectClear(controls, b->BoxTr->TransformPoint({x, BattleLayout::kBasketWallHeight, z}), "a basket");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleFramingTest,
