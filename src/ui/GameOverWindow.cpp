@@ -20,10 +20,14 @@
 #include "services/analytics/TrackCustomEventMgr.h"
 #include "ui/BattleQueries.h"
 #include "ui/GuideCutout.h"
+#include "ui/ADRewardsWindow.h"
+#include "ui/CollectWindow.h"
 #include "ui/NewbiePackWindow.h"
 #include "ui/PauseWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/ScreenChange.h"
+#include "ui/SettingsWindow.h"
+#include "ui/ShopWindow.h"
 #include "ui/PlayerProgress.h"
 #include "framework/window/CtrlFinder.h"
 
@@ -77,9 +81,13 @@ void GameOverWindow::OpenWindow(bool win) {
   CtrlFinder::SetActive(losePanel, !win);
   if (win) ShowWin(L);
   else ShowLose();
-  // A pause taken while the end was on its way would otherwise outlive the level under this.
-  const std::string pause(PauseWindow::kTypeName);
-  if (WindowMgr::Instance().IsOpen(pause)) WindowMgr::Instance().CloseWindow(pause);
+  // A pause, an offer, the shop, the settings or the collection opened while the end was on its
+  // way would otherwise outlive the level under this window.
+  for (std::string_view name : {PauseWindow::kTypeName, SettingsWindow::kTypeName, ADRewardsWindow::kTypeName,
+                                ShopWindow::kTypeName, CollectWindow::kTypeName}) {
+    const std::string open(name);
+    if (WindowMgr::Instance().IsOpen(open)) WindowMgr::Instance().CloseWindow(open);
+  }
   WindowMgr::Instance().OpenWindow<GameOverWindow>(true);
 }
 

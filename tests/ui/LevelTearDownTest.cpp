@@ -149,6 +149,22 @@ TEST_F(LevelTearDownTest, APauseTakenAsTheLevelEndsDoesNotOutliveIt) {
   EXPECT_TRUE(LevelMgr::DragonCanMove);
 }
 
+TEST_F(LevelTearDownTest, TheCollectionOpenedAsTheLevelEndsDoesNotOutliveIt) {
+  GameOverWindow::SetIsFirstGameOver(false);
+  Enter(6);
+  LoseTheLevel();
+  ASSERT_TRUE(TapButton(hud().btnCollect));  // between the catch and the game-over window
+  ASSERT_TRUE(StepUntil([this] { return IsOpen("GameOverWindow"); }, HimeProxy::kOverDelay + 1));
+  StepSeconds(0.6f);
+  EXPECT_FALSE(IsOpen("CollectWindow"));
+  ASSERT_TRUE(TapButton(GameOverWindow::Instance()->btnCloseBg));
+  StepSeconds(1);
+  ASSERT_TRUE(TapButton(GameOverWindow::Instance()->btnRestart));
+  StepSeconds(1);
+  EXPECT_FALSE(IsOpen("CollectWindow"));
+  EXPECT_TRUE(LevelMgr::DragonCanMove);
+}
+
 TEST_F(LevelTearDownTest, TheTearDownPlaysNoUnlockBurstForTheNextLevel) {
   Enter(6);
   BasketView* basket = FreeBasket();

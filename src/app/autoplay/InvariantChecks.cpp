@@ -24,6 +24,7 @@
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/window/TbMsgTipWindow.h"
+#include "framework/state/DragonHold.h"
 #include "framework/window/WindowMgr.h"
 #include "levelmodel/model/BusInfo.h"
 #include "levelmodel/model/ParkInfo.h"
@@ -40,18 +41,21 @@
 #include "ui/PlayerProgress.h"
 #include "ui/PropBtnView.h"
 #include "ui/RateWindow.h"
+#include "ui/SettingsWindow.h"
+#include "ui/ShopWindow.h"
 #include "ui/sign/SignWindow.h"
 
 namespace {
 
 // Windows that stop the battle while they are up, in the order a message names them; names
 // made once, as they are looked up every frame.
-const std::array<std::string, 8>& Stoppers() {
-  static const std::array<std::string, 8> names = {
+const std::array<std::string, 10>& Stoppers() {
+  static const std::array<std::string, 10> names = {
       std::string(LocalRewardAdWindow::kTypeName), std::string(ADRewardsWindow::kTypeName),
       std::string(PauseWindow::kTypeName),         std::string(CollectWindow::kTypeName),
       std::string(GameOverWindow::kTypeName),      std::string(NewbiePackWindow::kTypeName),
-      std::string(RateWindow::kTypeName),          std::string(SignWindow::kTypeName)};
+      std::string(RateWindow::kTypeName),          std::string(SignWindow::kTypeName),
+      std::string(ShopWindow::kTypeName),          std::string(SettingsWindow::kTypeName)};
   return names;
 }
 
@@ -192,8 +196,11 @@ std::optional<InvariantChecks::Failure> InvariantChecks::CheckDragons(double now
   }
   if (standingSince_ < 0) standingSince_ = now;
   if (now - standingSince_ <= kStandGrace) return std::nullopt;
+  std::string holders;
+  for (const std::string& h : DragonHold::Instance().holders()) holders += (holders.empty() ? "" : ", ") + h;
   return Failure{kDragonsStop, "the dragons have stood still " + Fmt("%.1f s", now - standingSince_) +
-                                   " with no pause, offer, overlay, window or aim up"};
+                                   " with no pause, offer, overlay, window or aim up" +
+                                   (holders.empty() ? std::string() : " (held by " + holders + ")")};
 }
 
 std::optional<InvariantChecks::Failure> InvariantChecks::CheckFreshLevel() {
@@ -215,7 +222,8 @@ std::optional<InvariantChecks::Failure> InvariantChecks::CheckFreshLevel() {
                                              std::to_string(e->particleCount()) + " particles at the build"};
   }
   for (std::string_view w : {PauseWindow::kTypeName, GameOverWindow::kTypeName, ADRewardsWindow::kTypeName,
-                             NewbiePackWindow::kTypeName, RateWindow::kTypeName})
+                             NewbiePackWindow::kTypeName, RateWindow::kTypeName, ShopWindow::kTypeName,
+                             SettingsWindow::kTypeName, CollectWindow::kTypeName})
     if (IsOpen(w)) return Failure{kWindowsClosed, std::string(w) + " is still open over the newly built level"};
   return std::nullopt;
 }
