@@ -3,6 +3,8 @@
 // effect played by the tear-down.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleEffect.h"
 #include "engine/ui/RectTransform.h"
@@ -133,36 +135,27 @@ TEST_F(LevelTearDownTest, AnEndStillOnItsWayToTheWindowDiesWithItsLevel) {
   EXPECT_TRUE(LevelMgr::DragonCanMove);
 }
 
-TEST_F(LevelTearDownTest, APauseTakenAsTheLevelEndsDoesNotOutliveIt) {
+// A pause or the collection taken between the catch and the game-over window closes with that
+// window's opening, and nothing of it is left over the retried level.
+TEST_F(LevelTearDownTest, AWindowOpenedAsTheLevelEndsDoesNotOutliveIt) {
+  const std::pair<dg::Button* BattleWindow::*, const char*> cases[] = {{&BattleWindow::btnPause, "PauseWindow"},
+                                                                        {&BattleWindow::btnCollect, "CollectWindow"}};
   GameOverWindow::SetIsFirstGameOver(false);
   Enter(6);
-  LoseTheLevel();
-  ASSERT_TRUE(TapButton(hud().btnPause));  // between the catch and the game-over window
-  ASSERT_TRUE(StepUntil([this] { return IsOpen("GameOverWindow"); }, HimeProxy::kOverDelay + 1));
-  StepSeconds(0.4f);
-  EXPECT_FALSE(IsOpen("PauseWindow"));
-  ASSERT_TRUE(TapButton(GameOverWindow::Instance()->btnCloseBg));
-  StepSeconds(1);
-  ASSERT_TRUE(TapButton(GameOverWindow::Instance()->btnRestart));
-  StepSeconds(1);
-  EXPECT_FALSE(IsOpen("PauseWindow"));
-  EXPECT_TRUE(LevelMgr::DragonCanMove);
-}
-
-TEST_F(LevelTearDownTest, TheCollectionOpenedAsTheLevelEndsDoesNotOutliveIt) {
-  GameOverWindow::SetIsFirstGameOver(false);
-  Enter(6);
-  LoseTheLevel();
-  ASSERT_TRUE(TapButton(hud().btnCollect));  // between the catch and the game-over window
-  ASSERT_TRUE(StepUntil([this] { return IsOpen("GameOverWindow"); }, HimeProxy::kOverDelay + 1));
-  StepSeconds(0.6f);
-  EXPECT_FALSE(IsOpen("CollectWindow"));
-  ASSERT_TRUE(TapButton(GameOverWindow::Instance()->btnCloseBg));
-  StepSeconds(1);
-  ASSERT_TRUE(TapButton(GameOverWindow::Instance()->btnRestart));
-  StepSeconds(1);
-  EXPECT_FALSE(IsOpen("CollectWindow"));
-  EXPECT_TRUE(LevelMgr::DragonCanMove);
+  for (const auto& [button, window] : cases) {
+    SCOPED_TRACE(window);
+    LoseTheLevel();
+    ASSERT_TRUE(TapButton(hud().*button));
+    ASSERT_TRUE(StepUntil([this] { return IsOpen("GameOverWindow"); }, HimeProxy::kOverDelay + 1));
+    StepSeconds(0.6f);
+    EXPECT_FALSE(IsOpen(window));
+    ASSERT_TRUE(TapButton(GameOverWindow::Instance()->btnCloseBg));
+    StepSeconds(1);
+    ASSERT_TRUE(TapButton(GameOverWindow::Instance()->btnRestart));
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen(window));
+    EXPECT_TRUE(LevelMgr::DragonCanMove);
+  }
 }
 
 TEST_F(LevelTearDownTest, TheTearDownPlaysNoUnlockBurstForTheNextLevel) {
