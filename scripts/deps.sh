@@ -16,7 +16,7 @@ packages=(
   libbullet-dev libtweeny-dev
   clang libclang-rt-14-dev
   dpkg-dev lintian desktop-file-utils appstream
-  python3-matplotlib
+  python3 python3-matplotlib
 )
 
 # What the CMakeLists.txt files ask for (pkg_check_modules / pkg_search_module, find_package,
@@ -37,6 +37,7 @@ provides=(
   "cmake      Threads       libc6-dev"
   "cmake      GTest         libgtest-dev"
   "cmake      benchmark     libbenchmark-dev"
+  "cmake      Python3       python3"
   "library    stb           libstb-dev"
 )
 
