@@ -102,6 +102,7 @@ std::vector<Case> Cases() {
       {"NewbiePackWindowTruncated", "ui/Win_NewbiePackWindow.json", kTruncate, Outcome::Refused,
        "ui/Win_NewbiePackWindow.json is damaged"},
       {"BattleWindowEmpty", "ui/Win_BattleWindow.json", kEmpty, Outcome::Refused, "ui/Win_BattleWindow.json is damaged"},
+      {"ShopWindowDeleted", "ui/Win_ShopWindow.json", kDelete, Outcome::Refused, "ui/Win_ShopWindow.json is missing"},
       {"PauseWindowWithoutItsWindow", "ui/Win_PauseWindow.json",
        EditJson([](Json& j) { j["components"] = Json::array(); }), Outcome::Refused,
        "ui/Win_PauseWindow.json is damaged: it carries no PauseWindow"},

@@ -18,6 +18,8 @@
 #include "ui/NewbiePackWindow.h"
 #include "ui/PauseWindow.h"
 #include "ui/RateWindow.h"
+#include "ui/SettingsWindow.h"
+#include "ui/ShopWindow.h"
 #include "ui/sign/SignWindow.h"
 
 namespace {
@@ -32,7 +34,8 @@ std::vector<Needed> NeededFiles() {
   for (std::string_view w :
        {MainWindow::kTypeName, BattleWindow::kTypeName, GameOverWindow::kTypeName, NewbiePackWindow::kTypeName,
         PauseWindow::kTypeName, ADRewardsWindow::kTypeName, RateWindow::kTypeName, CollectWindow::kTypeName,
-        SignWindow::kTypeName, LoadingWindow::kTypeName, TbMsgTipWindow::kTypeName, LocalRewardAdWindow::kTypeName})
+        SignWindow::kTypeName, LoadingWindow::kTypeName, TbMsgTipWindow::kTypeName, LocalRewardAdWindow::kTypeName,
+        SettingsWindow::kTypeName, ShopWindow::kTypeName})
     files.push_back({"ui/Win_" + std::string(w), w});
   for (const char* t : {"ui/WindowMask", "ui/WindowChangeMask", "ui/WindowClose", "Map/Map", "Map/Map/bg_1", "Map/Map/bg_2",
                         "Map/Map/bg_3", "Model/MainUI_scene", "Model/BoxEnter", "Model/conveyor", "Model/Dragon/body",
