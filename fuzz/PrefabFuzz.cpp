@@ -1,6 +1,7 @@
 // Object templates: any document is read as a template or refused with an error, and a template
 // that is read builds its copy and tears it down again.
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "FuzzSupport.h"
 #include "engine/EngineComponents.h"
@@ -15,12 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)registered;
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(dgfuzz::Text(data, size));
-  } catch (const nlohmann::json::exception&) {
-    return 0;
-  }
+  const std::optional<nlohmann::json> parsed = dgfuzz::Json(data, size);
+  if (!parsed) return 0;
+  const nlohmann::json& doc = *parsed;
   auto prefab = dg::Prefab::FromJson(doc, "fuzz");
   if (!prefab) return 0;
   dg::GameObject* copy = prefab->Instantiate();

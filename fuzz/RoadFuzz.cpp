@@ -2,6 +2,7 @@
 // paths on which every distance query answers a finite point.
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "FuzzSupport.h"
 #include "dragon/DragonComponents.h"
@@ -25,12 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)registered;
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(dgfuzz::Text(data, size));
-  } catch (const nlohmann::json::exception&) {
-    return 0;
-  }
+  const std::optional<nlohmann::json> parsed = dgfuzz::Json(data, size);
+  if (!parsed) return 0;
+  const nlohmann::json& doc = *parsed;
   auto road = dg::Prefab::FromJson(doc, "fuzz");
   if (!road) return 0;
   dg::GameObject* copy = road->Instantiate();

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/autoplay/AutoplayOptions.h"
+#include "app/autoplay/BotStart.h"
 #include "app/autoplay/LevelFlow.h"
 #include "battle/CastleView.h"
 #include "battle/CastleViewMgr.h"
@@ -166,14 +166,7 @@ TEST_F(DamagedAssetsTest, APauseAfterTheNoticeIsAPauseAgain) {
 class BotOnDamagedAssetsTest : public DamagedAssetsTest {
  protected:
   LevelFlow* StartBot(int from, int to) {
-    AutoplayOptions o;
-    o.autoplay = true;
-    o.levelFrom = from;
-    o.levelTo = to;
-    o.levelsGiven = true;
-    LocalSave::SetInt("ROOM_CUR_LEVEL", from);
-    dg::GameObject::Create("Launch")->AddComponent<Launch>();
-    LevelFlow* flow = LevelFlow::Install(o, std::nullopt);
+    LevelFlow* flow = dgtest::InstallBot(from, to);
     StepSeconds(0.5f);
     return flow;
   }

@@ -2,7 +2,7 @@
 // game-over window, answers the rating question, and after a loss takes the gift and revives.
 #include <gtest/gtest.h>
 
-#include "app/autoplay/AutoplayOptions.h"
+#include "app/autoplay/BotStart.h"
 #include "app/autoplay/LevelFlow.h"
 #include "dragon/LevelOverGate.h"
 #include "dragon/ZumaBallCtrl.h"
@@ -22,15 +22,7 @@ class BotThroughScreensTest : public dgtest::ScreensTest {
     BattleQueries::hasUnlockFullTurret = nullptr;
   }
   LevelFlow* StartBot(int from, int to) {
-    AutoplayOptions o;
-    o.autoplay = true;
-    o.levelFrom = from;
-    o.levelTo = to;
-    o.levelsGiven = true;
-    // As the executable does: start-up is created, then the flow, then the first frame runs.
-    LocalSave::SetInt("ROOM_CUR_LEVEL", from);
-    dg::GameObject::Create("Launch")->AddComponent<Launch>();
-    LevelFlow* flow = LevelFlow::Install(o, std::nullopt);
+    LevelFlow* flow = dgtest::InstallBot(from, to);
     StepSeconds(0.5f);
     return flow;
   }
