@@ -170,7 +170,7 @@ main = [
         node("icon", rt((0, 0.5), (0, 0.5), (108, 108), (16, 0)), img("ticket", raycast=False)),
         node("num", rt((0, 0), (1, 1), (-100, 0), (44, 0)), txt("0", 52, bold=True))]),
     # The coin balance, a button into the shop.
-    node("goldBG", rt((0, 1), (0, 1), (280, 92), (472, -100)), img("pill_dark", kind="Sliced", border=30), btn(), children=[
+    node("goldBG", rt((0, 1), (0, 1), (240, 92), (497, -100)), img("pill_dark", kind="Sliced", border=30), btn(), children=[
         node("icon", rt((0, 0.5), (0, 0.5), (108, 108), (16, 0)), img("coin", raycast=False)),
         node("num", rt((0, 0), (1, 1), (-116, 0), (12, 0)), txt("0", 48, bold=True)),
         node("plus", rt((1, 0.5), (1, 0.5), (72, 72), (-10, 0)), img("plus", raycast=False))]),
