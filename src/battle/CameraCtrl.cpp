@@ -43,6 +43,7 @@ constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
 // How high a dragon head or the princess stands over a road stone, and a cave's top over its foot.
 constexpr float kHeadHeight = 1.6f, kCaveHeight = 2.1f;
 constexpr float kTurretHeight = 1.2f;
+constexpr float kTurretTileHalf = BattleLayout::kTurretSpacing * 0.45f;
 // How far the camera may look down: flatter hides rows behind raised baskets, steeper wastes
 // the screen's height on the road.
 constexpr float kRaised = 0.05f;  // a basket's foot above the ground
@@ -153,8 +154,11 @@ void CameraCtrl::CollectKeptPoints() {
   if (view.turretCacheProxy)
     for (const auto& slot : view.turretCacheProxy->cacheList)
       if (slot && slot->Trans) {
-        keep_.push_back(slot->Trans->position());
-        keep_.push_back(slot->Trans->position() + dg::Vector3{0, kTurretHeight, 0});
+        // The slot's stone tile whole, not only its middle: the end tiles stay on screen.
+        for (float x : {-kTurretTileHalf, kTurretTileHalf}) {
+          keep_.push_back(slot->Trans->position() + dg::Vector3{x, 0, 0});
+          keep_.push_back(slot->Trans->position() + dg::Vector3{x, kTurretHeight, 0});
+        }
       }
   if (!view.BasketPile || !view.BasketPile->basketLayer) return;
   const BasketLayer& layer = *view.BasketPile->basketLayer;
