@@ -7,7 +7,6 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/EngineComponents.h"
 #include "engine/assets/AssetDb.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
@@ -16,8 +15,8 @@
 #include "engine/log/Log.h"
 #include "engine/core/StoreFile.h"
 #include "app/AutoPlay.h"
-#include "framework/launch/InstallCheck.h"
-#include "framework/launch/Launch.h"
+#include "game/InstallCheck.h"
+#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "progression/level/LevelInfo.h"
 #include "framework/persistence/CrashCallBack.h"
@@ -51,7 +50,6 @@ bool GameRunner::stopRequested() { return g_stop != 0; }
 void GameRunner::ClearStop() { g_stop = 0; }
 
 bool GameRunner::Boot(const Options& options, const std::filesystem::path& executable) {
-  dg::RegisterEngineComponents();
   auto assets = dg::Paths::ResolveAssetRoot(options.assets, executable, DG_SOURCE_ASSETS);
   dg::AssetDb::SetRoot(assets);
   // Sprites rasterised by the build, unless the asset folder carries its own Atlas (an

@@ -28,8 +28,7 @@ class ReviveInBattleTest : public dgtest::ScreensTest {
  protected:
   ReviveInBattleTest() {
     // The battle scene answers for itself here.
-    BattleQueries::hasCanUseBasket = nullptr;
-    BattleQueries::hasUnlockFullTurret = nullptr;
+    ClearHooks();
   }
   int OpenSlots() {
     int n = 0;

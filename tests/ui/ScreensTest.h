@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/bus/Send.h"
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/persistence/LocalSave.h"
@@ -19,6 +19,7 @@
 #include "framework/window/WindowMgr.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ServicesTest.h"
+#include "game/GameHooks.h"
 #include "ui/BattleQueries.h"
 
 namespace dgtest {
@@ -29,10 +30,6 @@ class ScreensTest : public ServicesTest {
     sdk->adSettings.seconds = 1;
     BattleQueries::hasCanUseBasket = [this] { return canUseBasket; };
     BattleQueries::hasUnlockFullTurret = [this] { return fullTurrets; };
-  }
-  ~ScreensTest() override {
-    BattleQueries::hasCanUseBasket = nullptr;
-    BattleQueries::hasUnlockFullTurret = nullptr;
   }
 
   // Starts the game with the stored level index `level` (0 goes straight into a battle).

@@ -17,10 +17,8 @@ namespace {
 
 class BotThroughScreensTest : public dgtest::ScreensTest {
  protected:
-  BotThroughScreensTest() {
-    BattleQueries::hasCanUseBasket = nullptr;
-    BattleQueries::hasUnlockFullTurret = nullptr;
-  }
+  // The battle scene answers for itself here.
+  BotThroughScreensTest() { ClearHooks(); }
   LevelFlow* StartBot(int from, int to) {
     LevelFlow* flow = dgtest::InstallBot(from, to);
     StepSeconds(0.5f);

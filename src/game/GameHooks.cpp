@@ -1,19 +1,20 @@
-// Installs the back key, the game-over receiver, the prop and slot offers, the notice of a level
-// that cannot be played, and the battle queries.
-#include "ui/ScreenHooks.h"
+// Joins the battle, the chains and the screens: the back key, the game-over receiver, the prop
+// and slot offers, the notice of a level that cannot be played, and the battle queries.
+#include "game/GameHooks.h"
 
 #include "battle/CastleView.h"
 #include "battle/CastleViewMgr.h"
 #include "battle/TurretCacheView.h"
 #include "dragon/LevelOverGate.h"
 #include "dragon/ZumaBallCtrl.h"
+#include "services/ads/MyAdManager.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleQueries.h"
 #include "ui/GameOverWindow.h"
 #include "ui/PauseWindow.h"
 #include "ui/ScreenKeys.h"
 
-void ScreenHooks::Install() {
+void InstallHooks() {
   ScreenKeys::Install();
   LevelOverGate::SetReceiver([](bool win) {
     if (GameOverWindow* over = GameOverWindow::Instance()) over->OpenWindow(win);
@@ -30,4 +31,14 @@ void ScreenHooks::Install() {
   if (!BattleQueries::hasCanUseBasket) BattleQueries::hasCanUseBasket = [] { return CastleViewMgr::Instance().HasCanUseBasket(); };
   if (!BattleQueries::hasUnlockFullTurret)
     BattleQueries::hasUnlockFullTurret = [] { return CastleViewMgr::Instance().HasUnlockFullTurret(); };
+}
+
+void ClearHooks() {
+  LevelOverGate::Clear();
+  ZumaBallCtrl::PropOfferHook = nullptr;
+  CastleView::LevelFaultHook = nullptr;
+  TurretCacheView::LockSignHook = nullptr;
+  BattleQueries::hasCanUseBasket = nullptr;
+  BattleQueries::hasUnlockFullTurret = nullptr;
+  MyAdManager::interADDoneCallback = nullptr;
 }

@@ -1,5 +1,5 @@
 // Start-up check of the window and scene templates under the asset root.
-#include "framework/launch/InstallCheck.h"
+#include "game/InstallCheck.h"
 
 #include <nlohmann/json.hpp>
 #include <string_view>

@@ -1,5 +1,5 @@
 // The start-up order, the first state, the per-frame updates and the saves on quit or focus loss.
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 
 #include <locale>
 
@@ -17,11 +17,11 @@
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/tables/RefDataMgr.h"
-#include "framework/window/WindowComponents.h"
 #include "framework/window/WindowMgr.h"
+#include "game/GameHooks.h"
+#include "game/GameTypes.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/level/LevelMgr.h"
-#include "ui/ScreenHooks.h"
 #include "ui/ScreenKeys.h"
 #include "services/ads/MyAdManager.h"
 #include "services/currency/CurrencyMgr.h"
@@ -35,12 +35,12 @@ void Launch::Awake() {
   std::locale::global(std::locale::classic());
   dg::Application::SetScreenNeverSleeps(true);
   // Every window and engine component type, before anything loads a template.
-  RegisterWindowComponents();
+  RegisterGameTypes();
   dg::Application::SetVSyncCount(1);
   if (!GetComponent<CoDelegator>()) gameObject()->AddComponent<CoDelegator>();
   if (!GetComponent<SoundMgr>()) gameObject()->AddComponent<SoundMgr>();
   dg::GameObject::DontDestroyOnLoad(gameObject());
-  ScreenHooks::Install();
+  InstallHooks();
 }
 
 void Launch::Start() { InitClient(); }
@@ -52,8 +52,7 @@ void Launch::InitClient() {
 }
 
 void Launch::InitLogic() {
-  // The one place where the order of the managers lives. Managers that do not exist yet are
-  // named where they belong.
+  // The one place where the order of the managers lives.
   LanguageMgr::Instance().Init();
   MyAdManager::Instance().Init();
   TimeMgr::Instance().Init();
