@@ -22,7 +22,7 @@
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowInfo.h"
 #include "levelmodel/map/BattleLayout.h"
-#include "services/sdk/LocalRewardAdWindow.h"
+#include "framework/sdk/LocalRewardAdWindow.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleWindow.h"
 #include "ui/CollectWindow.h"

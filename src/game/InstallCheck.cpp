@@ -9,7 +9,7 @@
 #include "engine/log/Log.h"
 #include "framework/window/LoadingWindow.h"
 #include "framework/window/TbMsgTipWindow.h"
-#include "services/sdk/LocalRewardAdWindow.h"
+#include "framework/sdk/LocalRewardAdWindow.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleWindow.h"
 #include "ui/CollectWindow.h"

@@ -20,8 +20,6 @@ namespace {
 // of src, or a folder of tools. Files directly in src/engine ("engine") sit above all engine
 // modules. The composition root ("game": the start-up order, the type registration and the
 // cross-layer hooks, which name every manager, window and component) sits above the game it starts.
-// Progression and the publisher services report to each other (a level's analytics; the
-// level for ads and sign-in), so they form one module.
 const std::map<std::string, std::set<std::string>>& Table() {
   static const std::map<std::string, std::set<std::string>> table = {
       {"engine/math", {}},
@@ -50,16 +48,17 @@ const std::map<std::string, std::set<std::string>>& Table() {
       // The game: plain managers at the bottom, the battle and its dragons above them, the
       // screens above those; the composition root above everything it starts.
       {"framework", {"engine/*", "engine"}},
-      {"progression+services", {"framework", "levelmodel", "engine/*", "engine"}},
-      {"dragon", {"progression+services", "framework", "levelmodel", "engine/*", "engine"}},
-      {"battle", {"dragon", "progression+services", "framework", "levelmodel", "engine/*", "engine"}},
-      {"ui", {"battle", "dragon", "progression+services", "framework", "levelmodel", "engine/*", "engine"}},
-      {"game", {"ui", "battle", "dragon", "progression+services", "framework", "levelmodel", "engine/*", "engine"}},
-      {"app", {"render", "game", "ui", "battle", "dragon", "progression+services", "framework", "levelmodel",
+      {"progression", {"framework", "levelmodel", "engine/*", "engine"}},
+      {"services", {"progression", "framework", "levelmodel", "engine/*", "engine"}},
+      {"dragon", {"services", "progression", "framework", "levelmodel", "engine/*", "engine"}},
+      {"battle", {"dragon", "services", "progression", "framework", "levelmodel", "engine/*", "engine"}},
+      {"ui", {"battle", "dragon", "services", "progression", "framework", "levelmodel", "engine/*", "engine"}},
+      {"game", {"ui", "battle", "dragon", "services", "progression", "framework", "levelmodel", "engine/*", "engine"}},
+      {"app", {"render", "game", "ui", "battle", "dragon", "services", "progression", "framework", "levelmodel",
                "engine/*", "engine"}},
       {"tools/levelmodel", {"levelmodel", "engine/*", "engine"}},
       {"tools/levelcheck", {"tools/levelgen", "levelmodel", "engine/*", "engine"}},
-      {"tools/levelgen", {"progression+services", "levelmodel", "engine/*", "engine"}},
+      {"tools/levelgen", {"progression", "levelmodel", "engine/*", "engine"}},
       {"tools/soundgen", {"framework", "engine/*", "engine"}},
   };
   return table;
@@ -81,7 +80,6 @@ std::string ModuleOfSourcePath(const std::string& underSrc) {
   std::string top = underSrc.substr(0, first);
   auto second = underSrc.find('/', first + 1);
   if (top == "engine") return second == std::string::npos ? "engine" : underSrc.substr(0, second);
-  if (top == "progression" || top == "services") return "progression+services";
   return top;
 }
 
@@ -211,6 +209,7 @@ TEST(IncludeLayers, UpwardAndCircularIncludesAreCaught) {
       {{"src/ui/MainWindow.cpp", "game/GameHooks.h", 1}, false},  // nothing below includes the root
       {{"src/framework/window/WindowInfo.cpp", "ui/sign/SignWindow.h", 1}, false},
       {{"src/services/sign/SignMgr.cpp", "progression/level/LevelMgr.h", 1}, true},
+      {{"src/progression/level/LevelInfo.cpp", "services/ads/MyAdManager.h", 1}, false},  // services read the level
       {{"src/services/sign/SignMgr.cpp", "ui/sign/SignWindow.h", 1}, false},
       {{"src/levelmodel/LevelMgr.cpp", "progression/level/LevelMgr.h", 1}, false},
       {{"src/ui/MainWindow.cpp", "battle/BattleMgr.h", 1}, true},

@@ -30,7 +30,7 @@
 #include "levelmodel/model/ParkInfo.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ads/MyAdManager.h"
-#include "services/sdk/LocalRewardAdWindow.h"
+#include "framework/sdk/LocalRewardAdWindow.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleWindow.h"
 #include "ui/CollectWindow.h"

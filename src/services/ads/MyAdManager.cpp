@@ -12,8 +12,8 @@
 #include "framework/util/ToolMgr.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "progression/level/LevelMgr.h"
-#include "services/analytics/TrackCustomEventMgr.h"
-#include "services/sdk/PublisherSdkMgr.h"
+#include "progression/analytics/TrackCustomEventMgr.h"
+#include "framework/sdk/PublisherSdkMgr.h"
 
 namespace {
 PublisherSdk& Sdk() { return PublisherSdkMgr::Instance().sdk(); }

@@ -12,7 +12,7 @@
 #include "framework/window/TbMsgTipWindow.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ServicesTest.h"
-#include "services/sdk/LocalRewardAdWindow.h"
+#include "framework/sdk/LocalRewardAdWindow.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The process's SDK instance.
-#include "services/sdk/PublisherSdkMgr.h"
+#include "framework/sdk/PublisherSdkMgr.h"
 
-#include "services/sdk/LocalPublisherSdk.h"
+#include "framework/sdk/LocalPublisherSdk.h"
 
 PublisherSdk& PublisherSdkMgr::sdk() {
   if (!sdk_) sdk_ = std::make_unique<LocalPublisherSdk>();

@@ -1,11 +1,11 @@
 // Level event rules in front of the publisher SDK.
-#include "services/analytics/TrackCustomEventMgr.h"
+#include "progression/analytics/TrackCustomEventMgr.h"
 
 #include <cmath>
 #include <string>
 
 #include "progression/level/LevelMgr.h"
-#include "services/sdk/PublisherSdkMgr.h"
+#include "framework/sdk/PublisherSdkMgr.h"
 
 namespace {
 PublisherSdk& Sdk() { return PublisherSdkMgr::Instance().sdk(); }

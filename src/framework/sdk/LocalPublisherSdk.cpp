@@ -1,5 +1,5 @@
 // SDK calls as JSON lines in the data folder; rewarded advertisements as the local overlay.
-#include "services/sdk/LocalPublisherSdk.h"
+#include "framework/sdk/LocalPublisherSdk.h"
 
 #include <chrono>
 #include <fstream>
@@ -10,7 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/log/Log.h"
-#include "services/sdk/LocalRewardAdWindow.h"
+#include "framework/sdk/LocalRewardAdWindow.h"
 
 namespace {
 std::string UtcNow() {

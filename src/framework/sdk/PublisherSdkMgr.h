@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "framework/core/Singleton.h"
-#include "services/sdk/PublisherSdk.h"
+#include "framework/sdk/PublisherSdk.h"
 
 class PublisherSdkMgr : public Singleton<PublisherSdkMgr> {
  public:

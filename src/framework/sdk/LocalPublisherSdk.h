@@ -9,8 +9,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/scene/Object.h"
-#include "services/sdk/LocalAdSettings.h"
-#include "services/sdk/PublisherSdk.h"
+#include "framework/sdk/LocalAdSettings.h"
+#include "framework/sdk/PublisherSdk.h"
 
 class LocalRewardAdWindow;
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "services/sdk/PublisherSdk.h"
+#include "framework/sdk/PublisherSdk.h"
 
 class TrackCustomEventMgr {
  public:

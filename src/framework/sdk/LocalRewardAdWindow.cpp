@@ -1,5 +1,5 @@
 // The local rewarded advertisement overlay.
-#include "services/sdk/LocalRewardAdWindow.h"
+#include "framework/sdk/LocalRewardAdWindow.h"
 
 #include <cmath>
 #include <string_view>
