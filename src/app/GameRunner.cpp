@@ -14,7 +14,7 @@
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/core/StoreFile.h"
-#include "app/AutoPlay.h"
+#include "app/LevelBattleEntry.h"
 #include "game/InstallCheck.h"
 #include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
@@ -82,7 +82,7 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   go->AddComponent<Launch>();
   if (!options.show.empty()) go->AddComponent<ScreenPreview>()->what = options.show;
   // --level enters that battle at once; the taps of --autoplay are the bot's (app/autoplay).
-  if (options.level) dg::GameObject::Create("AutoPlay")->AddComponent<AutoPlay>()->startInBattle = true;
+  if (options.level) dg::GameObject::Create("LevelBattleEntry")->AddComponent<LevelBattleEntry>()->startInBattle = true;
   return true;
 }
 

@@ -1,4 +1,4 @@
-// Resets singletons, engine, window types and the screens' hooks before and after each test.
+// Resets singletons, engine, the game's types and its cross-layer hooks before and after each test.
 #include "support/GameTest.h"
 
 #include "engine/assets/AssetDb.h"

@@ -3,8 +3,8 @@
 
 #include "engine/scene/Component.h"
 
-class AutoPlay : public dg::Component {
-  DG_COMPONENT(AutoPlay)
+class LevelBattleEntry : public dg::Component {
+  DG_COMPONENT(LevelBattleEntry)
  public:
   bool startInBattle = false;
 
