@@ -54,6 +54,9 @@ class ADRewardsWindow : public BaseWindowWrapper<ADRewardsWindow> {
   void BuyProp();
   void OnBtnChestClick();
 
+ protected:
+  void LateUpdate() override;
+
  private:
   void Fill(bool isChest, PropType prop, int point);
 };
