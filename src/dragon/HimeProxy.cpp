@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/Tweens.h"
+#include "framework/bus/Send.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/sound/SoundMgr.h"
@@ -20,6 +21,9 @@
 #include "progression/level/LevelMgr.h"
 
 namespace {
+
+// Where the confetti bursts: over her crown.
+const dg::Vector3 kConfettiLift{0, 2.5f, 0};
 
 // The idle icon: shown for 3 seconds after a wait of 3 to 5 seconds, over and over.
 dg::Routine WaitAni(dg::Weak<HimeProxy> alive, dg::Weak<dg::Transform> icon) {
@@ -89,6 +93,9 @@ void HimeProxy::MoveToNextStop() {
     return;
   }
   if (a) a->SetBool("move", true);
+  // While she runs the question mark replaces the idle icon.
+  StopIdle();
+  ShowIcon(kRunIcon, true);
   moveTw_.Kill();
   const float start = curDis;
   const float end = nextStopDis;
@@ -109,6 +116,7 @@ void HimeProxy::MoveToNextStop() {
     h->canMove = true;
     if (dg::Animator* an = h->m_anim.Get()) an->SetBool("move", false);
     h->FaceCamera();
+    h->RestartIdle();
   });
 }
 
@@ -121,9 +129,15 @@ void HimeProxy::End(bool win) {
   if (LevelMgr::IsOver) return;
   SoundMgr::Play(win ? SoundNames::Saved : SoundNames::Caught);
   StopIdle();
-  ShowIcon(win ? 2 : 1, true);
+  ShowIcon(win ? kVictoryIcon : kDefeatIcon, true);
   if (dg::Animator* a = m_anim.Get()) a->SetInteger("State", win ? 2 : 1);
   LevelMgr::IsOver = true;
+  if (win) {
+    const bool boss = LevelMgr::Instance().levelInfo && LevelMgr::Instance().levelInfo->IsBossLv();
+    FaceCamera();
+    cheer_.Play(bodyTr_.Get(), transform()->position() + kConfettiLift, boss);
+    Send::SendMsg(SendType::LevelWon, MsgArgs::Of(boss));
+  }
   // The end belongs to this level: a tear-down before the window opens stops it (Recycle).
   overCor_ = CoDelegator::StartRoutine(OpenOverLater(win), "HimeOver");
 }
@@ -140,7 +154,7 @@ void HimeProxy::RestartIdle() {
 void HimeProxy::StopIdle() {
   if (idleCor_.valid()) CoDelegator::StopRoutine(idleCor_);
   idleCor_ = {};
-  for (int i = 0; i < 3; ++i) ShowIcon(i, false);
+  for (int i = 0; i < static_cast<int>(emoiList.size()); ++i) ShowIcon(i, false);
 }
 
 void HimeProxy::ShowIcon(int index, bool show) {
@@ -159,6 +173,7 @@ void HimeProxy::Recycle() {
   if (overCor_.valid()) CoDelegator::StopRoutine(overCor_);
   overCor_ = {};
   moveTw_.Kill();
+  cheer_.Stop();
   // Pooled: the next level's princess starts from her default pose, not this one's end.
   if (dg::Animator* a = m_anim.Get()) a->Rebind();
   ObjectPool::Instance().Recycle(gameObject(), true);
