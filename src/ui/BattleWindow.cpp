@@ -22,6 +22,7 @@
 #include "ui/CollectWindow.h"
 #include "ui/PauseWindow.h"
 #include "ui/PlayerProgress.h"
+#include "ui/RewardFlights.h"
 #include "ui/RowLayout.h"
 #include "framework/window/CtrlFinder.h"
 
@@ -135,7 +136,7 @@ void BattleWindow::RefreshProgress() {
 }
 
 void BattleWindow::RefreshTicket() {
-  if (txtTicketCount) txtTicketCount->SetText(std::to_string(MyAdManager::ADTicketCount()));
+  if (txtTicketCount) txtTicketCount->SetText(std::to_string(MyAdManager::ADTicketCount() - RewardFlights::Instance().Pending(RewardType::ADTicket)));
 }
 
 void BattleWindow::RefreshBanner() {
