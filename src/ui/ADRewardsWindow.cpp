@@ -180,12 +180,13 @@ void ADRewardsWindow::BuyProp() {
 }
 
 void ADRewardsWindow::OnBtnChestClick() {
-  MyAdManager::Instance().ShowRewardAD(AdType::OpenChest, false, [this] {
-    RewardTargets::Fly(RewardType::SortProp, LevelMgr::kChestSort, CtrlFinder::Tr(transform(), "Chest/bg/rewards/sort"));
-    RewardTargets::Fly(RewardType::AtkRangeProp, LevelMgr::kChestAtkRange,
-                       CtrlFinder::Tr(transform(), "Chest/bg/rewards/range"));
-    LevelMgr::OpenChest();
-    if (BattleWindow* battle = BattleWindow::Instance()) battle->RefreshChestOpenState();
-    CloseWindow();
-  });
+  MyAdManager::Instance().ShowRewardAD(AdType::OpenChest, false, [this] { OpenChest(); });
+}
+
+void ADRewardsWindow::OpenChest() {
+  RewardTargets::Fly(RewardType::SortProp, LevelMgr::kChestSort, CtrlFinder::Tr(transform(), "Chest/bg/rewards/sort"));
+  RewardTargets::Fly(RewardType::AtkRangeProp, LevelMgr::kChestAtkRange, CtrlFinder::Tr(transform(), "Chest/bg/rewards/range"));
+  LevelMgr::OpenChest();
+  if (BattleWindow* battle = BattleWindow::Instance()) battle->RefreshChestOpenState();
+  CloseWindow();
 }

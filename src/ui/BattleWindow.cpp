@@ -199,6 +199,7 @@ void BattleWindow::OnLevelWon(const MsgArgs& objs) {
   if (!objs.Get<bool>(0) || !bossWinTr) return;
   // The banner pops in with an overshoot and stays until the next level is built.
   dg::Transform* banner = bossWinTr->transform();
+  CtrlFinder::SetActive(bossWarningTr, false);  // a quick win ends the level's warning too
   bossWinTr->SetActive(true);
   banner->SetLocalScale(dg::Vector3::zero());
   bossWinPop_.Kill();

@@ -326,8 +326,8 @@ def revive_fx():
     # A revive's flash at a ball: golden sparks all round, quick and bright.
     return node("reviveFX", components=[{"type": "ParticleEffect", "properties": {"emission": {
         "duration": 0.2, "loop": False, "playOnAwake": True, "burst": 14, "rate": 0, "maxParticles": 28,
-        "lifetime": 0.7, "speed": 2.6, "spread": 180, "gravity": -1.5, "startSize": 0.34, "endSize": 0.04,
-        "startColor": "#FFF6B0FF", "endColor": "#FFB30000"}}}])
+        "lifetime": 0.8, "speed": 2.8, "spread": 180, "gravity": -1.5, "startSize": 0.42, "endSize": 0.06,
+        "startColor": "#FFE14AFF", "endColor": "#FF8A0000"}}}])
 
 
 def confetti(boss):
