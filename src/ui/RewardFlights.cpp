@@ -126,11 +126,3 @@ int RewardFlights::Pending(RewardType item) const { return pending_[IndexOf(item
 int RewardFlights::activeCount() const {
   return static_cast<int>(std::count_if(icons_.begin(), icons_.end(), [](const Icon& i) { return i.busy; }));
 }
-
-void RewardFlights::LandAll() {
-  for (Icon& icon : icons_) {
-    if (!icon.busy) continue;
-    icon.tween.Kill();
-    Land(icon);
-  }
-}

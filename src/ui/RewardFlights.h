@@ -41,8 +41,6 @@ class RewardFlights : public Singleton<RewardFlights> {
   int Pending(RewardType item) const;
   // Icons in the air now.
   int activeCount() const;
-  // Lands everything at once (a screen that goes away).
-  void LandAll();
 
  private:
   friend class Singleton<RewardFlights>;
