@@ -25,12 +25,14 @@ namespace {
 // Where the confetti bursts: over her crown.
 const dg::Vector3 kConfettiLift{0, 2.5f, 0};
 
-// The idle icon: shown for 3 seconds after a wait of 3 to 5 seconds, over and over.
+// The idle icon: shown for 3 seconds after a wait of 3 to 5 seconds, over and over; not while
+// she runs, when the run icon stands there. The waits keep their draws either way, so the
+// chains' other draws do not depend on her runs.
 dg::Routine WaitAni(dg::Weak<HimeProxy> alive, dg::Weak<dg::Transform> icon) {
   while (alive) {
     co_await dg::WaitForSeconds{static_cast<float>(DragonRandom::Range(3, 5))};
     if (!alive) co_return;
-    if (dg::Transform* t = icon.Get()) t->gameObject()->SetActive(true);
+    if (dg::Transform* t = icon.Get(); t && !alive.Get()->IsMoving()) t->gameObject()->SetActive(true);
     co_await dg::WaitForSeconds{3.0f};
     if (!alive) co_return;
     if (dg::Transform* t = icon.Get()) t->gameObject()->SetActive(false);
@@ -94,7 +96,7 @@ void HimeProxy::MoveToNextStop() {
   }
   if (a) a->SetBool("move", true);
   // While she runs the question mark replaces the idle icon.
-  StopIdle();
+  ShowIcon(kIdleIcon, false);
   ShowIcon(kRunIcon, true);
   moveTw_.Kill();
   const float start = curDis;
@@ -116,7 +118,7 @@ void HimeProxy::MoveToNextStop() {
     h->canMove = true;
     if (dg::Animator* an = h->m_anim.Get()) an->SetBool("move", false);
     h->FaceCamera();
-    h->RestartIdle();
+    h->ShowIcon(kRunIcon, false);
   });
 }
 
