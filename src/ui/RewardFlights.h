@@ -27,7 +27,7 @@ class RewardFlights : public Singleton<RewardFlights> {
   static constexpr int kMaxIconsPerReward = 5;
   static constexpr float kFlySeconds = 0.7f;
   static constexpr float kStagger = 0.09f;   // between the icons of one reward
-  static constexpr float kIconSize = 120;    // canvas units of the 1080-wide reference
+  static constexpr float kIconSize = 150;    // canvas units of the 1080-wide reference
   static constexpr float kArcLift = 160;     // how far the path bows upwards, in canvas units
 
   using Landed = std::function<void()>;
