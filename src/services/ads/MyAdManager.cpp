@@ -80,7 +80,7 @@ void MyAdManager::ShowRewardAD(AdType _adType, bool useTicket, std::function<voi
   showAdType = _adType;
   if (useTicket) {
     if (m_ADTicketCount <= 0) {
-      TbMsgTipWindow::ShowTip(false, "Insufficient Advertising Tickets!");
+      TbMsgTipWindow::ShowTip(false, kNoTicketTip);
       return;
     }
     SetADTicketCount(m_ADTicketCount - 1);
