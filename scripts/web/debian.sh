@@ -1,0 +1,113 @@
+# Debian's archive for the browser libraries: which source version a binary package comes from,
+# and the download of source packages through a deb-src entry that exists only while it is used.
+# Sourced by scripts/web/deps.sh.
+
+# "SOURCE VERSION" of the candidate of a binary package, from the machine's own package lists.
+source_of() {
+  local fields source version
+  fields=$(apt-cache show --no-all-versions "$1" 2>/dev/null) || return 1
+  version=$(sed -n 's/^Version: //p' <<<"$fields")
+  source=$(sed -n 's/^Source: //p' <<<"$fields")
+  [[ -n "$version" ]] || return 1
+  # "Source: name (version)" when the binary's version differs from its source's.
+  if [[ "$source" == *" ("*")" ]]; then
+    version=${source#*(}
+    version=${version%)}
+    source=${source%% *}
+  fi
+  echo "${source:-$1} $version"
+}
+
+# "URI SUITE" of every archive that offers the candidate of a binary package.
+origins_of() {
+  apt-cache policy "$1" 2>/dev/null | awk '
+    /^  Candidate:/ { candidate = $2 }
+    /^ (\*\*\*|   ) [^ ]/ { here = ($(NF-1) == candidate); next }
+    here && $2 ~ /:\/\// { split($3, where, "/"); print $2, where[1] }'
+}
+
+# The Signed-By of the machine's deb entry for URI, as deb822 lines ("" when it has none).
+signed_by_of() {
+  local uri=${1%/} file found
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [[ -f "$file" ]] || continue
+    # A stanza is a paragraph; Signed-By may run on over indented lines (an inline key).
+    found=$(awk -v uri="$uri" '
+      function flush() { if (deb && hit && signed != "" && !done) { print signed; done = 1; exit } }
+      /^[ \t]*$/ { flush(); deb = hit = 0; signed = field = ""; next }
+      /^[ \t]/ { if (field == "signed-by") signed = signed "\n" $0; next }
+      {
+        field = tolower($1); sub(/:$/, "", field)
+        if (field == "types") deb = ($0 ~ /[: ]deb( |$)/)
+        if (field == "uris") for (i = 2; i <= NF; i++) { u = $i; sub(/\/$/, "", u); if (u == uri) hit = 1 }
+        if (field == "signed-by") signed = $0
+      }
+      END { flush() }' "$file")
+    [[ -n "$found" ]] && echo "$found" && return 0
+  done
+  local line options rest option
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [[ -f "$file" ]] || continue
+    while read -r line; do
+      [[ "$line" == "deb ["*"] "* ]] || continue
+      options=${line#deb [}
+      rest=${options#*] }
+      options=${options%%]*}
+      [[ "${rest%% *}" == "$uri" || "${rest%% *}" == "$uri/" ]] || continue
+      for option in $options; do
+        [[ "$option" == signed-by=* ]] && echo "Signed-By: ${option#signed-by=}" && return 0
+      done
+    done <"$file"
+  done
+  return 0
+}
+
+src_entry=/etc/apt/sources.list.d/dragonguard-src.sources
+
+# The package lists apt fetched for our entry alone, removed with it so apt is left as it was.
+src_lists=()
+
+# Safe to call at any exit: the entry's name is ours, so a left-over one goes too.
+remove_src_entry() {
+  [[ -f "$src_entry" || ${#src_lists[@]} -gt 0 ]] || return 0
+  "${run_root[@]}" rm -f "$src_entry" "${src_lists[@]}"
+  src_lists=()
+}
+
+# Downloads SOURCE=VERSION... into DEST; ORIGINS ("URI SUITE" lines) name the archives. Needs
+# run_root (empty, or sudo) and an EXIT trap that calls remove_src_entry, from the caller.
+fetch_sources() {
+  local dest=$1 origins=$2 log=$3
+  shift 3
+  local uri suites entry=""
+  for uri in $(cut -d' ' -f1 <<<"$origins" | sort -u); do
+    suites=$(awk -v u="$uri" '$1 == u { print $2 }' <<<"$origins" | sort -u | tr '\n' ' ')
+    entry+="Types: deb-src"$'\n'"URIs: $uri"$'\n'"Suites: ${suites% }"$'\n'"Components: main"$'\n'
+    entry+=$(signed_by_of "$uri")$'\n\n'
+  done
+  echo "$entry" | "${run_root[@]}" tee "$src_entry" >/dev/null
+  # Only our entry is updated and read: the machine's other lists stay as they are.
+  local only_ours=(-o "Dir::Etc::SourceList=$src_entry" -o Dir::Etc::SourceParts=- -o APT::Get::List-Cleanup=0)
+  lists_of_entry() {
+    apt-get "${only_ours[@]}" indextargets --format '$(FILENAME)' 'Created-By: Sources' |
+      while IFS= read -r f; do ls -d "$f" "$f".* 2>/dev/null || true; done
+  }
+  local before list
+  before=$(lists_of_entry)
+  if ! "${run_root[@]}" apt-get "${only_ours[@]}" update >>"$log" 2>&1; then
+    echo "error: apt-get update for the deb-src entry $src_entry failed (log: $log)" >&2
+    return 1
+  fi
+  while IFS= read -r list; do
+    [[ -n "$list" ]] && ! grep -qxF -- "$list" <<<"$before" && src_lists+=("$list")
+  done < <(lists_of_entry)
+  local wanted
+  for wanted in "$@"; do
+    echo "== apt-get source --download-only $wanted" >>"$log"
+    if ! (cd "$dest" && apt-get "${only_ours[@]}" source --download-only "$wanted" >>"$log" 2>&1); then
+      echo "error: apt-get source ${wanted%%=*} (version ${wanted#*=}) failed (log: $log)" >&2
+      return 1
+    fi
+  done
+  remove_src_entry
+}
