@@ -64,14 +64,20 @@ signed_by_of() {
 
 src_entry=/etc/apt/sources.list.d/dragonguard-src.sources
 
-# The package lists apt fetched for our entry alone, removed with it so apt is left as it was.
+# The package lists that apt fetches for our entry and the machine did not have before, removed
+# with it (whatever compression apt gave them) so apt is left as it was.
 src_lists=()
+src_entry_written=false
 
-# Safe to call at any exit: the entry's name is ours, so a left-over one goes too.
+# Safe to call at any exit; removes the entry only if this run wrote it (another build may be
+# using its own).
 remove_src_entry() {
-  [[ -f "$src_entry" || ${#src_lists[@]} -gt 0 ]] || return 0
-  "${run_root[@]}" rm -f "$src_entry" "${src_lists[@]}"
+  $src_entry_written || return 0
+  local list
+  "${run_root[@]}" rm -f "$src_entry"
+  for list in "${src_lists[@]}"; do "${run_root[@]}" rm -f "$list" "$list".*; done
   src_lists=()
+  src_entry_written=false
 }
 
 # Downloads SOURCE=VERSION... into DEST; ORIGINS ("URI SUITE" lines) name the archives. Needs
@@ -90,23 +96,20 @@ fetch_sources() {
   [[ -d "$lock_dir" && -w "$lock_dir" ]] || lock_dir=/tmp
   exec 8>"$lock_dir/dragonguard-src.lock"
   flock 8
+  src_entry_written=true
   echo "$entry" | "${run_root[@]}" tee "$src_entry" >/dev/null
   # Only our entry is updated and read: the machine's other lists stay as they are.
   local only_ours=(-o "Dir::Etc::SourceList=$src_entry" -o Dir::Etc::SourceParts=- -o APT::Get::List-Cleanup=0)
+  local list
+  # Known before the update only without release files; named without the compression apt picks.
   # shellcheck disable=SC2016 # apt's own $(FILENAME), not the shell's
-  lists_of_entry() {
-    apt-get "${only_ours[@]}" indextargets --format '$(FILENAME)' 'Created-By: Sources' |
-      while IFS= read -r f; do ls -d "$f" "$f".* 2>/dev/null || true; done
-  }
-  local before list
-  before=$(lists_of_entry)
+  while IFS= read -r list; do
+    compgen -G "$list*" >/dev/null || src_lists+=("$list")
+  done < <(apt-get "${only_ours[@]}" indextargets --no-release-info --format '$(FILENAME)' 'Created-By: Sources')
   if ! "${run_root[@]}" apt-get "${only_ours[@]}" update >>"$log" 2>&1; then
     echo "error: apt-get update for the deb-src entry $src_entry failed (log: $log)" >&2
     return 1
   fi
-  while IFS= read -r list; do
-    [[ -n "$list" ]] && ! grep -qxF -- "$list" <<<"$before" && src_lists+=("$list")
-  done < <(lists_of_entry)
   # Into a folder of its own first, so that DEST only ever holds whole source packages.
   local wanted partial=$dest/.partial
   for wanted in "$@"; do
