@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "core/BoardLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 
 namespace levelgen {
 
@@ -38,13 +38,13 @@ bool ModelBlocks(const Footprint& t, const Footprint& o, double margin) {
 
 bool BattleBlocks(const Footprint& t, const Footprint& o, double margin) {
   const double rise = o.y - t.y;
-  if (rise > BoardLayout::kPinRise && Overlaps(t, o, BoardLayout::kTriggerMargin / 2)) return true;
-  const double rayY = t.y + BoardLayout::kRayHeight;
-  if (rayY < o.y - margin || rayY > o.y + BoardLayout::kBasketHeight + margin) return false;
+  if (rise > BattleLayout::Exact::kPinRise && Overlaps(t, o, BattleLayout::Exact::kTriggerMargin / 2)) return true;
+  const double rayY = t.y + BattleLayout::Exact::kRayHeight;
+  if (rayY < o.y - margin || rayY > o.y + BattleLayout::Exact::kBasketHeight + margin) return false;
   auto corners = o.Corners(margin);
   for (Point2& c : corners) c = t.ToLocal(c);
-  const double spread = BoardLayout::kRayHalfSpread + margin;
-  return QuadTouchesBox(corners, -spread, spread, 0, BoardLayout::kRayLength);
+  const double spread = BattleLayout::Exact::kRayHalfSpread + margin;
+  return QuadTouchesBox(corners, -spread, spread, 0, BattleLayout::Exact::kRayLength);
 }
 
 BlockGraph BuildGraph(const std::vector<Footprint>& baskets, Relation relation, double margin) {

@@ -12,6 +12,7 @@
 #include "core/Footprint.h"
 #include "core/Rng.h"
 #include "core/Sites.h"
+#include "levelmodel/map/BattleLayout.h"
 
 namespace levelgen {
 
@@ -170,8 +171,8 @@ class Board {
         if (f.y != 0) continue;
         const double len = BoardLayout::LengthOf(size) / 2;
         const bool alongZ = heading == 0 || heading == 180;
-        const double ex = alongZ ? BoardLayout::kBasketWidth / 2 : len;
-        const double ez = alongZ ? len : BoardLayout::kBasketWidth / 2;
+        const double ex = alongZ ? BattleLayout::Exact::kBasketWidth / 2 : len;
+        const double ez = alongZ ? len : BattleLayout::Exact::kBasketWidth / 2;
         const double fx = std::abs(std::sin(f.heading * std::numbers::pi / 180)) > 0.5 ? f.halfL : f.halfW;
         const double fz = std::abs(std::sin(f.heading * std::numbers::pi / 180)) > 0.5 ? f.halfW : f.halfL;
         const double gap = kGap + rng_.Range(0, 0.25);
@@ -183,11 +184,11 @@ class Board {
         }
       } else {
         // Small piles gather in the middle of the board; big ones fill it.
-        const double boardW = BoardLayout::kMaxX - BoardLayout::kMinX, boardH = BoardLayout::kMaxZ - BoardLayout::kMinZ;
+        const double boardW = BattleLayout::Exact::kBoardMaxX - BattleLayout::Exact::kBoardMinX, boardH = BattleLayout::Exact::kBoardMaxZ - BattleLayout::Exact::kBoardMinZ;
         const double area = kAreaPerBasket * plan_.baskets;
         const double w = std::min(boardW, std::sqrt(area * boardW / boardH));
         const double h = std::min(boardH, area / w);
-        const double midX = (BoardLayout::kMinX + BoardLayout::kMaxX) / 2, midZ = (BoardLayout::kMinZ + BoardLayout::kMaxZ) / 2;
+        const double midX = (BattleLayout::Exact::kBoardMinX + BattleLayout::Exact::kBoardMaxX) / 2, midZ = (BattleLayout::Exact::kBoardMinZ + BattleLayout::Exact::kBoardMaxZ) / 2;
         x = rng_.Range(midX - w / 2, midX + w / 2);
         z = rng_.Range(midZ - h / 2, midZ + h / 2);
       }
@@ -216,7 +217,7 @@ class Board {
   bool TryAdd(const BasketArrangeData& b, const Footprint* support) {
     const Footprint f = Footprint::Of(b);
     for (const Point2& p : f.Corners())
-      if (p.x < BoardLayout::kMinX || p.x > BoardLayout::kMaxX || p.z < BoardLayout::kMinZ || p.z > BoardLayout::kMaxZ)
+      if (p.x < BattleLayout::Exact::kBoardMinX || p.x > BattleLayout::Exact::kBoardMaxX || p.z < BattleLayout::Exact::kBoardMinZ || p.z > BattleLayout::Exact::kBoardMaxZ)
         return false;
     for (const Footprint& r : reserved_)
       if (Overlaps(f, r, kGap / 2)) return false;
