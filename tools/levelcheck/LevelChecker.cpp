@@ -206,12 +206,12 @@ void LevelChecker::CheckConfig(const std::string& key, const nlohmann::json& con
     }
     if (range->Range.size() != 2 || range->Range[0] < 1 || range->Range[1] > kColours || range->Range[0] > range->Range[1])
       Add(where, fmt::format("carColor[{}] allows no colours: its range must be two positions 1 to {}, first <= last", i, kColours));
-    for (int p = std::max(1, range->Start); p <= std::min(100, range->End); ++p) covered[p] = true;
+    for (int p = std::max(1, range->Start); p <= std::min(100, range->End); ++p) covered[static_cast<size_t>(p)] = true;
   }
   for (int p = 1; p <= 100; ++p) {
-    if (covered[p]) continue;
+    if (covered[static_cast<size_t>(p)]) continue;
     int q = p;
-    while (q < 100 && !covered[q + 1]) ++q;
+    while (q < 100 && !covered[static_cast<size_t>(q + 1)]) ++q;
     Add(where, p == q ? fmt::format("colour ranges leave percentage {} uncovered", p)
                       : fmt::format("colour ranges leave percentages {} to {} uncovered", p, q));
     p = q;
@@ -405,10 +405,10 @@ void LevelChecker::CheckParks(const std::string& name, const LayerTypeData& map)
 
 void LevelChecker::CheckStocks(const std::string& name, int mapId, const LayerTypeData& map) {
   const auto& values = theme0_.at("values");
-  if (static_cast<size_t>(mapId) >= values.size() || !values[mapId].is_array() || values[mapId].size() < 2 ||
-      !values[mapId][1].is_string())
+  if (static_cast<size_t>(mapId) >= values.size() || !values[static_cast<size_t>(mapId)].is_array() || values[static_cast<size_t>(mapId)].size() < 2 ||
+      !values[static_cast<size_t>(mapId)][1].is_string())
     return;  // reported with theme0
-  const std::string key = values[mapId][1].get<std::string>();
+  const std::string key = values[static_cast<size_t>(mapId)][1].get<std::string>();
   if (!levelConfig_.contains(key)) return;
   Varnel::LevelConfig config;
   try {

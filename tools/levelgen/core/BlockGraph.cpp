@@ -70,21 +70,21 @@ std::optional<std::vector<int>> BlockGraph::FindCycle() const {
     colour[root] = Grey;
     while (!stack.empty()) {
       auto& [node, edge] = stack.back();
-      if (edge == out[node].size()) {
-        colour[node] = Black;
+      if (edge == out[static_cast<size_t>(node)].size()) {
+        colour[static_cast<size_t>(node)] = Black;
         stack.pop_back();
         continue;
       }
-      const int next = out[node][edge++];
-      if (colour[next] == Grey) {
+      const int next = out[static_cast<size_t>(node)][edge++];
+      if (colour[static_cast<size_t>(next)] == Grey) {
         std::vector<int> cycle{next};
         for (auto it = stack.rbegin(); it != stack.rend() && it->first != next; ++it) cycle.push_back(it->first);
         cycle.push_back(next);
         std::reverse(cycle.begin(), cycle.end());
         return cycle;
       }
-      if (colour[next] == White) {
-        colour[next] = Grey;
+      if (colour[static_cast<size_t>(next)] == White) {
+        colour[static_cast<size_t>(next)] = Grey;
         stack.emplace_back(next, 0);
       }
     }
@@ -98,10 +98,10 @@ bool BlockGraph::Reaches(int from, int to) const {
   while (!todo.empty()) {
     const int n = todo.back();
     todo.pop_back();
-    for (int m : out[n]) {
+    for (int m : out[static_cast<size_t>(n)]) {
       if (m == to) return true;
-      if (!seen[m]) {
-        seen[m] = 1;
+      if (!seen[static_cast<size_t>(m)]) {
+        seen[static_cast<size_t>(m)] = 1;
         todo.push_back(m);
       }
     }
@@ -112,10 +112,10 @@ bool BlockGraph::Reaches(int from, int to) const {
 std::vector<double> BlockGraph::Depths() const {
   std::vector<double> depth(out.size(), 0);
   std::function<double(int)> visit = [&](int n) -> double {
-    if (depth[n] > 0) return depth[n];
+    if (depth[static_cast<size_t>(n)] > 0) return depth[static_cast<size_t>(n)];
     double d = 1;
-    for (int m : out[n]) d += visit(m);
-    return depth[n] = d;
+    for (int m : out[static_cast<size_t>(n)]) d += visit(m);
+    return depth[static_cast<size_t>(n)] = d;
   };
   for (size_t n = 0; n < out.size(); ++n) visit(static_cast<int>(n));
   return depth;
