@@ -14,7 +14,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri libglx-mesa0
   librsvg2-bin
   libbullet-dev libtweeny-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   dpkg-dev lintian desktop-file-utils appstream
   python3 python3-matplotlib
 )

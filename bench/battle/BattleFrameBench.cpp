@@ -40,8 +40,8 @@ int LargestMapLevel(int* baskets) {
   std::vector<bool> seen(LevelMgr::kMapCount, false);
   for (int i = 0; i < 400; ++i) {
     const int map = mgr.GetLevel(LevelMgr::ChangeLevel(i));
-    if (map < 0 || map >= LevelMgr::kMapCount || seen[map]) continue;
-    seen[map] = true;
+    if (map < 0 || map >= LevelMgr::kMapCount || seen[static_cast<size_t>(map)]) continue;
+    seen[static_cast<size_t>(map)] = true;
     auto text = dg::AssetDb::LoadText("Refjson/LevelMap_" + std::to_string(map));
     auto data = text ? LayerTypeData::FromJsonText(*text, "bench") : std::nullopt;
     const int n = data ? static_cast<int>(data->BasketTypeList.size()) : 0;

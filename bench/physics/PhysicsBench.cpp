@@ -94,12 +94,13 @@ struct OurScene {
 
   void Move() {
     ++frame;
-    for (int i = 0; i < kMoving; ++i) roots[i * (kBaskets / kMoving)]->SetPosition(MovedPosition(pile[i * (kBaskets / kMoving)], frame, i));
+    for (int i = 0; i < kMoving; ++i) roots[static_cast<size_t>(i * (kBaskets / kMoving))]->SetPosition(
+        MovedPosition(pile[static_cast<size_t>(i * (kBaskets / kMoving))], frame, i));
   }
   int Rays() {
     int hits = 0;
     for (int i = 0; i < kBaskets; ++i)
-      ForEachRay(pile[i], roots[i]->position(), [&](const dg::Vector3& o, const dg::Vector3& d) {
+      ForEachRay(pile[static_cast<size_t>(i)], roots[static_cast<size_t>(i)]->position(), [&](const dg::Vector3& o, const dg::Vector3& d) {
         dg::RaycastHit hit;
         hits += dg::Physics::Raycast(o, d, kRayLength, mask, hit) ? 1 : 0;
       });
@@ -149,7 +150,7 @@ struct BulletScene {
       world.addCollisionObject(volume.get(), kTrigger, kSolid | kTrigger);
       bodies.push_back(std::move(body));
       volumes.push_back(std::move(volume));
-      Place(i, pile[i].pos);
+      Place(i, pile[static_cast<size_t>(i)].pos);
     }
     contacts.reserve(2048);
     current.reserve(2048);
@@ -157,21 +158,21 @@ struct BulletScene {
   }
 
   void Place(int i, const dg::Vector3& p) {
-    dg::Quaternion q = dg::Quaternion::Euler(0, pile[i].yaw, 0);
+    dg::Quaternion q = dg::Quaternion::Euler(0, pile[static_cast<size_t>(i)].yaw, 0);
     btQuaternion bq(q.x, q.y, q.z, q.w);
     btTransform tb(bq, btVector3(p.x, p.y, p.z) + btTransform(bq) * btVector3(0, 0.6f, 0));
     btTransform tv(bq, btVector3(p.x, p.y, p.z) + btTransform(bq) * btVector3(0, 0.65f, 0));
-    bodies[i]->setWorldTransform(tb);
-    volumes[i]->setWorldTransform(tv);
-    world.updateSingleAabb(bodies[i].get());
-    world.updateSingleAabb(volumes[i].get());
+    bodies[static_cast<size_t>(i)]->setWorldTransform(tb);
+    volumes[static_cast<size_t>(i)]->setWorldTransform(tv);
+    world.updateSingleAabb(bodies[static_cast<size_t>(i)].get());
+    world.updateSingleAabb(volumes[static_cast<size_t>(i)].get());
   }
 
   void Move() {
     ++frame;
     for (int i = 0; i < kMoving; ++i) {
       int k = i * (kBaskets / kMoving);
-      Place(k, MovedPosition(pile[k], frame, i));
+      Place(k, MovedPosition(pile[static_cast<size_t>(k)], frame, i));
     }
   }
 
@@ -200,9 +201,9 @@ struct BulletScene {
     int hits = 0;
     for (int i = 0; i < kBaskets; ++i) {
       dg::Vector3 pos = frame > 0 && i % (kBaskets / kMoving) == 0 && i / (kBaskets / kMoving) < kMoving
-                            ? MovedPosition(pile[i], frame, i / (kBaskets / kMoving))
-                            : pile[i].pos;
-      ForEachRay(pile[i], pos, [&](const dg::Vector3& o, const dg::Vector3& d) {
+                            ? MovedPosition(pile[static_cast<size_t>(i)], frame, i / (kBaskets / kMoving))
+                            : pile[static_cast<size_t>(i)].pos;
+      ForEachRay(pile[static_cast<size_t>(i)], pos, [&](const dg::Vector3& o, const dg::Vector3& d) {
         btVector3 from(o.x, o.y, o.z), to = from + btVector3(d.x, d.y, d.z) * kRayLength;
         btCollisionWorld::ClosestRayResultCallback cb(from, to);
         world.rayTest(from, to, cb);

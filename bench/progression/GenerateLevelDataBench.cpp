@@ -20,8 +20,8 @@ std::vector<int> FirstIndexOfMaps() {
   int found = 0;
   for (int i = 0; found < LevelMgr::kMapCount && i < 100000; ++i) {
     const int map = mgr.GetLevel(LevelMgr::ChangeLevel(i));
-    if (index[map] < 0) {
-      index[map] = i;
+    if (index[static_cast<size_t>(map)] < 0) {
+      index[static_cast<size_t>(map)] = i;
       ++found;
     }
   }
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   const auto firstIndex = FirstIndexOfMaps();
   for (int map = 0; map < LevelMgr::kMapCount; ++map)
     benchmark::RegisterBenchmark(("GenerateLevelData/map_" + std::to_string(map)).c_str(), GenerateFromEmptyCache,
-                                 firstIndex[map])
+                                 firstIndex[static_cast<size_t>(map)])
         ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

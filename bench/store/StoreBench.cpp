@@ -28,7 +28,7 @@ struct Folder {
 
 std::vector<std::string> Keys(int n) {
   std::vector<std::string> keys;
-  keys.reserve(n);
+  keys.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) keys.push_back("PROP_KEY_" + std::to_string(i));
   return keys;
 }

@@ -40,7 +40,7 @@ void BM_TransformMoves_ours(benchmark::State& state) {
   dg::Engine::Reset();
   auto transforms = MakeTransforms();
   for (int i = 0; i < kTweens; ++i)
-    dg::Tweens::LocalMove(transforms[i], {static_cast<float>(i), 1, 2}, 1.0f + 0.001f * i).SetLoops(-1);
+    dg::Tweens::LocalMove(transforms[static_cast<size_t>(i)], {static_cast<float>(i), 1, 2}, 1.0f + 0.001f * static_cast<float>(i)).SetLoops(-1);
   auto& manager = dg::TweenManager::Current();
   long before = g_allocations;
   for (auto _ : state) manager.Update(kDt, kDt);
@@ -59,9 +59,9 @@ void BM_StartTweens_ours(benchmark::State& state) {
   auto round = [&] {
     for (int i = 0; i < 100; ++i) {
       dg::Sequence seq = dg::Tweens::NewSequence();
-      seq.Append(dg::Tweens::Move(transforms[i], {1, 2, 3}, 0.05f).OnComplete([&done] { ++done; }))
+      seq.Append(dg::Tweens::Move(transforms[static_cast<size_t>(i)], {1, 2, 3}, 0.05f).OnComplete([&done] { ++done; }))
           .AppendCallback([&done, i] { done += i; })
-          .Join(dg::Tweens::ShakeScale(transforms[i], 0.05f, 0.2f));
+          .Join(dg::Tweens::ShakeScale(transforms[static_cast<size_t>(i)], 0.05f, 0.2f));
     }
     for (int f = 0; f < 5; ++f) manager.Update(kDt, kDt);
   };
@@ -85,10 +85,10 @@ void BM_TransformMoves_peer(benchmark::State& state) {
                          .via(tweeny::easing::quadraticOut));
   for (auto _ : state) {
     for (int i = 0; i < kTweens; ++i) {
-      auto& tw = tweens[i];
+      auto& tw = tweens[static_cast<size_t>(i)];
       if (tw.progress() >= 1.0f) tw.seek(0);
       auto v = tw.step(16);
-      transforms[i]->SetLocalPosition({v[0], v[1], v[2]});
+      transforms[static_cast<size_t>(i)]->SetLocalPosition({v[0], v[1], v[2]});
     }
   }
   benchmark::DoNotOptimize(transforms[7]->localPosition());
@@ -99,8 +99,8 @@ void BM_FloatValues_ours(benchmark::State& state) {
   dg::Engine::Reset();
   std::vector<float> values(kTweens, 0.0f);
   for (int i = 0; i < kTweens; ++i) {
-    float* v = &values[i];
-    dg::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f + i, 1.0f + 0.001f * i).SetLoops(-1);
+    float* v = &values[static_cast<size_t>(i)];
+    dg::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f + static_cast<float>(i), 1.0f + 0.001f * static_cast<float>(i)).SetLoops(-1);
   }
   auto& manager = dg::TweenManager::Current();
   for (auto _ : state) manager.Update(kDt, kDt);
@@ -112,12 +112,12 @@ void BM_FloatValues_peer(benchmark::State& state) {
   std::vector<float> values(kTweens, 0.0f);
   std::vector<tweeny::tween<float>> tweens;
   for (int i = 0; i < kTweens; ++i)
-    tweens.push_back(tweeny::from(0.f).to(1.0f + i).during(1000 + i).via(tweeny::easing::quadraticOut));
+    tweens.push_back(tweeny::from(0.f).to(1.0f + static_cast<float>(i)).during(1000 + i).via(tweeny::easing::quadraticOut));
   for (auto _ : state) {
     for (int i = 0; i < kTweens; ++i) {
-      auto& tw = tweens[i];
+      auto& tw = tweens[static_cast<size_t>(i)];
       if (tw.progress() >= 1.0f) tw.seek(0);
-      values[i] = tw.step(16);
+      values[static_cast<size_t>(i)] = tw.step(16);
     }
   }
   benchmark::DoNotOptimize(values[7]);

@@ -39,6 +39,7 @@ class BasketView : public dg::Component, public FlyBasket {
   // Shows the floor symbol or hides it, as the colour symbols setting says.
   void RefreshSymbol();
   bool SymbolShown() const;
+  // The lane a leaving basket flies along to the turret row, its ends and height, and its speed.
   static constexpr float fowardZ = -0.95f;
   static constexpr float leftX = -5.2f;
   static constexpr float rightX = 5.2f;

@@ -194,7 +194,7 @@ SceneRenderer::MeshGpu& SceneRenderer::Mesh(size_t slot, const MeshTable& table)
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(uint16_t)),
                geometry.indices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  for (int i = 0; i < 6; ++i) {
+  for (GLuint i = 0; i < 6; ++i) {
     glEnableVertexAttribArray(2 + i);
     glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(i * 4 * sizeof(float)));
     glVertexAttribDivisor(2 + i, 1);
@@ -244,15 +244,15 @@ void SceneRenderer::Prepare(const SceneRenderList& list, const CameraView& camer
   // batch, and batches by their nearest instance. Mirrored instances come last in their batch.
   opaqueOrder_.clear();
   for (size_t k = 0; k < meshes_.size(); ++k) {
-    auto& list = meshes_[k].opaque;
-    if (list.empty()) continue;
-    std::sort(list.begin(), list.end(), [](const Instance& a, const Instance& b) {
+    auto& batch = meshes_[k].opaque;
+    if (batch.empty()) continue;
+    std::sort(batch.begin(), batch.end(), [](const Instance& a, const Instance& b) {
       return a.params[2] != b.params[2] ? a.params[2] < b.params[2] : a.params[1] < b.params[1];
     });
-    auto mirrored = std::find_if(list.begin(), list.end(), [](const Instance& i) { return i.params[2] > 0; });
-    meshes_[k].mirroredFrom = static_cast<size_t>(mirrored - list.begin());
-    float nearest = list.front().params[1];
-    if (mirrored != list.end()) nearest = std::min(nearest, mirrored->params[1]);
+    auto mirrored = std::find_if(batch.begin(), batch.end(), [](const Instance& i) { return i.params[2] > 0; });
+    meshes_[k].mirroredFrom = static_cast<size_t>(mirrored - batch.begin());
+    float nearest = batch.front().params[1];
+    if (mirrored != batch.end()) nearest = std::min(nearest, mirrored->params[1]);
     opaqueOrder_.push_back({nearest, k});
   }
   std::sort(opaqueOrder_.begin(), opaqueOrder_.end());

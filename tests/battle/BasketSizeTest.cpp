@@ -162,9 +162,9 @@ TEST_P(BasketSizeTest, EveryShippedMapShowsItsBasketsAtTouchSizeWithTheRoadInVie
 
 INSTANTIATE_TEST_SUITE_P(Phones, BasketSizeTest,
                          ::testing::Values(Phone{{540, 960}, 24}, Phone{{1080, 2400}, kTouchTarget}),
-                         [](const ::testing::TestParamInfo<Phone>& info) {
-                           return std::to_string(static_cast<int>(info.param.screen.x)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.screen.y));
+                         [](const ::testing::TestParamInfo<Phone>& test) {
+                           return std::to_string(static_cast<int>(test.param.screen.x)) + "x" +
+                                  std::to_string(static_cast<int>(test.param.screen.y));
                          });
 
 }  // namespace

@@ -212,8 +212,8 @@ TEST(IncludeLayers, UpwardAndCircularIncludesAreCaught) {
       {{"src/progression/level/LevelInfo.cpp", "services/ads/MyAdManager.h", 1}, false},  // services read the level
       {{"src/services/sign/SignMgr.cpp", "ui/sign/SignWindow.h", 1}, false},
       {{"src/levelmodel/LevelMgr.cpp", "progression/level/LevelMgr.h", 1}, false},
-      {{"src/ui/MainWindow.cpp", "battle/BattleMgr.h", 1}, true},
-      {{"src/battle/BattleMgr.cpp", "ui/MainWindow.h", 1}, false},
+      {{"src/ui/MainWindow.cpp", "battle/CastleViewMgr.h", 1}, true},
+      {{"src/battle/CastleViewMgr.cpp", "ui/MainWindow.h", 1}, false},
       {{"src/engine/newfolder/Thing.cpp", "engine/math/Vector3.h", 1}, false},  // a new module needs a row
       {{"src/engine/math/Vector3.h", "NoSuchFile.h", 1}, false},
       {{"tools/levelcheck/LevelChecker.cpp", "core/BlockGraph.h", 1}, true},

@@ -177,7 +177,7 @@ TEST_P(DamagedInstallTest, EndsWithAMessageAndAGameThatGoesOnOrARefusedStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAssetKind, DamagedInstallTest, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Without the bot the damaged level is the player's to skip: the run itself ends as usual.
 TEST_F(DamagedInstallTest, APlayerMeetingADamagedLevelGoesOnAndTheRunEndsAsUsual) {

@@ -48,7 +48,7 @@ TEST(MeshWindingTest, EveryTriangleFacesOutwards) {
     EXPECT_LT(g.vertices.size(), g.indices.size());
     int inward = 0, againstNormals = 0;
     for (size_t i = 0; i < g.indices.size(); i += 3) {
-      for (int k = 0; k < 3; ++k) ASSERT_LT(g.indices[i + k], g.vertices.size());
+      for (size_t k = 0; k < 3; ++k) ASSERT_LT(g.indices[i + k], g.vertices.size());
       const auto& a = g.vertices[g.indices[i]];
       const auto& b = g.vertices[g.indices[i + 1]];
       const auto& d = g.vertices[g.indices[i + 2]];

@@ -169,9 +169,9 @@ TEST_P(BattleFramingTest, TipsLeaveTheRoadTheTurretsAndTheBasketsUncovered) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleFramingTest,
                          ::testing::Values(dg::Vector2{540, 960}, dg::Vector2{1080, 1920}, dg::Vector2{1920, 1080},
                                            dg::Vector2{1080, 2400}),
-                         [](const ::testing::TestParamInfo<dg::Vector2>& info) {
-                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.y));
+                         [](const ::testing::TestParamInfo<dg::Vector2>& test) {
+                           return std::to_string(static_cast<int>(test.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(test.param.y));
                          });
 
 }  // namespace

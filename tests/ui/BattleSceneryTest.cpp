@@ -131,9 +131,9 @@ TEST_F(RoadContrastTest, EveryPalettesRoadStandsApartFromItsGround) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleSceneryTest,
                          ::testing::Values(dg::Vector2{1080, 2520}, dg::Vector2{540, 960}, dg::Vector2{1080, 2400},
                                            dg::Vector2{1920, 1080}, dg::Vector2{2520, 1080}),
-                         [](const ::testing::TestParamInfo<dg::Vector2>& info) {
-                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.y));
+                         [](const ::testing::TestParamInfo<dg::Vector2>& test) {
+                           return std::to_string(static_cast<int>(test.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(test.param.y));
                          });
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_P(LevelFaultNoticeTest, TellsThePlayerAndLetsThemGoOnOrHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MapsAndRoads, LevelFaultNoticeTest, ::testing::ValuesIn(Damages()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A pause opened after the notice is a pause again.
 TEST_F(DamagedAssetsTest, APauseAfterTheNoticeIsAPauseAgain) {

@@ -52,8 +52,8 @@ TEST_F(PauseSoundSwitchesTest, EverySwitchIsLabelledAndSlashedWhenOff) {
 }
 
 TEST_F(PauseSoundSwitchesTest, SwitchingSoundOffIsRememberedAfterARestart) {
-  dgtest::TempDir data;
-  ASSERT_EQ(dg::StoreFile::Open(engine(), data.path()), dg::StoreFile::OpenResult::Opened);
+  dgtest::TempDir folder;
+  ASSERT_EQ(dg::StoreFile::Open(engine(), folder.path()), dg::StoreFile::OpenResult::Opened);
   Boot(0);
   ASSERT_TRUE(TapButton(BattleWindow::Instance()->btnPause));
   StepSeconds(0.4f);
@@ -67,7 +67,7 @@ TEST_F(PauseSoundSwitchesTest, SwitchingSoundOffIsRememberedAfterARestart) {
   engine().Quit();
 
   dgtest::ResetWorld();
-  ASSERT_EQ(dg::StoreFile::Open(engine(), data.path()), dg::StoreFile::OpenResult::Opened);
+  ASSERT_EQ(dg::StoreFile::Open(engine(), folder.path()), dg::StoreFile::OpenResult::Opened);
   Boot(0);
   EXPECT_FALSE(SettingsMgr::Instance().OpenSound());
   EXPECT_FALSE(SettingsMgr::Instance().OpenMusic());

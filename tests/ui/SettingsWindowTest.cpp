@@ -45,8 +45,8 @@ constexpr struct {
 };
 
 TEST_F(SettingsWindowTest, EachSwitchAppliesAtOnceAndIsRememberedAfterARestart) {
-  dgtest::TempDir data;
-  ASSERT_EQ(dg::StoreFile::Open(engine(), data.path()), dg::StoreFile::OpenResult::Opened);
+  dgtest::TempDir folder;
+  ASSERT_EQ(dg::StoreFile::Open(engine(), folder.path()), dg::StoreFile::OpenResult::Opened);
   Boot(1);
   ASSERT_TRUE(IsOpen(MainWindow::kTypeName));
   ASSERT_TRUE(TapButton(MainWindow::Instance()->btnSettings));
@@ -78,7 +78,7 @@ TEST_F(SettingsWindowTest, EachSwitchAppliesAtOnceAndIsRememberedAfterARestart) 
 
   dgtest::ResetWorld();
   dg::Application::SetFullscreen(false);
-  ASSERT_EQ(dg::StoreFile::Open(engine(), data.path()), dg::StoreFile::OpenResult::Opened);
+  ASSERT_EQ(dg::StoreFile::Open(engine(), folder.path()), dg::StoreFile::OpenResult::Opened);
   Boot(0);  // straight into a battle; the settings open from the pause window there
   ASSERT_TRUE(TapButton(BattleWindow::Instance()->btnPause));
   StepSeconds(0.4f);

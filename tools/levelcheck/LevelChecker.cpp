@@ -18,6 +18,7 @@
 #include "levelmodel/LevelMgr.h"
 #include "levelmodel/config/CarColorRange.h"
 #include "levelmodel/config/LevelConfig.h"
+#include "levelmodel/map/BattleLayout.h"
 
 using levelgen::BoardLayout;
 using levelgen::Footprint;
@@ -43,15 +44,15 @@ std::string CheckVector(const nlohmann::json& j) {
 // basket does not stand inside the walls.
 double DistanceToWall(const Footprint& f) {
   const double x = f.cx, z = f.cz;
-  if (x <= BoardLayout::kWallLeft || x >= BoardLayout::kWallRight || z <= BoardLayout::kWallDown ||
-      z >= BoardLayout::kWallTop)
+  if (x <= BattleLayout::Exact::kWallLeftX || x >= BattleLayout::Exact::kWallRightX || z <= BattleLayout::Exact::kWallDownZ ||
+      z >= BattleLayout::Exact::kWallTopZ)
     return -1;
   const auto fw = f.Forward();
   double best = 1e18;
-  if (fw.x > 1e-9) best = std::min(best, (BoardLayout::kWallRight - x) / fw.x);
-  if (fw.x < -1e-9) best = std::min(best, (BoardLayout::kWallLeft - x) / fw.x);
-  if (fw.z > 1e-9) best = std::min(best, (BoardLayout::kWallTop - z) / fw.z);
-  if (fw.z < -1e-9) best = std::min(best, (BoardLayout::kWallDown - z) / fw.z);
+  if (fw.x > 1e-9) best = std::min(best, (BattleLayout::Exact::kWallRightX - x) / fw.x);
+  if (fw.x < -1e-9) best = std::min(best, (BattleLayout::Exact::kWallLeftX - x) / fw.x);
+  if (fw.z > 1e-9) best = std::min(best, (BattleLayout::Exact::kWallTopZ - z) / fw.z);
+  if (fw.z < -1e-9) best = std::min(best, (BattleLayout::Exact::kWallDownZ - z) / fw.z);
   return best;
 }
 
@@ -205,12 +206,12 @@ void LevelChecker::CheckConfig(const std::string& key, const nlohmann::json& con
     }
     if (range->Range.size() != 2 || range->Range[0] < 1 || range->Range[1] > kColours || range->Range[0] > range->Range[1])
       Add(where, fmt::format("carColor[{}] allows no colours: its range must be two positions 1 to {}, first <= last", i, kColours));
-    for (int p = std::max(1, range->Start); p <= std::min(100, range->End); ++p) covered[p] = true;
+    for (int p = std::max(1, range->Start); p <= std::min(100, range->End); ++p) covered[static_cast<size_t>(p)] = true;
   }
   for (int p = 1; p <= 100; ++p) {
-    if (covered[p]) continue;
+    if (covered[static_cast<size_t>(p)]) continue;
     int q = p;
-    while (q < 100 && !covered[q + 1]) ++q;
+    while (q < 100 && !covered[static_cast<size_t>(q + 1)]) ++q;
     Add(where, p == q ? fmt::format("colour ranges leave percentage {} uncovered", p)
                       : fmt::format("colour ranges leave percentages {} to {} uncovered", p, q));
     p = q;
@@ -278,11 +279,11 @@ bool LevelChecker::CheckShape(const std::string& name, const nlohmann::json& doc
 void LevelChecker::CheckGeometry(const std::string& name, const std::vector<Footprint>& fps) {
   for (size_t i = 0; i < fps.size(); ++i) {
     const double d = DistanceToWall(fps[i]);
-    if (d < 0 || d > BoardLayout::kRayLength)
+    if (d < 0 || d > BattleLayout::Exact::kRayLength)
       Add(name, fmt::format("basket {} at ({}, {}): its way ahead reaches no wall", i, fps[i].cx, fps[i].cz));
     for (const auto& c : fps[i].Corners())
-      if (c.x < BoardLayout::kMinX - 1e-4 || c.x > BoardLayout::kMaxX + 1e-4 || c.z < BoardLayout::kMinZ - 1e-4 ||
-          c.z > BoardLayout::kMaxZ + 1e-4) {
+      if (c.x < BattleLayout::Exact::kBoardMinX - 1e-4 || c.x > BattleLayout::Exact::kBoardMaxX + 1e-4 || c.z < BattleLayout::Exact::kBoardMinZ - 1e-4 ||
+          c.z > BattleLayout::Exact::kBoardMaxZ + 1e-4) {
         Add(name, fmt::format("basket {} reaches beyond the board", i));
         break;
       }
@@ -382,8 +383,8 @@ void LevelChecker::CheckBattleRays(const std::string& name, const LayerTypeData&
 
 void LevelChecker::CheckParks(const std::string& name, const LayerTypeData& map) {
   auto inside = [](const BaseArrangeData& d) {
-    return d.Pos.x > BoardLayout::kWallLeft && d.Pos.x < BoardLayout::kWallRight && d.Pos.z > BoardLayout::kWallDown &&
-           d.Pos.z < BoardLayout::kWallTop;
+    return d.Pos.x > BattleLayout::Exact::kWallLeftX && d.Pos.x < BattleLayout::Exact::kWallRightX && d.Pos.z > BattleLayout::Exact::kWallDownZ &&
+           d.Pos.z < BattleLayout::Exact::kWallTopZ;
   };
   if (map.ConveyerData && !inside(*map.ConveyerData)) Add(name, "the conveyor stands outside the walls");
   for (size_t j = 0; j < map.ParkingDataList.size(); ++j) {
@@ -404,10 +405,10 @@ void LevelChecker::CheckParks(const std::string& name, const LayerTypeData& map)
 
 void LevelChecker::CheckStocks(const std::string& name, int mapId, const LayerTypeData& map) {
   const auto& values = theme0_.at("values");
-  if (static_cast<size_t>(mapId) >= values.size() || !values[mapId].is_array() || values[mapId].size() < 2 ||
-      !values[mapId][1].is_string())
+  if (static_cast<size_t>(mapId) >= values.size() || !values[static_cast<size_t>(mapId)].is_array() || values[static_cast<size_t>(mapId)].size() < 2 ||
+      !values[static_cast<size_t>(mapId)][1].is_string())
     return;  // reported with theme0
-  const std::string key = values[mapId][1].get<std::string>();
+  const std::string key = values[static_cast<size_t>(mapId)][1].get<std::string>();
   if (!levelConfig_.contains(key)) return;
   Varnel::LevelConfig config;
   try {

@@ -19,10 +19,10 @@ PlayOrderRamp PlayOrderRamp::Build(const std::function<int(int)>& mapAt, const s
     RampLevel level;
     level.index = index;
     level.mapId = map;
-    level.firstVisit = !met[map];
-    level.balls = balls[map];
+    level.firstVisit = !met[static_cast<size_t>(map)];
+    level.balls = balls[static_cast<size_t>(map)];
     if (level.firstVisit) {
-      met[map] = true;
+      met[static_cast<size_t>(map)] = true;
       ++distinct;
     }
     ramp.levels.push_back(level);
@@ -32,8 +32,8 @@ PlayOrderRamp PlayOrderRamp::Build(const std::function<int(int)>& mapAt, const s
   for (int i = 0; i < n; ++i) {
     around.clear();
     for (int j = std::max(0, i - kReach); j <= std::min(n - 1, i + kReach); ++j)
-      if (j != i) around.push_back(ramp.levels[j].balls);
-    RampLevel& level = ramp.levels[i];
+      if (j != i) around.push_back(ramp.levels[static_cast<size_t>(j)].balls);
+    RampLevel& level = ramp.levels[static_cast<size_t>(i)];
     if (around.empty()) continue;
     std::sort(around.begin(), around.end());
     const size_t mid = around.size() / 2;

@@ -7,8 +7,9 @@ import sys
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
-COLORS = [("blue", "#2E6FD8"), ("brown", "#8B5A2B"), ("green", "#3FA34D"), ("orange", "#F08A24"),
-          ("pink", "#F06BB5"), ("purple", "#7B3FC4"), ("red", "#D7263D"), ("yellow", "#F6D02F")]
+# The palette as framework/util/ColorPalette.h defines it; a test keeps the data file equal to it.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared", "battle_constants.json")) as f:
+    COLORS = [(c["name"], c["rgb"]) for c in json.load(f)["colors"]]
 BALL_Y = 0.4  # the path runs at ball-centre height; balls rest on the ground
 
 

@@ -8,15 +8,22 @@ import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
-COLORS = ["blue", "brown", "green", "orange", "pink", "purple", "red", "yellow"]
-RGB = ["#2E6FD8", "#8B5A2B", "#3FA34D", "#F08A24", "#F06BB5", "#7B3FC4", "#D7263D", "#F6D02F"]
+# The battle's layout and palette as the game defines them (levelmodel/map/BattleLayout.h,
+# battle/BasketView.h, framework/util/ColorPalette.h); a test keeps the data file equal to them.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared", "battle_constants.json")) as f:
+    _CONSTANTS = json.load(f)
+LAYOUT = _CONSTANTS["layout"]
+COLORS = [c["name"] for c in _CONSTANTS["colors"]]
+RGB = [c["rgb"] for c in _CONSTANTS["colors"]]
 SYMBOLS = ["circle", "square", "triangle", "diamond", "heart", "star", "plus", "hexagon"]
 
-# Layout (kept equal to src/battle/BattleLayout.h).
-BOARD = (-4.6, 4.6, -13.0, -1.6)
-WALLS = {"Left": -5.0, "Right": 5.0, "Down": -13.5, "Top": -1.3}
-SLOT_X = [(i - 2.5) * 1.5 for i in range(6)]
-BASKET_W, BASKET_H, TRIGGER_MARGIN = 0.7, 1.2, 0.1
+BOARD = (LAYOUT["kBoardMinX"], LAYOUT["kBoardMaxX"], LAYOUT["kBoardMinZ"], LAYOUT["kBoardMaxZ"])
+WALLS = {"Left": LAYOUT["kWallLeftX"], "Right": LAYOUT["kWallRightX"], "Down": LAYOUT["kWallDownZ"],
+         "Top": LAYOUT["kWallTopZ"]}
+SLOTS = LAYOUT["kTurretSlots"]
+SLOT_X = [(i - (SLOTS - 1) / 2) * LAYOUT["kTurretSpacing"] for i in range(SLOTS)]
+BASKET_W, BASKET_H, TRIGGER_MARGIN = LAYOUT["kBasketWidth"], LAYOUT["kBasketHeight"], LAYOUT["kTriggerMargin"]
+BASKET_WALL_H = LAYOUT["kBasketWallHeight"]
 
 
 def shade(hexc, f):
@@ -122,7 +129,7 @@ def write(path, doc):
 def basket(ci):
     c = RGB[ci]
     dark, light = shade(c, 0.72), shade(c, 1.25)
-    w, wall_h, t = 0.7, 0.56, 0.09
+    w, wall_h, t = BASKET_W, BASKET_WALL_H, 0.09
     walls = [
         part("floor", "Box", [w - 0.02, 0.08, w - 0.02], dark, (0, 0.04, 0)),
         part("front", "RoundedBox", [w, wall_h, t], c, (0, wall_h / 2, w / 2 - t / 2), radius=0.03),
@@ -297,7 +304,7 @@ def board():
         part("felt", "Box", [w, 0.02, d], "#EBD6AE", (0, -0.01, cz)),
         node("tiles", children=tiles),
         part("ledge", "RoundedBox", [10.4, 0.35, 1.9], "#8A847C", (0, -0.16, 0), radius=0.12),
-        part("lane", "Box", [10.4, 0.02, 0.5], "#CFC7B8", (0, 0.02, -0.95)),
+        part("lane", "Box", [LAYOUT["rightX"] - LAYOUT["leftX"], 0.02, 0.5], "#CFC7B8", (0, 0.02, LAYOUT["fowardZ"])),
     ])
 
 
@@ -323,7 +330,7 @@ def map_prefab():
     bases = [{"color": shade(c, 0.7)} for c in RGB]
     heads = [{"color": c} for c in RGB]
     proxy = node("TurretProxy", comps=[{"type": "TurretCacheProxy", "properties": {"base": bases, "head": heads}}],
-                 children=[fix_slot(slot(i)) for i in range(6)])
+                 children=[fix_slot(slot(i)) for i in range(SLOTS)])
     slow = node("item2FX", pos=(0, 1.0, 8.0), comps=[particles(loop=True, burst=0, rate=30, duration=1, lifetime=2.0,
                                                                speed=0.5, spread=180, startSize=0.35, endSize=0.6,
                                                                startColor="#7FD6FF90", endColor="#7FD6FF00",

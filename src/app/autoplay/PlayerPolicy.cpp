@@ -25,7 +25,7 @@ std::optional<size_t> ChooseBasket(PlayerPolicy policy, const BoardGlance& board
   if (board.freeSlots <= 0 || colors.empty()) return std::nullopt;
   if (policy == PlayerPolicy::Casual) {
     size_t wanted = 0;
-    for (int c : colors) wanted += c >= 0 && c < BoardGlance::kColors && board.onRoad[static_cast<size_t>(c)] ? 1 : 0;
+    for (int c : colors) wanted += c >= 0 && c < BoardGlance::kColors && board.onRoad[static_cast<size_t>(c)] ? 1u : 0u;
     if (wanted > 0) {
       size_t pick = Draw(wanted, rng);
       for (size_t i = 0; i < colors.size(); ++i) {

@@ -52,9 +52,9 @@ std::optional<std::pair<int, int>> SpriteSet::ReadPngSize(const std::filesystem:
   if (!in.read(reinterpret_cast<char*>(h.data()), h.size())) return std::nullopt;
   static constexpr unsigned char kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   for (int i = 0; i < 8; ++i)
-    if (h[i] != kSig[i]) return std::nullopt;
+    if (h[static_cast<size_t>(i)] != kSig[i]) return std::nullopt;
   if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return std::nullopt;
-  auto be = [&](int at) {
+  auto be = [&](size_t at) {
     return static_cast<int>((uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) |
                             uint32_t(h[at + 3]));
   };

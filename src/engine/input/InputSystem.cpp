@@ -65,7 +65,7 @@ void InputSystem::OnFrame(FramePhase) {
 
 void InputSystem::Handle(const PointerEvent& e) {
   if (e.pointerId < 0 || e.pointerId >= kMaxPointers) return;
-  Pointer& p = pointers_[e.pointerId];
+  Pointer& p = pointers_[static_cast<size_t>(e.pointerId)];
   lastPosition_ = e.position;
   switch (e.phase) {
     case PointerPhase::Down:

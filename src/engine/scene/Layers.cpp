@@ -21,17 +21,17 @@ std::array<std::string, Count>& Names() {
 }  // namespace
 
 void Define(int index, std::string_view name) {
-  if (index >= 0 && index < Count) Names()[index] = std::string(name);
+  if (index >= 0 && index < Count) Names()[static_cast<size_t>(index)] = std::string(name);
 }
 
 int NameToLayer(std::string_view name) {
   auto& n = Names();
   for (int i = 0; i < Count; ++i)
-    if (!n[i].empty() && n[i] == name) return i;
+    if (!n[static_cast<size_t>(i)].empty() && n[static_cast<size_t>(i)] == name) return i;
   return -1;
 }
 
-std::string LayerToName(int index) { return index >= 0 && index < Count ? Names()[index] : std::string(); }
+std::string LayerToName(int index) { return index >= 0 && index < Count ? Names()[static_cast<size_t>(index)] : std::string(); }
 
 uint32_t GetMask(std::initializer_list<std::string_view> names) {
   uint32_t mask = 0;

@@ -37,7 +37,8 @@ SqliteStoreBackend::OpenError Classify(int code) {
 std::string FileUri(const std::filesystem::path& file) {
   static const char* hex = "0123456789ABCDEF";
   std::string uri = "file:";
-  for (unsigned char c : std::filesystem::absolute(file).string()) {
+  for (char ch : std::filesystem::absolute(file).string()) {
+    const auto c = static_cast<unsigned char>(ch);
     if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
       uri += static_cast<char>(c);
     } else {

@@ -24,7 +24,8 @@ std::string Hex(std::string_view bytes) {
   out.reserve(bytes.size() * 2 + 1);
   // A lone "-" stands for the empty text, so that every field has at least one character.
   if (bytes.empty()) return "-";
-  for (unsigned char c : bytes) {
+  for (char ch : bytes) {
+    const auto c = static_cast<unsigned char>(ch);
     out += digits[c >> 4];
     out += digits[c & 15];
   }

@@ -1,5 +1,6 @@
-// The battle's world layout in one place: board, walls, turret row, lanes, basket sizes, exit
-// rays and the physics layers, shared by the battle, the level tools and the scene prefabs.
+// The battle's world layout in one place: board, walls, turret row, basket sizes, exit rays and
+// the physics layers, shared by the battle and the level tools; the scene prefabs' generator
+// reads a copy from tools/shared/battle_constants.json, which a test keeps equal.
 #pragma once
 
 #include <array>
@@ -12,32 +13,38 @@
 
 namespace BattleLayout {
 
+// The lengths the level tools share, each written once as a double: the shipped maps are
+// generated from these decimals. The battle reads the nearest float of those it needs, below.
+namespace Exact {
 // The pile's area on the ground plane.
-inline constexpr float kBoardMinX = -4.6f, kBoardMaxX = 4.6f, kBoardMinZ = -13.0f, kBoardMaxZ = -1.6f;
+inline constexpr double kBoardMinX = -4.6, kBoardMaxX = 4.6, kBoardMinZ = -13.0, kBoardMaxZ = -1.6;
 // Boundary walls around the board; every basket's way straight ahead ends at one of them.
-inline constexpr float kWallLeftX = -5.0f, kWallRightX = 5.0f, kWallDownZ = -13.5f, kWallTopZ = -1.3f;
-
-// The turret row and the lanes a leaving basket flies along.
-inline constexpr int kTurretSlots = 6;
-inline constexpr float kTurretRowZ = 0.0f;
-inline constexpr float kTurretSpacing = 1.5f;
-inline constexpr float kFowardZ = -0.95f;
-inline constexpr float kLeftX = -5.2f, kRightX = 5.2f;
-inline constexpr float kBottomY = 2.53f;
-inline constexpr float kMoveSpeed = 12.0f;
-
+inline constexpr double kWallLeftX = -5.0, kWallRightX = 5.0, kWallDownZ = -13.5, kWallTopZ = -1.3;
 // Baskets: 0.7 wide and long before the stretch, the collider 1.2 high from the ground up (the
-// exit rays pass at 0.8), the drawn box only 0.56 high.
-inline constexpr float kBasketWidth = 0.7f;
-inline constexpr float kBasketHeight = 1.2f;
-inline constexpr float kBasketWallHeight = 0.56f;
-inline constexpr float kTriggerMargin = 0.1f;
-inline constexpr float kPinRise = 0.5f;
-
+// exit rays pass at 0.8), the trigger this much larger on every side. A basket standing more
+// than kPinRise higher than one it touches pins it.
+inline constexpr double kBasketWidth = 0.7;
+inline constexpr double kBasketHeight = 1.2;
+inline constexpr double kTriggerMargin = 0.1;
+inline constexpr double kPinRise = 0.5;
 // Exit rays: three parallel rays at this height, the side ones this far from the centre line.
-inline constexpr float kRayHeight = 0.8f;
-inline constexpr float kRayHalfSpread = 0.43f;
-inline constexpr float kRayLength = 25.0f;
+inline constexpr double kRayHeight = 0.8;
+inline constexpr double kRayHalfSpread = 0.43;
+inline constexpr double kRayLength = 25.0;
+}  // namespace Exact
+
+inline constexpr float kWallTopZ = static_cast<float>(Exact::kWallTopZ);
+inline constexpr float kBasketWidth = static_cast<float>(Exact::kBasketWidth);
+inline constexpr float kPinRise = static_cast<float>(Exact::kPinRise);
+inline constexpr float kRayHeight = static_cast<float>(Exact::kRayHeight);
+inline constexpr float kRayHalfSpread = static_cast<float>(Exact::kRayHalfSpread);
+inline constexpr float kRayLength = static_cast<float>(Exact::kRayLength);
+
+// The turret row, centred on the board; the lanes a leaving basket flies along are BasketView's.
+inline constexpr int kTurretSlots = 6;
+inline constexpr float kTurretSpacing = 1.5f;
+// The drawn box of a basket is lower than its collider.
+inline constexpr float kBasketWallHeight = 0.56f;
 
 // Physics layers of the battle. "Box" holds what the exit rays meet, "Tap" what a finger can
 // touch: a basket's drawn box and a slot's lock sign.

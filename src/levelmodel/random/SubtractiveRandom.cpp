@@ -18,15 +18,15 @@ SubtractiveRandom::SubtractiveRandom(int32_t seed) {
   int32_t mk = 1;
   for (int i = 1; i < 55; ++i) {
     int ii = (21 * i) % 55;
-    S_[ii] = mk;
+    S_[static_cast<size_t>(ii)] = mk;
     mk = Sub(mj, mk);
     if (mk < 0) mk += MBIG;
-    mj = S_[ii];
+    mj = S_[static_cast<size_t>(ii)];
   }
   for (int k = 1; k < 5; ++k) {
     for (int i = 1; i < 56; ++i) {
-      S_[i] = Sub(S_[i], S_[1 + (i + 30) % 55]);
-      if (S_[i] < 0) S_[i] += MBIG;
+      S_[static_cast<size_t>(i)] = Sub(S_[static_cast<size_t>(i)], S_[static_cast<size_t>(1 + (i + 30) % 55)]);
+      if (S_[static_cast<size_t>(i)] < 0) S_[static_cast<size_t>(i)] += MBIG;
     }
   }
   inext_ = 0;
@@ -36,10 +36,10 @@ SubtractiveRandom::SubtractiveRandom(int32_t seed) {
 int32_t SubtractiveRandom::NextRaw() {
   if (++inext_ >= 56) inext_ = 1;
   if (++inextp_ >= 56) inextp_ = 1;
-  int32_t r = Sub(S_[inext_], S_[inextp_]);
+  int32_t r = Sub(S_[static_cast<size_t>(inext_)], S_[static_cast<size_t>(inextp_)]);
   if (r == MBIG) --r;
   if (r < 0) r += MBIG;
-  S_[inext_] = r;
+  S_[static_cast<size_t>(inext_)] = r;
   return r;
 }
 

@@ -144,7 +144,7 @@ int LevelMgr::GetLevel(int level) const {
   level = std::clamp(level, 0, BaseInfo::kMaxLevel);
   const int a = level - 10;
   const int parks = static_cast<int>(parkLevelList.size());
-  if (a >= 0 && a % 3 == 0) return parkLevelList[(a / 3) % parks];
+  if (a >= 0 && a % 3 == 0) return parkLevelList[static_cast<size_t>((a / 3) % parks)];
   const int k = a < 0 ? level : level - (a / 3 + 1);
   const int c = GetKthNonParkId(k);
   return c < kMapCount ? c : (c - 10) % 60 + 10;

@@ -231,7 +231,7 @@ class ScrollTest : public InputSystemTest {
     Send(PointerPhase::Down, from);
     Step();
     for (int i = 1; i <= steps; ++i) {
-      Send(PointerPhase::Move, {from.x, from.y + dy * i / steps});
+      Send(PointerPhase::Move, {from.x, from.y + dy * static_cast<float>(i) / static_cast<float>(steps)});
       Step();
     }
     Send(PointerPhase::Up, {from.x, from.y + dy});

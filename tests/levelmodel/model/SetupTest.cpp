@@ -22,7 +22,7 @@ class SetupTest : public lmtest::LevelModelTest {
   }
   static LayerTypeData Row(int n) {
     LayerTypeData map;
-    for (int i = 0; i < n; ++i) map.BasketTypeList.push_back(Basket(-4.5f + i, -3, ScaleType::Medium));
+    for (int i = 0; i < n; ++i) map.BasketTypeList.push_back(Basket(-4.5f + static_cast<float>(i), -3, ScaleType::Medium));
     return map;
   }
   dg::Store& store() { return engine().store(); }

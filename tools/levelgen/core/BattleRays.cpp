@@ -1,4 +1,5 @@
-// Exit rays, pins and thresholds as the battle sees them.
+// Exit rays, pins and thresholds as the battle sees them: in the battle's floats, where the
+// block graph reads the exact lengths.
 #include "core/BattleRays.h"
 
 #include <cmath>

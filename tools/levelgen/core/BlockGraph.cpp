@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "core/BoardLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 
 namespace levelgen {
 
@@ -38,13 +38,13 @@ bool ModelBlocks(const Footprint& t, const Footprint& o, double margin) {
 
 bool BattleBlocks(const Footprint& t, const Footprint& o, double margin) {
   const double rise = o.y - t.y;
-  if (rise > BoardLayout::kPinRise && Overlaps(t, o, BoardLayout::kTriggerMargin / 2)) return true;
-  const double rayY = t.y + BoardLayout::kRayHeight;
-  if (rayY < o.y - margin || rayY > o.y + BoardLayout::kBasketHeight + margin) return false;
+  if (rise > BattleLayout::Exact::kPinRise && Overlaps(t, o, BattleLayout::Exact::kTriggerMargin / 2)) return true;
+  const double rayY = t.y + BattleLayout::Exact::kRayHeight;
+  if (rayY < o.y - margin || rayY > o.y + BattleLayout::Exact::kBasketHeight + margin) return false;
   auto corners = o.Corners(margin);
   for (Point2& c : corners) c = t.ToLocal(c);
-  const double spread = BoardLayout::kRayHalfSpread + margin;
-  return QuadTouchesBox(corners, -spread, spread, 0, BoardLayout::kRayLength);
+  const double spread = BattleLayout::Exact::kRayHalfSpread + margin;
+  return QuadTouchesBox(corners, -spread, spread, 0, BattleLayout::Exact::kRayLength);
 }
 
 BlockGraph BuildGraph(const std::vector<Footprint>& baskets, Relation relation, double margin) {
@@ -70,21 +70,21 @@ std::optional<std::vector<int>> BlockGraph::FindCycle() const {
     colour[root] = Grey;
     while (!stack.empty()) {
       auto& [node, edge] = stack.back();
-      if (edge == out[node].size()) {
-        colour[node] = Black;
+      if (edge == out[static_cast<size_t>(node)].size()) {
+        colour[static_cast<size_t>(node)] = Black;
         stack.pop_back();
         continue;
       }
-      const int next = out[node][edge++];
-      if (colour[next] == Grey) {
+      const int next = out[static_cast<size_t>(node)][edge++];
+      if (colour[static_cast<size_t>(next)] == Grey) {
         std::vector<int> cycle{next};
         for (auto it = stack.rbegin(); it != stack.rend() && it->first != next; ++it) cycle.push_back(it->first);
         cycle.push_back(next);
         std::reverse(cycle.begin(), cycle.end());
         return cycle;
       }
-      if (colour[next] == White) {
-        colour[next] = Grey;
+      if (colour[static_cast<size_t>(next)] == White) {
+        colour[static_cast<size_t>(next)] = Grey;
         stack.emplace_back(next, 0);
       }
     }
@@ -98,10 +98,10 @@ bool BlockGraph::Reaches(int from, int to) const {
   while (!todo.empty()) {
     const int n = todo.back();
     todo.pop_back();
-    for (int m : out[n]) {
+    for (int m : out[static_cast<size_t>(n)]) {
       if (m == to) return true;
-      if (!seen[m]) {
-        seen[m] = 1;
+      if (!seen[static_cast<size_t>(m)]) {
+        seen[static_cast<size_t>(m)] = 1;
         todo.push_back(m);
       }
     }
@@ -112,10 +112,10 @@ bool BlockGraph::Reaches(int from, int to) const {
 std::vector<double> BlockGraph::Depths() const {
   std::vector<double> depth(out.size(), 0);
   std::function<double(int)> visit = [&](int n) -> double {
-    if (depth[n] > 0) return depth[n];
+    if (depth[static_cast<size_t>(n)] > 0) return depth[static_cast<size_t>(n)];
     double d = 1;
-    for (int m : out[n]) d += visit(m);
-    return depth[n] = d;
+    for (int m : out[static_cast<size_t>(n)]) d += visit(m);
+    return depth[static_cast<size_t>(n)] = d;
   };
   for (size_t n = 0; n < out.size(); ++n) visit(static_cast<int>(n));
   return depth;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/BoardLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 
 namespace levelgen {
 
@@ -53,7 +54,7 @@ Footprint Footprint::Of(const BasketArrangeData& basket) {
   f.cz = basket.Pos.z;
   f.y = basket.Pos.y;
   f.heading = basket.RotationY;
-  f.halfW = BoardLayout::kBasketWidth / 2;
+  f.halfW = BattleLayout::Exact::kBasketWidth / 2;
   f.halfL = BoardLayout::LengthOf(basket.ScaleType) / 2;
   return f;
 }

@@ -11,8 +11,8 @@ namespace levelgen {
 
 std::string Manifest::Fingerprint(std::string_view text) {
   uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
-  for (unsigned char c : text) {
-    h ^= c;
+  for (char c : text) {
+    h ^= static_cast<unsigned char>(c);
     h *= 0x100000001b3ull;
   }
   return fmt::format("{:016x}", h);

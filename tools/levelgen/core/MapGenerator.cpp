@@ -12,6 +12,7 @@
 #include "core/Footprint.h"
 #include "core/Rng.h"
 #include "core/Sites.h"
+#include "levelmodel/map/BattleLayout.h"
 
 namespace levelgen {
 
@@ -60,13 +61,13 @@ class Board {
     std::vector<int> order(baskets_.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-      const auto &fa = fps_[a], &fb = fps_[b];
+      const auto &fa = fps_[static_cast<size_t>(a)], &fb = fps_[static_cast<size_t>(b)];
       if (fa.y != fb.y) return fa.y < fb.y;
       if (fa.cz != fb.cz) return fa.cz > fb.cz;
       return fa.cx < fb.cx;
     });
     LayerTypeData map;
-    for (int i : order) map.BasketTypeList.push_back(baskets_[i]);
+    for (int i : order) map.BasketTypeList.push_back(baskets_[static_cast<size_t>(i)]);
     for (const Park& p : parks_) map.ParkingDataList.push_back(p.data);
     map.ConveyerData = conveyor_;
     return map;
@@ -166,12 +167,12 @@ class Board {
       if (!fps_.empty() && rng_.Chance(0.75)) {
         // Next to an existing ground basket, in line with it: piles look tidy.
         const int n = rng_.Below(static_cast<int>(fps_.size()));
-        const Footprint& f = fps_[n];
+        const Footprint& f = fps_[static_cast<size_t>(n)];
         if (f.y != 0) continue;
         const double len = BoardLayout::LengthOf(size) / 2;
         const bool alongZ = heading == 0 || heading == 180;
-        const double ex = alongZ ? BoardLayout::kBasketWidth / 2 : len;
-        const double ez = alongZ ? len : BoardLayout::kBasketWidth / 2;
+        const double ex = alongZ ? BattleLayout::Exact::kBasketWidth / 2 : len;
+        const double ez = alongZ ? len : BattleLayout::Exact::kBasketWidth / 2;
         const double fx = std::abs(std::sin(f.heading * std::numbers::pi / 180)) > 0.5 ? f.halfL : f.halfW;
         const double fz = std::abs(std::sin(f.heading * std::numbers::pi / 180)) > 0.5 ? f.halfW : f.halfL;
         const double gap = kGap + rng_.Range(0, 0.25);
@@ -183,11 +184,11 @@ class Board {
         }
       } else {
         // Small piles gather in the middle of the board; big ones fill it.
-        const double boardW = BoardLayout::kMaxX - BoardLayout::kMinX, boardH = BoardLayout::kMaxZ - BoardLayout::kMinZ;
+        const double boardW = BattleLayout::Exact::kBoardMaxX - BattleLayout::Exact::kBoardMinX, boardH = BattleLayout::Exact::kBoardMaxZ - BattleLayout::Exact::kBoardMinZ;
         const double area = kAreaPerBasket * plan_.baskets;
         const double w = std::min(boardW, std::sqrt(area * boardW / boardH));
         const double h = std::min(boardH, area / w);
-        const double midX = (BoardLayout::kMinX + BoardLayout::kMaxX) / 2, midZ = (BoardLayout::kMinZ + BoardLayout::kMaxZ) / 2;
+        const double midX = (BattleLayout::Exact::kBoardMinX + BattleLayout::Exact::kBoardMaxX) / 2, midZ = (BattleLayout::Exact::kBoardMinZ + BattleLayout::Exact::kBoardMaxZ) / 2;
         x = rng_.Range(midX - w / 2, midX + w / 2);
         z = rng_.Range(midZ - h / 2, midZ + h / 2);
       }
@@ -200,7 +201,7 @@ class Board {
     if (fps_.empty()) return false;
     for (int tries = 0; tries < kPlacementTries; ++tries) {
       const int s = rng_.Below(static_cast<int>(fps_.size()));
-      const Footprint& support = fps_[s];
+      const Footprint& support = fps_[static_cast<size_t>(s)];
       const int layer = static_cast<int>(std::lround(support.y / BoardLayout::kLayerStep)) + 1;
       if (layer > plan_.maxLayer) continue;
       const double u = rng_.Range(-support.halfL, support.halfL);
@@ -216,7 +217,7 @@ class Board {
   bool TryAdd(const BasketArrangeData& b, const Footprint* support) {
     const Footprint f = Footprint::Of(b);
     for (const Point2& p : f.Corners())
-      if (p.x < BoardLayout::kMinX || p.x > BoardLayout::kMaxX || p.z < BoardLayout::kMinZ || p.z > BoardLayout::kMaxZ)
+      if (p.x < BattleLayout::Exact::kBoardMinX || p.x > BattleLayout::Exact::kBoardMaxX || p.z < BattleLayout::Exact::kBoardMinZ || p.z > BattleLayout::Exact::kBoardMaxZ)
         return false;
     for (const Footprint& r : reserved_)
       if (Overlaps(f, r, kGap / 2)) return false;
@@ -230,7 +231,7 @@ class Board {
     // Park targets stay the nearest basket in their exit cones.
     for (const Park& p : parks_) {
       if (p.target < 0) continue;
-      if (InCone(p.data, f) && Dist(p.data, f) <= Dist(p.data, fps_[p.target]) + 0.05) return false;
+      if (InCone(p.data, f) && Dist(p.data, f) <= Dist(p.data, fps_[static_cast<size_t>(p.target)]) + 0.05) return false;
     }
 
     // The battle's rays must not meet a park: parks never leave.
@@ -251,7 +252,7 @@ class Board {
         return false;
       // On one height the model's corridors and the battle's rays agree.
       if (std::abs(ob.Pos.y - b.Pos.y) < 1e-6 &&
-          (ModelBlocks(f, fps_[o]) != BattleWaits(shapes, b, ob) || ModelBlocks(fps_[o], f) != BattleWaits(shapes, ob, b)))
+          (ModelBlocks(f, fps_[static_cast<size_t>(o)]) != BattleWaits(shapes, b, ob) || ModelBlocks(fps_[static_cast<size_t>(o)], f) != BattleWaits(shapes, ob, b)))
         return false;
     }
     for (Relation rel : {Relation::Model, Relation::Battle}) {
@@ -259,16 +260,16 @@ class Board {
       std::vector<int> out, in;
       for (int o = 0; o < n; ++o) {
         const BasketArrangeData& ob = baskets_[static_cast<size_t>(o)];
-        const bool fo = rel == Relation::Model ? ModelBlocks(f, fps_[o]) : BattleWaits(shapes, b, ob, kGraphMargin);
-        const bool of = rel == Relation::Model ? ModelBlocks(fps_[o], f) : BattleWaits(shapes, ob, b, kGraphMargin);
+        const bool fo = rel == Relation::Model ? ModelBlocks(f, fps_[static_cast<size_t>(o)]) : BattleWaits(shapes, b, ob, kGraphMargin);
+        const bool of = rel == Relation::Model ? ModelBlocks(fps_[static_cast<size_t>(o)], f) : BattleWaits(shapes, ob, b, kGraphMargin);
         if (fo) out.push_back(o);
         if (of) in.push_back(o);
       }
       // A cycle closes when something f waits for already waits (maybe indirectly) for
       // something that will wait for f.
-      for (int a : out)
-        for (int b : in)
-          if (a == b || g.Reaches(a, b)) return false;
+      for (int from : out)
+        for (int to : in)
+          if (from == to || g.Reaches(from, to)) return false;
       pendingOut_[rel == Relation::Model] = out;
       pendingIn_[rel == Relation::Model] = in;
     }
@@ -287,7 +288,7 @@ class Board {
     for (Relation rel : {Relation::Model, Relation::Battle}) {
       BlockGraph& g = rel == Relation::Model ? model_ : battle_;
       g.out.push_back(pendingOut_[rel == Relation::Model]);
-      for (int o : pendingIn_[rel == Relation::Model]) g.out[o].push_back(n);
+      for (int o : pendingIn_[rel == Relation::Model]) g.out[static_cast<size_t>(o)].push_back(n);
     }
     baskets_.push_back(b);
     fps_.push_back(f);

@@ -37,8 +37,8 @@ std::vector<int> MeetingOrder() {
   std::vector<bool> met(kMaps, false);
   for (int index = 0; static_cast<int>(order.size()) < kMaps && index < 100000; ++index) {
     const int map = MapAtLevelIndex(index);
-    if (map >= 0 && map < kMaps && !met[map]) {
-      met[map] = true;
+    if (map >= 0 && map < kMaps && !met[static_cast<size_t>(map)]) {
+      met[static_cast<size_t>(map)] = true;
       order.push_back(map);
     }
   }
@@ -54,8 +54,8 @@ int ReturnRank(int mapId) {
     const int map = MapAtLevelIndex(index);
     if (map < 0 || map >= kMaps) continue;
     if (map == mapId && ++seen == 2) return distinct;
-    if (!met[map]) {
-      met[map] = true;
+    if (!met[static_cast<size_t>(map)]) {
+      met[static_cast<size_t>(map)] = true;
       ++distinct;
     }
   }

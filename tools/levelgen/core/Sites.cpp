@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/BoardLayout.h"
+#include "levelmodel/map/BattleLayout.h"
 
 namespace levelgen {
 
@@ -15,8 +15,8 @@ Footprint Sites::ConveyorArea() {
   Footprint f;
   f.cz = kConveyorZ;
   f.heading = 90;
-  f.halfW = kConveyorZ - BoardLayout::kMinZ;  // down to the back edge, as far up again
-  f.halfL = BoardLayout::kMaxX;
+  f.halfW = kConveyorZ - BattleLayout::Exact::kBoardMinZ;  // down to the back edge, as far up again
+  f.halfL = BattleLayout::Exact::kBoardMaxX;
   return f;
 }
 
@@ -36,16 +36,16 @@ ParkSite Sites::RandomParkSite(Rng& rng, bool conveyor) {
   switch (edge) {
     case 0:  // back edge, facing the turret row
       s.x = Snap(rng.Range(-3.8, 3.8));
-      s.z = BoardLayout::kMinZ + kParkHalfLength;
+      s.z = BattleLayout::Exact::kBoardMinZ + kParkHalfLength;
       s.heading = 0;
       break;
     case 1:  // left edge, facing +X
-      s.x = BoardLayout::kMinX + kParkHalfLength;
+      s.x = BattleLayout::Exact::kBoardMinX + kParkHalfLength;
       s.z = Snap(rng.Range(-11.0, -3.0));
       s.heading = 90;
       break;
     default:  // right edge, facing -X
-      s.x = BoardLayout::kMaxX - kParkHalfLength;
+      s.x = BattleLayout::Exact::kBoardMaxX - kParkHalfLength;
       s.z = Snap(rng.Range(-11.0, -3.0));
       s.heading = 270;
       break;

@@ -7,7 +7,7 @@
 namespace {
 
 std::function<int(int)> Sequence(std::vector<int> maps) {
-  return [maps](int index) { return index < static_cast<int>(maps.size()) ? maps[index] : -1; };
+  return [maps](int index) { return index < static_cast<int>(maps.size()) ? maps[static_cast<size_t>(index)] : -1; };
 }
 
 TEST(PlayOrderRampTest, EndsWhereTheLastMapIsFirstMet) {

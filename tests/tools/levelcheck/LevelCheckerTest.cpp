@@ -179,7 +179,7 @@ TEST_F(LevelCheckerTest, HugeMapsAreRefusedAndCrowdedOnesGiveABoundedReport) {
   // Crowded but within the limit: every basket overlaps every other.
   f.maps[1]["BasketTypeList"] = Json::array();
   for (size_t i = 0; i < LayerTypeData::kMaxBaskets; ++i)
-    f.maps[1]["BasketTypeList"].push_back(Basket(0.01 * static_cast<double>(i % 40), 0, -6, 90.0 * (i % 4), 6));
+    f.maps[1]["BasketTypeList"].push_back(Basket(0.01 * static_cast<double>(i % 40), 0, -6, 90.0 * static_cast<double>(i % 4), 6));
   const auto lines = Check(f);
   size_t map0 = 0, map1 = 0;
   bool refused = false, leftOut = false;
