@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Rewards, SignRewardFlightTest,
                          ::testing::Values(SignCase{"CoinsToTheCoinPill", RewardType::Coin, 100, "50", "150"},
                                            SignCase{"TicketsToTheTicketCounter", RewardType::ADTicket, 2, "0", "2"},
                                            SignCase{"PropsToTheirButton", RewardType::SortProp, 3, "+", "3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RewardFlightTest, TheChestFliesItsPropsToTheBattlesPropBar) {
   Enter(1);

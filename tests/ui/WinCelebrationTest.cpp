@@ -49,6 +49,6 @@ TEST_P(WinCelebrationTest, TheWinCheersAndOnlyABossWinShowsItsBanner) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinCelebrationTest,
                          ::testing::Values(WinCase{"PlainLevel", 3, false}, WinCase{"BossLevel", 4, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
