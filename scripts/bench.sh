@@ -8,21 +8,22 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DG_BENCH_BUILD_DIR:-$root/build-bench}
 "$root/scripts/deps.sh"
 DG_QUIET=1 DG_BUILD_DIR=$build "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DDG_BUILD_TESTS=OFF
-# The render benchmark needs a display: without one SDL falls back to a path that is not the
-# GL a player has, and the numbers mean nothing. A virtual display stands in when there is none.
+# The benchmarks that open windows (the render frame, start-up, the windowed level) need a
+# display: without one SDL falls back to a path that is not the GL a player has, and the numbers
+# mean nothing. A virtual display stands in when there is none.
 display=()
 if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   if command -v xvfb-run >/dev/null; then
     display=(xvfb-run -a -s "-screen 0 1080x1920x24")
   else
-    echo "warning: no display and no xvfb-run (package xvfb): bench_render is skipped" >&2
+    echo "warning: no display and no xvfb-run (package xvfb): the window benchmarks are skipped" >&2
   fi
 fi
 status=0
 while IFS= read -r exe; do
   name=$(basename "$exe")
   runner=()
-  if [[ "$name" == bench_render ]]; then
+  if [[ "$name" == bench_render || "$name" == bench_startup || "$name" == bench_window_frame ]]; then
     [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" && ${#display[@]} -eq 0 ]] && continue
     runner=("${display[@]}")
   fi

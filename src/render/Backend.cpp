@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "render/FontLibrary.h"
 #include "render/SceneRenderer.h"
+#include "render/SceneTarget.h"
 #include "render/ServerDrawable.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
@@ -41,6 +42,7 @@ struct Backend::Impl {
   std::unique_ptr<TextureCache> textures;
   std::unique_ptr<TextCache> texts;
   std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<SceneTarget> sceneTarget;
   std::unique_ptr<UiRenderer> ui;
   std::vector<unsigned char> pixels;
   int width = 0, height = 0;    // drawable pixels
@@ -54,6 +56,7 @@ struct Backend::Impl {
   ~Impl() {
     // GL objects go before their context.
     ui.reset();
+    sceneTarget.reset();
     scene.reset();
     texts.reset();
     textures.reset();
@@ -114,17 +117,28 @@ bool Backend::Open(const WindowConfig& config) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   // Smooth edges where the driver offers a multisampled visual; without one, the same window
-  // and context without it rather than no window at all.
-  const int tries[] = {requestedSamples_, 0};
-  for (int i = requestedSamples_ > 0 ? 0 : 1; i < 2; ++i) {
-    const int samples = tries[i];
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    if (!OpenWindow(config, samples > 0)) continue;
-    // What the default framebuffer really has: a driver may hand out fewer than asked for.
-    if (samples > 0) glGetIntegerv(GL_SAMPLES, &m.samples);
-    break;
+  // and context without it rather than no window at all. A software rasteriser pays for every
+  // sample of every pixel (more than doubling the frame), so there the window stays plain: the
+  // plain window comes first, hidden, and tells which renderer this is.
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+  if (!OpenWindow(config, false)) return false;
+  if (requestedSamples_ > 0) {
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (IsSoftwareRenderer(renderer)) {
+      Log::Message("Multisampling left off on the software rasteriser " + renderer);
+    } else {
+      CloseWindow();
+      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, requestedSamples_);
+      // What the default framebuffer really has: a driver may hand out fewer than asked for.
+      if (OpenWindow(config, true)) glGetIntegerv(GL_SAMPLES, &m.samples);
+      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+      if (!m.window && !OpenWindow(config, false)) return false;
+    }
   }
+  SDL_ShowWindow(m.window);
   if (!m.window || !m.gl) return false;
   if (m.samples > 0) glEnable(GL_MULTISAMPLE);
   SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
@@ -142,7 +156,8 @@ bool Backend::Open(const WindowConfig& config) {
   m.texts = std::make_unique<TextCache>(m.fonts);
   m.scene = std::make_unique<SceneRenderer>(*m.textures, *m.texts);
   m.ui = std::make_unique<UiRenderer>(*m.textures, *m.texts);
-  if (!m.scene->Init() || !m.ui->Init()) return false;
+  m.sceneTarget = std::make_unique<SceneTarget>();
+  if (!m.scene->Init() || !m.ui->Init() || !m.sceneTarget->Init()) return false;
   m.UpdateDrawable();
   Log::Message(std::string("Window ") + std::to_string(m.width) + "x" + std::to_string(m.height) + ", " +
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
@@ -153,7 +168,8 @@ bool Backend::Open(const WindowConfig& config) {
 
 bool Backend::OpenWindow(const WindowConfig& config, bool mayRetry) {
   Impl& m = *impl_;
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Shown once the window that stays is known.
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   m.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                               config.height, flags);
   if (m.window) m.gl = SDL_GL_CreateContext(m.window);
@@ -171,6 +187,20 @@ bool Backend::OpenWindow(const WindowConfig& config, bool mayRetry) {
   return false;
 }
 
+void Backend::CloseWindow() {
+  Impl& m = *impl_;
+  if (m.gl) SDL_GL_DeleteContext(m.gl);
+  if (m.window) SDL_DestroyWindow(m.window);
+  m.gl = nullptr;
+  m.window = nullptr;
+}
+
+bool Backend::IsSoftwareRenderer(const std::string& renderer) {
+  for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "swrast"})
+    if (renderer.find(name) != std::string::npos) return true;
+  return false;
+}
+
 float Backend::BeginFrame() {
   auto now = Clock::now();
   float dt = lastFrame_ ? std::chrono::duration<float>(now - *lastFrame_).count() : 1.0f / 60.0f;
@@ -179,6 +209,11 @@ float Backend::BeginFrame() {
 }
 
 int Backend::multisamples() const { return impl_->samples; }
+
+Vector2 Backend::sceneSize() const {
+  auto s = SceneTarget::SceneSize(impl_->width, impl_->height);
+  return {static_cast<float>(s.width), static_cast<float>(s.height)};
+}
 
 Vector2 Backend::drawableSize() const {
   return {static_cast<float>(impl_->width), static_cast<float>(impl_->height)};
@@ -274,9 +309,11 @@ void Backend::DrawFrame(Engine& engine, bool waitForGl) {
   scene.Build(drawableSize());
   auto t1 = Clock::now();
   cpu += Ms(t1 - t0);
-  glViewport(0, 0, m.width, m.height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  const bool offscreen = m.sceneTarget->Begin(m.width, m.height, m.samples);
+  if (!offscreen) glViewport(0, 0, m.width, m.height);
+  const int sceneHeight = offscreen ? m.sceneTarget->size().height : m.height;
 
   // Cameras draw in ascending depth; each clears what it is set to clear.
   if (scene.cameras().empty() || !scene.cameras().front().clearColor) {
@@ -287,7 +324,7 @@ void Backend::DrawFrame(Engine& engine, bool waitForGl) {
   int calls = 0;
   for (const CameraView& c : scene.cameras()) {
     auto a = Clock::now();
-    m.scene->Prepare(scene, c, meshes, textures, static_cast<float>(m.height));
+    m.scene->Prepare(scene, c, meshes, textures, static_cast<float>(sceneHeight));
     auto b = Clock::now();
     if (c.clearColor) {
       glClearColor(c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b, 1);
@@ -300,6 +337,11 @@ void Backend::DrawFrame(Engine& engine, bool waitForGl) {
     cpu += Ms(b - a);
     submit += Ms(d - b);
     calls += m.scene->drawCalls();
+  }
+  if (offscreen) {
+    auto a = Clock::now();
+    m.sceneTarget->End(m.width, m.height);
+    submit += Ms(Clock::now() - a);
   }
   auto u0 = Clock::now();
   engine.Service<UiSystem>().SetScreenSize(drawableSize());

@@ -53,17 +53,22 @@ class Backend : public dg::Backend {
   bool headless() const override { return false; }
 
   Vector2 drawableSize() const;
+  // The pixels the 3D scene is drawn at: the drawable's, or fewer on a very large window.
+  Vector2 sceneSize() const;
   const FrameTiming& timing() const { return timing_; }
   // Samples per pixel to ask for at the next Open (0: none); a driver without them gets a
   // window without multisampling. After Open, what the window has.
   void RequestMultisamples(int samples) { requestedSamples_ = samples; }
   int multisamples() const;
   void ToggleFullscreen(Engine& engine);
+  // Whether GL_RENDERER names a rasteriser that runs on the CPU.
+  static bool IsSoftwareRenderer(const std::string& renderer);
 
  private:
   // The window and its GL context with the attributes set now; false (and nothing left open)
   // when either cannot be made, logged as an error unless another try follows.
   bool OpenWindow(const WindowConfig& config, bool mayRetry);
+  void CloseWindow();
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -18,6 +18,7 @@ class GlShader {
   // False with a logged error (naming `name` and the driver's message) on failure.
   bool Build(const char* name, const char* vertexBody, const char* fragmentBody);
   GLuint id() const { return program_; }
+  // Asking the driver by name costs a lookup: callers keep what this returns from Init on.
   GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
   void Use() const { glUseProgram(program_); }
 

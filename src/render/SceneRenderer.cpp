@@ -23,31 +23,28 @@ layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iParams;
 uniform mat4 uViewProj;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec4 vColor;
-out float vUnlit;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   gl_Position = uViewProj * model * vec4(aPos, 1.0);
+  // Lit per vertex: the faces of boxes are flat, and round shapes have enough vertices for the
+  // soft light to look the same, while every pixel then only takes its colour.
   // Exact for the axis-aligned faces of scaled boxes; close enough for round shapes.
-  vNormal = mat3(model) * aNormal;
-  vColor = iColor;
-  vUnlit = iParams.x;
+  vec3 normal = normalize(mat3(model) * aNormal);
+  float diffuse = max(dot(normal, -uLightDir), 0.0);
+  vec3 lit = iColor.rgb * (uAmbient + uLightColor * diffuse);
+  vColor = vec4(mix(lit, iColor.rgb, iParams.x), iColor.a);
 }
 )";
 const char* kMeshFs = R"(
 precision mediump float;
-in vec3 vNormal;
 in vec4 vColor;
-in float vUnlit;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 layout(location = 0) out vec4 fragColor;
 void main() {
-  float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
-  vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse);
-  fragColor = vec4(mix(lit, vColor.rgb, vUnlit), vColor.a);
+  fragColor = vColor;
 }
 )";
 const char* kQuadVs = R"(
@@ -138,6 +135,17 @@ bool SceneRenderer::Init() {
   if (!meshShader_.Build("mesh", kMeshVs, kMeshFs) || !quadShader_.Build("sprite", kQuadVs, kQuadFs) ||
       !particleShader_.Build("particle", kParticleVs, kParticleFs))
     return false;
+  meshViewProj_ = meshShader_.Uniform("uViewProj");
+  meshLightDir_ = meshShader_.Uniform("uLightDir");
+  meshLightColor_ = meshShader_.Uniform("uLightColor");
+  meshAmbient_ = meshShader_.Uniform("uAmbient");
+  particleViewProj_ = particleShader_.Uniform("uViewProj");
+  quadMvp_ = quadShader_.Uniform("uMvp");
+  quadUv_ = quadShader_.Uniform("uUv");
+  quadColor_ = quadShader_.Uniform("uColor");
+  // The sprites' one texture unit never changes.
+  quadShader_.Use();
+  glUniform1i(quadShader_.Uniform("uTex"), 0);
   glGenVertexArrays(1, &particleVao_);
   glBindVertexArray(particleVao_);
   glGenBuffers(1, &particleVbo_);
@@ -288,10 +296,10 @@ void SceneRenderer::Submit(const SceneRenderList& list) {
   drawCalls_ = 0;
   const Vector3& l = list.lightDirection;
   meshShader_.Use();
-  glUniformMatrix4fv(meshShader_.Uniform("uViewProj"), 1, GL_FALSE, viewProj_.m);
-  glUniform3f(meshShader_.Uniform("uLightDir"), l.x, l.y, l.z);
-  glUniform3f(meshShader_.Uniform("uLightColor"), list.lightColor.r, list.lightColor.g, list.lightColor.b);
-  glUniform3f(meshShader_.Uniform("uAmbient"), list.ambient.r, list.ambient.g, list.ambient.b);
+  glUniformMatrix4fv(meshViewProj_, 1, GL_FALSE, viewProj_.m);
+  glUniform3f(meshLightDir_, l.x, l.y, l.z);
+  glUniform3f(meshLightColor_, list.lightColor.r, list.lightColor.g, list.lightColor.b);
+  glUniform3f(meshAmbient_, list.ambient.r, list.ambient.g, list.ambient.b);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -320,7 +328,7 @@ void SceneRenderer::Submit(const SceneRenderList& list) {
 
   if (!particleVertices_.empty()) {
     particleShader_.Use();
-    glUniformMatrix4fv(particleShader_.Uniform("uViewProj"), 1, GL_FALSE, viewProj_.m);
+    glUniformMatrix4fv(particleViewProj_, 1, GL_FALSE, viewProj_.m);
     glBindVertexArray(particleVao_);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     size_t bytes = particleVertices_.size() * sizeof(float);
@@ -335,13 +343,11 @@ void SceneRenderer::Submit(const SceneRenderList& list) {
     quadShader_.Use();
     glBindVertexArray(quadVao_);
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(quadShader_.Uniform("uTex"), 0);
-    GLint mvpLoc = quadShader_.Uniform("uMvp"), uvLoc = quadShader_.Uniform("uUv"), colorLoc = quadShader_.Uniform("uColor");
     for (const Billboard& b : billboards_) {
       if (!b.texture) continue;
-      glUniformMatrix4fv(mvpLoc, 1, GL_FALSE, b.mvp);
-      glUniform4f(uvLoc, b.uv[0], b.uv[1], b.uv[2], b.uv[3]);
-      glUniform4f(colorLoc, b.color.r, b.color.g, b.color.b, b.color.a);
+      glUniformMatrix4fv(quadMvp_, 1, GL_FALSE, b.mvp);
+      glUniform4f(quadUv_, b.uv[0], b.uv[1], b.uv[2], b.uv[3]);
+      glUniform4f(quadColor_, b.color.r, b.color.g, b.color.b, b.color.a);
       glBindTexture(GL_TEXTURE_2D, b.texture);
       glDrawArrays(GL_TRIANGLES, 0, 6);
       ++drawCalls_;

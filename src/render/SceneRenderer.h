@@ -71,11 +71,14 @@ class SceneRenderer {
   TextureCache& textures_;
   TextCache& texts_;
   GlShader meshShader_;
+  GLint meshViewProj_ = -1, meshLightDir_ = -1, meshLightColor_ = -1, meshAmbient_ = -1;
   GlShader quadShader_;
+  GLint quadMvp_ = -1, quadUv_ = -1, quadColor_ = -1;
   GLuint instanceVbo_ = 0;
   size_t instanceCapacity_ = 0;
   GLuint quadVao_ = 0, quadVbo_ = 0;
   GlShader particleShader_;
+  GLint particleViewProj_ = -1;
   GLuint particleVao_ = 0, particleVbo_ = 0;
   size_t particleCapacity_ = 0;
   std::vector<float> particleVertices_;

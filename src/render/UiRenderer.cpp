@@ -68,6 +68,12 @@ UiRenderer::~UiRenderer() {
 
 bool UiRenderer::Init() {
   if (!shader_.Build("ui", kUiVs, kUiFs)) return false;
+  projLoc_ = shader_.Uniform("uProj");
+  modeLoc_ = shader_.Uniform("uMode");
+  circleLoc_ = shader_.Uniform("uCircle");
+  // The UI's one texture unit never changes.
+  shader_.Use();
+  glUniform1i(shader_.Uniform("uTex"), 0);
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &vbo_);
@@ -260,9 +266,7 @@ void UiRenderer::Submit(int width, int height) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   shader_.Use();
   Matrix4x4 proj = Matrix4x4::ScreenOrtho(static_cast<float>(width), static_cast<float>(height));
-  glUniformMatrix4fv(shader_.Uniform("uProj"), 1, GL_FALSE, proj.m);
-  glUniform1i(shader_.Uniform("uTex"), 0);
-  GLint modeLoc = shader_.Uniform("uMode"), circleLoc = shader_.Uniform("uCircle");
+  glUniformMatrix4fv(projLoc_, 1, GL_FALSE, proj.m);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -270,18 +274,27 @@ void UiRenderer::Submit(int width, int height) {
   if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+  // Only what differs from the previous batch is sent: each change costs the driver a state check.
+  const Batch* last = nullptr;
+  const float* sentCircle = nullptr;
   for (const Batch& b : batches_) {
     if (b.count == 0) continue;
-    if (b.clipped) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(static_cast<GLint>(std::floor(b.clip.x)), static_cast<GLint>(std::floor(b.clip.y)),
-                static_cast<GLsizei>(std::ceil(b.clip.width)), static_cast<GLsizei>(std::ceil(b.clip.height)));
-    } else {
-      glDisable(GL_SCISSOR_TEST);
+    if (!last || b.clipped != last->clipped || (b.clipped && b.clip != last->clip)) {
+      if (b.clipped) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(std::floor(b.clip.x)), static_cast<GLint>(std::floor(b.clip.y)),
+                  static_cast<GLsizei>(std::ceil(b.clip.width)), static_cast<GLsizei>(std::ceil(b.clip.height)));
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
     }
-    glBindTexture(GL_TEXTURE_2D, b.texture);
-    glUniform1i(modeLoc, b.mode);
-    glUniform3f(circleLoc, b.circle[0], b.circle[1], b.circle[2]);
+    if (!last || b.texture != last->texture) glBindTexture(GL_TEXTURE_2D, b.texture);
+    if (!last || b.mode != last->mode) glUniform1i(modeLoc_, b.mode);
+    if ((b.mode & kModeCircle) && (!sentCircle || !std::equal(b.circle, b.circle + 3, sentCircle))) {
+      glUniform3f(circleLoc_, b.circle[0], b.circle[1], b.circle[2]);
+      sentCircle = b.circle;
+    }
+    last = &b;
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
     ++drawCalls_;
   }

@@ -55,6 +55,7 @@ class UiRenderer {
   TextureCache& textures_;
   TextCache& texts_;
   GlShader shader_;
+  GLint projLoc_ = -1, modeLoc_ = -1, circleLoc_ = -1;
   GLuint vao_ = 0, vbo_ = 0;
   size_t capacity_ = 0;
   std::vector<float> vertices_;
