@@ -72,7 +72,7 @@ Picture Reduced(const Picture& p) {
   r.rgb.resize(static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 3);
   for (int y = 0; y < r.height; ++y)
     for (int x = 0; x < r.width; ++x)
-      for (int c = 0; c < 3; ++c) {
+      for (size_t c = 0; c < 3; ++c) {
         int sum = 0;
         for (int dy = 0; dy < kReduce; ++dy)
           for (int dx = 0; dx < kReduce; ++dx)
@@ -86,7 +86,7 @@ Picture Reduced(const Picture& p) {
 double DifferingShare(const Picture& a, const Picture& b) {
   size_t differing = 0, pixels = a.rgb.size() / 3;
   for (size_t i = 0; i < pixels; ++i)
-    for (int c = 0; c < 3; ++c)
+    for (size_t c = 0; c < 3; ++c)
       if (std::abs(a.rgb[i * 3 + c] - b.rgb[i * 3 + c]) > kChannelTolerance) {
         ++differing;
         break;
@@ -131,8 +131,8 @@ TEST_P(ScreenDiff, LooksAsPinned) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenDiff, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
-                           std::string n = info.param.name;
+                         [](const ::testing::TestParamInfo<Screen>& test) {
+                           std::string n = test.param.name;
                            for (char& c : n)
                              if (c == '-') c = '_';
                            return n;
