@@ -72,6 +72,26 @@ replay_check() {
   cp "$work/record.log" "$work/replay.log" "$shots/"
 }
 
+# 3. The page in headless Chromium, served on a free port of 127.0.0.1 (tests/web/page-test.js).
+page_check() {
+  local tools=$web/webtest port server
+  # puppeteer-core alone, at the versions of the lock file, never a downloaded browser.
+  if ! cmp -s "$root/tests/web/package-lock.json" "$tools/package-lock.json" 2>/dev/null || [[ ! -d "$tools/node_modules" ]]; then
+    mkdir -p "$tools"
+    cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$tools/"
+    (cd "$tools" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
+  fi
+  port=$("$root/scripts/web/serve.sh" --free-port)
+  "$root/scripts/web/serve.sh" --port "$port" "$web" >"$work/serve.log" 2>&1 &
+  server=$!
+  if ! NODE_PATH=$tools/node_modules node "$root/tests/web/page-test.js" "http://127.0.0.1:$port/dragonguard.html" "$shots"; then
+    fail "the page checks in headless Chromium (screenshots and console: $shots)"
+  fi
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+}
+
 levelmodel_check
 replay_check
+page_check
 exit $failed

@@ -1,5 +1,6 @@
 // What the page's checks read of the game, through Module.dgTestState(): the level, whether
-// the board takes taps, and each basket of the pile with where a finger would press it.
+// the board takes taps, each basket of the pile with where a finger would press it, and the
+// boxes of the buttons on screen.
 #include <emscripten.h>
 
 #include <string>
@@ -14,6 +15,9 @@
 #include "battle/CastleViewMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/persistence/LocalSave.h"
 #include "progression/level/LevelInfo.h"
@@ -35,6 +39,21 @@ nlohmann::json Baskets(CastleView& view) {
   }
   return out;
 }
+
+// Every button drawn now, with its box on screen.
+nlohmann::json Controls(dg::UiSystem& ui) {
+  nlohmann::json out = nlohmann::json::array();
+  ui.Refresh();
+  for (const dg::UiDrawItem& item : ui.drawList()) {
+    dg::GameObject* go = item.graphic ? item.graphic->gameObject() : nullptr;
+    auto* rect = go ? dynamic_cast<dg::RectTransform*>(go->transform()) : nullptr;
+    if (!rect || item.alpha <= 0 || !go->GetComponent<dg::Button>()) continue;
+    dg::Vector3 c[4];
+    rect->GetWorldCorners(c);
+    out.push_back({{"name", go->name()}, {"x", c[0].x}, {"y", c[0].y}, {"w", c[2].x - c[0].x}, {"h", c[2].y - c[0].y}});
+  }
+  return out;
+}
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* dg_test_state() {
@@ -43,10 +62,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dg_test_state() {
   state["level"] = LocalSave::GetInt(LevelInfo().CUR_LEVEL_KEY, 0);
   state["boardOpen"] = AutoplayBot::BoardIsOpen();
   // Screen points are drawable pixels from the bottom-left corner.
-  const dg::Vector2 screen = dg::Engine::Current().Service<dg::UiSystem>().screenSize();
+  auto& ui = dg::Engine::Current().Service<dg::UiSystem>();
+  const dg::Vector2 screen = ui.screenSize();
   state["screen"] = {screen.x, screen.y};
   CastleView* view = CastleViewMgr::Instance().castleView.get();
   state["baskets"] = view && view->ItemGo ? Baskets(*view) : nlohmann::json::array();
+  state["controls"] = Controls(ui);
   state["freeSlots"] = view && view->turretCacheProxy ? AutoplayBot::FreeSlots(*view) : 0;
   text = state.dump();
   return text.c_str();

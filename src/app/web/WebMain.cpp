@@ -1,7 +1,6 @@
 // dragonguard in a browser page: the desktop's start, with the browser owning the loop (one
 // game frame per display frame) and the canvas following the page.
 #include <emscripten.h>
-#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -12,50 +11,61 @@
 #include "app/WindowBackend.h"
 #include "app/autoplay/PlaySession.h"
 #include "engine/backend/NullBackend.h"
-#include "engine/core/Application.h"
-#include "engine/core/StoreFile.h"
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "render/web/PageCanvas.h"
 
 namespace {
+// The save folder is mounted from IndexedDB, which only sees what is copied to it: after each
+// frame whose store flush wrote changes, the page copies the folder (a copy asked for while
+// one runs follows it).
+class SaveMirror : public dg::FrameSystem {
+ public:
+  explicit SaveMirror(dg::Engine& engine) : engine_(engine) {
+    engine_.AddFrameSystem(dg::FramePhase::Triggers, this);
+    // After the store's own flush, which joined the phase when the engine was made.
+    engine_.AddFrameSystem(dg::FramePhase::Late, this);
+  }
+  ~SaveMirror() override { engine_.RemoveFrameSystem(this); }
+  void OnFrame(dg::FramePhase phase) override {
+    const bool dirty = engine_.store().dirty();
+    if (phase == dg::FramePhase::Triggers) {
+      pending_ = pending_ || dirty;
+    } else if (pending_ && !dirty) {
+      pending_ = false;
+      Copy();
+    }
+  }
+  static void Copy() {
+    EM_ASM({ if (Module.dgSyncSave) Module.dgSyncSave(); });
+  }
+
+ private:
+  dg::Engine& engine_;
+  bool pending_ = false;
+};
+
 // Lives for the page: the browser calls back into it after main has returned.
 struct PageGame {
   Options options;
   PlaySession session;
   GameRunner runner;
   std::unique_ptr<dg::Backend> backend;
-  std::string storeFile;
-  // The store file as last handed to the browser's storage.
-  time_t syncedSeconds = 0;
-  long syncedNanoseconds = 0;
-  off_t syncedSize = -1;
+  std::unique_ptr<SaveMirror> mirror;
 };
 PageGame* g_game = nullptr;
 
-// The save folder is mounted from IndexedDB, which only sees what is copied to it: once a
-// frame has written the store, the page copies the folder (its sync queues behind a running one).
-void SyncSaveIfWritten(PageGame& g) {
-  struct stat st {};
-  if (::stat(g.storeFile.c_str(), &st) != 0) return;
-  if (st.st_mtim.tv_sec == g.syncedSeconds && st.st_mtim.tv_nsec == g.syncedNanoseconds && st.st_size == g.syncedSize)
-    return;
-  g.syncedSeconds = st.st_mtim.tv_sec;
-  g.syncedNanoseconds = st.st_mtim.tv_nsec;
-  g.syncedSize = st.st_size;
-  EM_ASM({ if (Module.dgSyncSave) Module.dgSyncSave(); });
-}
-
 void RunFrame(void*) {
   PageGame& g = *g_game;
-  const bool more = g.runner.Frame();
-  SyncSaveIfWritten(g);
-  if (more) return;
+  if (g.runner.Frame()) return;
   emscripten_cancel_main_loop();
   int code = g.runner.exitCode();
   if (code == 0) code = g.session.exitCode();
+  g.mirror.reset();
   const int saved = g.runner.Shutdown();
-  SyncSaveIfWritten(g);
+  SaveMirror::Copy();
   dg::Log::Message("Game ended, exit code " + std::to_string(code != 0 ? code : saved));
+  EM_ASM({ Module.dgEnded = true; });
 }
 }  // namespace
 
@@ -68,7 +78,7 @@ int main(int argc, char** argv) {
   g.backend = g.options.headless ? std::make_unique<dg::NullBackend>() : MakeWindowBackend();
   // The page passes the asset folder; the executable's place says nothing in a browser.
   if (!g.runner.Boot(g.options, "/dragonguard")) return 1;
-  g.storeFile = (dg::Application::dataPath() / dg::StoreFile::kFileName).string();
+  g.mirror = std::make_unique<SaveMirror>(dg::Engine::Current());
   g.session.Start(g.options);
   const bool sound = !g.options.headless && !g.options.screenshot;
   g.runner.SetPaced(false);
