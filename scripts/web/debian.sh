@@ -1,21 +1,21 @@
 # Debian's archive for the browser libraries: which source version a binary package comes from,
 # and the download of source packages through a deb-src entry that exists only while it is used.
 # Sourced by scripts/web/deps.sh.
+# shellcheck shell=bash disable=SC2154 # the caller sets the globals named above
 
-# "SOURCE VERSION" of the candidate of a binary package, from the machine's own package lists.
-source_of() {
-  local fields source version
-  fields=$(apt-cache show --no-all-versions "$1" 2>/dev/null) || return 1
-  version=$(sed -n 's/^Version: //p' <<<"$fields")
-  source=$(sed -n 's/^Source: //p' <<<"$fields")
-  [[ -n "$version" ]] || return 1
+# "BINARY SOURCE VERSION" of the candidate of each binary package, from the machine's own
+# package lists, in one call of apt (it reads every list each time).
+sources_of() {
   # "Source: name (version)" when the binary's version differs from its source's.
-  if [[ "$source" == *" ("*")" ]]; then
-    version=${source#*(}
-    version=${version%)}
-    source=${source%% *}
-  fi
-  echo "${source:-$1} $version"
+  apt-cache show --no-all-versions "$@" 2>/dev/null | awk '
+    function flush() {
+      if (name != "") print name, (source == "" ? name : source), (pinned == "" ? version : pinned)
+      name = source = pinned = version = ""
+    }
+    /^Package: / { flush(); name = $2 }
+    /^Source: / { source = $2; if ($3 ~ /^\(.*\)$/) pinned = substr($3, 2, length($3) - 2) }
+    /^Version: / { version = $2 }
+    END { flush() }'
 }
 
 # "URI SUITE" of every archive that offers the candidate of a binary package.
@@ -64,14 +64,20 @@ signed_by_of() {
 
 src_entry=/etc/apt/sources.list.d/dragonguard-src.sources
 
-# The package lists apt fetched for our entry alone, removed with it so apt is left as it was.
+# The package lists that apt fetches for our entry and the machine did not have before, removed
+# with it (whatever compression apt gave them) so apt is left as it was.
 src_lists=()
+src_entry_written=false
 
-# Safe to call at any exit: the entry's name is ours, so a left-over one goes too.
+# Safe to call at any exit; removes the entry only if this run wrote it (another build may be
+# using its own).
 remove_src_entry() {
-  [[ -f "$src_entry" || ${#src_lists[@]} -gt 0 ]] || return 0
-  "${run_root[@]}" rm -f "$src_entry" "${src_lists[@]}"
+  $src_entry_written || return 0
+  local list
+  "${run_root[@]}" rm -f "$src_entry"
+  for list in "${src_lists[@]}"; do "${run_root[@]}" rm -f "$list" "$list".*; done
   src_lists=()
+  src_entry_written=false
 }
 
 # Downloads SOURCE=VERSION... into DEST; ORIGINS ("URI SUITE" lines) name the archives. Needs
@@ -80,34 +86,45 @@ fetch_sources() {
   local dest=$1 origins=$2 log=$3
   shift 3
   local uri suites entry=""
-  for uri in $(cut -d' ' -f1 <<<"$origins" | sort -u); do
+  while read -r uri; do
     suites=$(awk -v u="$uri" '$1 == u { print $2 }' <<<"$origins" | sort -u | tr '\n' ' ')
     entry+="Types: deb-src"$'\n'"URIs: $uri"$'\n'"Suites: ${suites% }"$'\n'"Components: main"$'\n'
     entry+=$(signed_by_of "$uri")$'\n\n'
-  done
+  done < <(cut -d' ' -f1 <<<"$origins" | sort -u)
+  # One entry file for every build on the machine: one at a time adds, uses and removes it.
+  local lock_dir=/run/lock
+  [[ -d "$lock_dir" && -w "$lock_dir" ]] || lock_dir=/tmp
+  exec 8>"$lock_dir/dragonguard-src.lock"
+  flock 8
+  src_entry_written=true
   echo "$entry" | "${run_root[@]}" tee "$src_entry" >/dev/null
   # Only our entry is updated and read: the machine's other lists stay as they are.
   local only_ours=(-o "Dir::Etc::SourceList=$src_entry" -o Dir::Etc::SourceParts=- -o APT::Get::List-Cleanup=0)
-  lists_of_entry() {
-    apt-get "${only_ours[@]}" indextargets --format '$(FILENAME)' 'Created-By: Sources' |
-      while IFS= read -r f; do ls -d "$f" "$f".* 2>/dev/null || true; done
-  }
-  local before list
-  before=$(lists_of_entry)
+  local list
+  # Known before the update only without release files; named without the compression apt picks.
+  # shellcheck disable=SC2016 # apt's own $(FILENAME), not the shell's
+  while IFS= read -r list; do
+    compgen -G "$list*" >/dev/null || src_lists+=("$list")
+  done < <(apt-get "${only_ours[@]}" indextargets --no-release-info --format '$(FILENAME)' 'Created-By: Sources')
   if ! "${run_root[@]}" apt-get "${only_ours[@]}" update >>"$log" 2>&1; then
     echo "error: apt-get update for the deb-src entry $src_entry failed (log: $log)" >&2
     return 1
   fi
-  while IFS= read -r list; do
-    [[ -n "$list" ]] && ! grep -qxF -- "$list" <<<"$before" && src_lists+=("$list")
-  done < <(lists_of_entry)
-  local wanted
+  # Into a folder of its own first, so that DEST only ever holds whole source packages.
+  local wanted partial=$dest/.partial
   for wanted in "$@"; do
+    rm -rf "$partial"
+    mkdir -p "$partial"
     echo "== apt-get source --download-only $wanted" >>"$log"
-    if ! (cd "$dest" && apt-get "${only_ours[@]}" source --download-only "$wanted" >>"$log" 2>&1); then
+    if ! (cd "$partial" && apt-get "${only_ours[@]}" source --download-only "$wanted" >>"$log" 2>&1); then
       echo "error: apt-get source ${wanted%%=*} (version ${wanted#*=}) failed (log: $log)" >&2
       return 1
     fi
+    # The .dsc last: it is what says a package is there.
+    find "$partial" -maxdepth 1 -type f ! -name '*.dsc' -exec mv -f -t "$dest" {} +
+    mv -f "$partial"/*.dsc "$dest/"
   done
+  rm -rf "$partial"
   remove_src_entry
+  exec 8>&-
 }
