@@ -52,12 +52,24 @@ struct PageGame {
   GameRunner runner;
   std::unique_ptr<dg::Backend> backend;
   std::unique_ptr<SaveMirror> mirror;
+  // The time the game's frames take in the page, the mean of each second of frames.
+  double frameMsSum = 0;
+  int framesTimed = 0;
+  double frameMs = 0;
 };
 PageGame* g_game = nullptr;
 
 void RunFrame(void*) {
   PageGame& g = *g_game;
-  if (g.runner.Frame()) return;
+  const double start = emscripten_get_now();
+  const bool more = g.runner.Frame();
+  g.frameMsSum += emscripten_get_now() - start;
+  if (++g.framesTimed == 60) {
+    g.frameMs = g.frameMsSum / g.framesTimed;
+    g.frameMsSum = 0;
+    g.framesTimed = 0;
+  }
+  if (more) return;
   emscripten_cancel_main_loop();
   int code = g.runner.exitCode();
   if (code == 0) code = g.session.exitCode();
@@ -68,6 +80,9 @@ void RunFrame(void*) {
   EM_ASM({ Module.dgEnded = true; });
 }
 }  // namespace
+
+// For measurements in the page: Module.ccall("dg_frame_ms", "number").
+extern "C" EMSCRIPTEN_KEEPALIVE double dg_frame_ms() { return g_game ? g_game->frameMs : 0; }
 
 int main(int argc, char** argv) {
   g_game = new PageGame;
