@@ -1,5 +1,5 @@
 // The page in Debian's headless Chromium: it loads without a console error, the first battle
-// draws, a tap on a free basket sends it to a slot, the bot wins a level and the next level
+// draws, a click and a finger's tap on a free basket each send it to a slot, the bot wins a level and the next level
 // survives a reload, the main screen's controls lie inside the canvas at phone and desktop
 // sizes, and a second tab does not play on the same save.
 // usage: node page-test.js URL SHOTS_DIR
@@ -40,7 +40,7 @@ async function launch(profile) {
 // A page whose console errors are collected (and every line kept for the shots folder).
 async function open(browser, width, height, log) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height });
+  await page.setViewport({ width, height, hasTouch: true });
   page.errors = [];
   page.on("console", (m) => {
     log.push(`[${m.type()}] ${m.text()}`);
@@ -113,13 +113,18 @@ async function main() {
     if (s) {
       const picture = await shot(page, "first-battle-540x960.png");
       check(png.distinctColours(picture) > 50, `the first battle draws (${png.distinctColours(picture)} colours)`);
-      const i = s.baskets.findIndex((b) => b.free);
-      const [x, y] = await toPage(page, s, s.baskets[i].x, s.baskets[i].y);
-      await page.mouse.click(x, y);
-      const flown = await waitFor(page, (v) => v.baskets[i] && v.baskets[i].used, 5);
-      check(flown !== null && flown.freeSlots < s.freeSlots,
-        `a tap on a free basket's box (${x.toFixed(0)}, ${y.toFixed(0)}) sends it to a slot`);
-      await shot(page, "after-tap-540x960.png");
+      // A mouse click, then a finger's tap: each sends a free basket to a slot.
+      for (const how of ["click", "touch"]) {
+        const i = s.baskets.findIndex((b) => b.free);
+        const [x, y] = await toPage(page, s, s.baskets[i].x, s.baskets[i].y);
+        if (how === "click") await page.mouse.click(x, y);
+        else await page.touchscreen.tap(x, y);
+        const flown = await waitFor(page, (v) => v.baskets[i] && v.baskets[i].used, 5);
+        check(flown !== null && flown.freeSlots < s.freeSlots,
+          `a ${how} on a free basket's box (${x.toFixed(0)}, ${y.toFixed(0)}) sends it to a slot`);
+        await shot(page, `after-${how}-540x960.png`);
+        s = (await waitFor(page, (v) => v.boardOpen && v.baskets.some((b) => b.free), 10)) || s;
+      }
     }
     check(page.errors.length === 0, `no console error while loading and playing (${page.errors.join(" | ")})`);
     await closeTab(browser, page);
