@@ -5,14 +5,13 @@
 #include <optional>
 
 #include "FuzzSupport.h"
-#include "dragon/DragonComponents.h"
 #include "dragon/PathProxy.h"
 #include "dragon/RoadCheck.h"
-#include "engine/EngineComponents.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/GameTypes.h"
 
 namespace {
 bool Finite(const dg::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -21,8 +20,7 @@ bool Finite(const dg::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {
     dgfuzz::Init();
-    dg::RegisterEngineComponents();
-    RegisterDragonComponents();
+    RegisterGameTypes();
     return true;
   }();
   (void)registered;

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/EngineComponents.h"
 #include "engine/assets/AssetDb.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
@@ -15,9 +14,9 @@
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/core/StoreFile.h"
-#include "app/AutoPlay.h"
-#include "framework/launch/InstallCheck.h"
-#include "framework/launch/Launch.h"
+#include "app/LevelBattleEntry.h"
+#include "game/InstallCheck.h"
+#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "progression/level/LevelInfo.h"
 #include "framework/persistence/CrashCallBack.h"
@@ -51,7 +50,6 @@ bool GameRunner::stopRequested() { return g_stop != 0; }
 void GameRunner::ClearStop() { g_stop = 0; }
 
 bool GameRunner::Boot(const Options& options, const std::filesystem::path& executable) {
-  dg::RegisterEngineComponents();
   auto assets = dg::Paths::ResolveAssetRoot(options.assets, executable, DG_SOURCE_ASSETS);
   dg::AssetDb::SetRoot(assets);
   // Sprites rasterised by the build, unless the asset folder carries its own Atlas (an
@@ -84,7 +82,7 @@ bool GameRunner::Boot(const Options& options, const std::filesystem::path& execu
   go->AddComponent<Launch>();
   if (!options.show.empty()) go->AddComponent<ScreenPreview>()->what = options.show;
   // --level enters that battle at once; the taps of --autoplay are the bot's (app/autoplay).
-  if (options.level) dg::GameObject::Create("AutoPlay")->AddComponent<AutoPlay>()->startInBattle = true;
+  if (options.level) dg::GameObject::Create("LevelBattleEntry")->AddComponent<LevelBattleEntry>()->startInBattle = true;
   return true;
 }
 

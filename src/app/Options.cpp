@@ -21,8 +21,8 @@ Options ParseOptions(int argc, char** argv) {
   std::string windowSize, screenshot;
   auto* windowOpt = cli.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)");
   std::string show;
-  auto* showOpt = cli.add_option("--show", show, "Open a screen after start-up: MainWindow, BattleWindow[:warning|blocked|pressed|aim], GameOverWindow:win|lose|lose-again|declined|guide, "
-                                                 "ADRewardsWindow:chest|1..6, PauseWindow, CollectWindow[:end], RateWindow, NewbiePackWindow…");
+  auto* showOpt = cli.add_option("--show", show, "Open a screen after start-up: MainWindow, BattleWindow[:warning|blocked|pressed|aim|win|revive], GameOverWindow:win|lose|lose-again|declined|guide, "
+                                                 "ADRewardsWindow:chest|chest-open|1..6, SignWindow[:claim], PauseWindow, CollectWindow[:end], RateWindow, NewbiePackWindow…");
   auto* shotOpt = cli.add_option("--screenshot", screenshot, "Render --frames frames (default 60) and save the last one as a PNG");
   AddAutoplayOptions(cli, o.play);
   cli.add_option("--open", o.open,

@@ -2,7 +2,6 @@
 #include "battle/CastleViewMgr.h"
 
 #include "battle/BasketView.h"
-#include "battle/BattleComponents.h"
 #include "levelmodel/map/BattleLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
@@ -16,7 +15,6 @@ CastleViewMgr::CastleViewMgr() = default;
 CastleViewMgr::~CastleViewMgr() = default;
 
 void CastleViewMgr::Init() {
-  RegisterBattleComponents();
   // A finger picks the drawn box under it, not the taller body the exit rays need.
   dg::Engine::Current().Service<dg::InputSystem>().SetTapLayers(dg::Layers::GetMask({BattleLayout::kTapLayerName}));
   InitView();

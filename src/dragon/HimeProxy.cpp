@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/Tweens.h"
+#include "framework/bus/Send.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/sound/SoundMgr.h"
@@ -21,12 +22,17 @@
 
 namespace {
 
-// The idle icon: shown for 3 seconds after a wait of 3 to 5 seconds, over and over.
+// Where the confetti bursts: over her crown.
+const dg::Vector3 kConfettiLift{0, 2.5f, 0};
+
+// The idle icon: shown for 3 seconds after a wait of 3 to 5 seconds, over and over; not while
+// she runs, when the run icon stands there. The waits keep their draws either way, so the
+// chains' other draws do not depend on her runs.
 dg::Routine WaitAni(dg::Weak<HimeProxy> alive, dg::Weak<dg::Transform> icon) {
   while (alive) {
     co_await dg::WaitForSeconds{static_cast<float>(DragonRandom::Range(3, 5))};
     if (!alive) co_return;
-    if (dg::Transform* t = icon.Get()) t->gameObject()->SetActive(true);
+    if (dg::Transform* t = icon.Get(); t && !alive.Get()->IsMoving()) t->gameObject()->SetActive(true);
     co_await dg::WaitForSeconds{3.0f};
     if (!alive) co_return;
     if (dg::Transform* t = icon.Get()) t->gameObject()->SetActive(false);
@@ -89,6 +95,9 @@ void HimeProxy::MoveToNextStop() {
     return;
   }
   if (a) a->SetBool("move", true);
+  // While she runs the question mark replaces the idle icon.
+  ShowIcon(kIdleIcon, false);
+  ShowIcon(kRunIcon, true);
   moveTw_.Kill();
   const float start = curDis;
   const float end = nextStopDis;
@@ -109,6 +118,7 @@ void HimeProxy::MoveToNextStop() {
     h->canMove = true;
     if (dg::Animator* an = h->m_anim.Get()) an->SetBool("move", false);
     h->FaceCamera();
+    h->ShowIcon(kRunIcon, false);
   });
 }
 
@@ -121,9 +131,15 @@ void HimeProxy::End(bool win) {
   if (LevelMgr::IsOver) return;
   SoundMgr::Play(win ? SoundNames::Saved : SoundNames::Caught);
   StopIdle();
-  ShowIcon(win ? 2 : 1, true);
+  ShowIcon(win ? kVictoryIcon : kDefeatIcon, true);
   if (dg::Animator* a = m_anim.Get()) a->SetInteger("State", win ? 2 : 1);
   LevelMgr::IsOver = true;
+  if (win) {
+    const bool boss = LevelMgr::Instance().levelInfo && LevelMgr::Instance().levelInfo->IsBossLv();
+    FaceCamera();
+    cheer_.Play(bodyTr_.Get(), transform()->position() + kConfettiLift, boss);
+    Send::SendMsg(SendType::LevelWon, MsgArgs::Of(boss));
+  }
   // The end belongs to this level: a tear-down before the window opens stops it (Recycle).
   overCor_ = CoDelegator::StartRoutine(OpenOverLater(win), "HimeOver");
 }
@@ -140,7 +156,7 @@ void HimeProxy::RestartIdle() {
 void HimeProxy::StopIdle() {
   if (idleCor_.valid()) CoDelegator::StopRoutine(idleCor_);
   idleCor_ = {};
-  for (int i = 0; i < 3; ++i) ShowIcon(i, false);
+  for (int i = 0; i < static_cast<int>(emoiList.size()); ++i) ShowIcon(i, false);
 }
 
 void HimeProxy::ShowIcon(int index, bool show) {
@@ -159,6 +175,7 @@ void HimeProxy::Recycle() {
   if (overCor_.valid()) CoDelegator::StopRoutine(overCor_);
   overCor_ = {};
   moveTw_.Kill();
+  cheer_.Stop();
   // Pooled: the next level's princess starts from her default pose, not this one's end.
   if (dg::Animator* a = m_anim.Get()) a->Rebind();
   ObjectPool::Instance().Recycle(gameObject(), true);

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/RoutineRunner.h"
+#include "dragon/WinCheer.h"
 #include "engine/tween/Tween.h"
 #include "framework/pool/PointData.h"
 
@@ -20,6 +21,8 @@ class HimeProxy : public dg::Component {
   DG_COMPONENT(HimeProxy)
  public:
   static constexpr float kOverDelay = 2.0f;  // seconds from the end to the game-over window
+  // The icons under `emoji`, in child order.
+  static constexpr int kIdleIcon = 0, kDefeatIcon = 1, kVictoryIcon = 2, kRunIcon = 3;
 
   HimeProxy() = default;
   // A copy finds its own children again in Init.
@@ -45,9 +48,10 @@ class HimeProxy : public dg::Component {
 
   dg::Transform* bodyTr() const { return bodyTr_.Get(); }
   dg::Animator* anim() const { return m_anim.Get(); }
-  // Whether icon `index` (0 idle, 1 defeat, 2 victory) is on show.
+  // Whether icon `index` (kIdleIcon...) is on show.
   bool IsIconShown(int index) const;
   bool IsMoving() const { return moveTw_.IsActive(); }
+  const WinCheer& cheer() const { return cheer_; }
 
  private:
   void Place(float dis);
@@ -62,6 +66,7 @@ class HimeProxy : public dg::Component {
   std::vector<dg::Weak<dg::Transform>> emoiList;
   PathProxy* pathProxy = nullptr;
   dg::Tween moveTw_;
+  WinCheer cheer_;
   dg::RoutineHandle idleCor_;
   dg::RoutineHandle overCor_;  // the wait from the end to the game-over window
 };

@@ -10,6 +10,8 @@ class LevelOverGate {
   using Receiver = std::function<void(bool win)>;
 
   static void SetReceiver(Receiver receiver) { receiver_() = std::move(receiver); }
+  // The receiver set now, for one that hands the end on to it.
+  static const Receiver& receiver() { return receiver_(); }
   static void Clear() { receiver_() = nullptr; }
   // Logs "Level over: won" or "Level over: lost" and hands the outcome on.
   static void Open(bool win);

@@ -363,6 +363,8 @@ void ZumaBallCtrl::RecycleBody() {
   inShootAreaBallList.clear();
   activeZumaBalls.clear();
   resetDoneCount_ = 0;
+  // The sparks stay where the balls stood, so the flash runs along the chain as it goes back.
+  for (auto& d : dragonViews) reviveBurst.Play(d->inUseZumaBalls);
   for (auto& d : dragonViews) d->ResetBody([this] { OnResetDone(); });
   if (HimeProxy* h = himeProxy_.Get()) h->Refresh(false);
 }
@@ -389,6 +391,7 @@ void ZumaBallCtrl::Recycle() {
   for (auto& [color, list] : boomPsList)
     for (auto& fx : list) fx->Recycle();
   boomPsList.clear();
+  reviveBurst.Recycle();
   if (HimeProxy* h = himeProxy_.Get()) h->Recycle();
   himeProxy_.Reset();
   inShootAreaBallList.clear();

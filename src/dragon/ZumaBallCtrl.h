@@ -10,6 +10,7 @@
 
 #include "dragon/AreaTriggerType.h"
 #include "dragon/BallMesh.h"
+#include "dragon/ReviveBurst.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/RoutineRunner.h"
@@ -48,6 +49,7 @@ class ZumaBallCtrl : public SingletonMonoBehavior<ZumaBallCtrl> {
   std::vector<ZumaBallView*> activeZumaBalls;
   std::vector<ZumaBallView*> waitUseZumaBalls;
   std::map<ColorType, std::vector<std::unique_ptr<BoomPsProxy>>> boomPsList;
+  ReviveBurst reviveBurst;
   std::vector<ZumaBallView*> inShootAreaBallList;
   bool isSetAction = false;
   int successCount = 0;

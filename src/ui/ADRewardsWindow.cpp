@@ -18,6 +18,7 @@
 #include "services/shop/ShopMgr.h"
 #include "ui/BattleQueries.h"
 #include "ui/BattleWindow.h"
+#include "ui/RewardTargets.h"
 #include "ui/ShopWindow.h"
 #include "framework/window/CtrlFinder.h"
 
@@ -105,8 +106,9 @@ void ADRewardsWindow::InitMsg() {
   CtrlFinder::OnClick(btnClose2, [this] { CloseWindow(); });
   CtrlFinder::OnClick(btnAD, [this] { UseProp(true); });
   CtrlFinder::OnClick(btnTicket, [this] {
-    // Out of tickets but not of coins: the shop sells both.
+    // Out of tickets but not of coins: the shop sells both, and the tip says why it opened.
     if (MyAdManager::ADTicketCount() <= 0 && CurrencyMgr::Instance().Gold() > 0) {
+      TbMsgTipWindow::ShowTip(false, MyAdManager::kNoTicketTip);
       WindowMgr::Instance().OpenWindow<ShopWindow>(true);
       return;
     }
@@ -118,6 +120,12 @@ void ADRewardsWindow::InitMsg() {
 
 void ADRewardsWindow::ClearMsg() {
   CtrlFinder::ClearClicks({btnClose, btnClose2, btnAD, btnTicket, btnChest, btnCoin});
+}
+
+void ADRewardsWindow::LateUpdate() {
+  // With no ticket left the ticket button looks disabled, yet its tap still says why; a ticket
+  // bought in the shop over this window brings it back.
+  if (btnTicket) btnTicket->SetLooksDisabled(MyAdManager::ADTicketCount() <= 0);
 }
 
 void ADRewardsWindow::UseProp(bool isAD) {
@@ -132,11 +140,14 @@ void ADRewardsWindow::UseProp(bool isAD) {
       return;
     }
     reward = [this, prop, point] {
+      // Used at once: the icon flies to its button, which keeps its count.
+      RewardTargets::Fly(RewardTargets::ItemOf(prop), 0, imgIcon ? imgIcon->transform() : nullptr);
       Send::SendMsg(SendType::UseProp, MsgArgs::Of(prop, true, point));
       CloseWindow();
     };
   } else {
     reward = [this, prop] {
+      RewardTargets::Fly(RewardTargets::ItemOf(prop), 1, imgIcon ? imgIcon->transform() : nullptr);
       LevelMgr::Instance().AddPropUseCount(prop, 1);
       CloseWindow();
     };
@@ -169,9 +180,13 @@ void ADRewardsWindow::BuyProp() {
 }
 
 void ADRewardsWindow::OnBtnChestClick() {
-  MyAdManager::Instance().ShowRewardAD(AdType::OpenChest, false, [this] {
-    LevelMgr::OpenChest();
-    if (BattleWindow* battle = BattleWindow::Instance()) battle->RefreshChestOpenState();
-    CloseWindow();
-  });
+  MyAdManager::Instance().ShowRewardAD(AdType::OpenChest, false, [this] { OpenChest(); });
+}
+
+void ADRewardsWindow::OpenChest() {
+  RewardTargets::Fly(RewardType::SortProp, LevelMgr::kChestSort, CtrlFinder::Tr(transform(), "Chest/bg/rewards/sort"));
+  RewardTargets::Fly(RewardType::AtkRangeProp, LevelMgr::kChestAtkRange, CtrlFinder::Tr(transform(), "Chest/bg/rewards/range"));
+  LevelMgr::OpenChest();
+  if (BattleWindow* battle = BattleWindow::Instance()) battle->RefreshChestOpenState();
+  CloseWindow();
 }

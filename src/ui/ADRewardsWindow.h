@@ -53,6 +53,11 @@ class ADRewardsWindow : public BaseWindowWrapper<ADRewardsWindow> {
   // The prop for its shop price; short of coins, a tip and nothing else.
   void BuyProp();
   void OnBtnChestClick();
+  // The chest's reward, once paid for: its props fly to the prop bar, the chest starts over.
+  void OpenChest();
+
+ protected:
+  void LateUpdate() override;
 
  private:
   void Fill(bool isChest, PropType prop, int point);

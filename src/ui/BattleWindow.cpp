@@ -22,6 +22,7 @@
 #include "ui/CollectWindow.h"
 #include "ui/PauseWindow.h"
 #include "ui/PlayerProgress.h"
+#include "ui/RewardFlights.h"
 #include "ui/RowLayout.h"
 #include "framework/window/CtrlFinder.h"
 
@@ -51,6 +52,7 @@ void BattleWindow::InitCtrl() {
   warningTr = Go(root, "Root/warning");
   bossWarningTr = Go(root, "Root/BossWarning");
   bossLvImg = Go(root, "Root/lv/bossIcon");
+  bossWinTr = Go(root, "Root/BossWin");
   CtrlFinder::SetActive(warningTr, false);
   propBtnViews = PropBtnView::CreateAll(Go(root, "Root/BottomProp/btn_item_1"));
   // The chest stays the last button of the bar.
@@ -60,6 +62,7 @@ void BattleWindow::InitCtrl() {
 void BattleWindow::OnPreOpen() {
   levelInfo = PlayerProgress::Info();
   CtrlFinder::SetActive(warningTr, false);
+  CtrlFinder::SetActive(bossWinTr, false);
   for (auto& v : propBtnViews) v->RefreshPropUseCount();
   RefreshLevel();
   RefreshCollection();
@@ -84,6 +87,7 @@ constexpr std::pair<SendType, Handler> kHandlers[] = {
     {SendType::RefreshSecondTime, &BattleWindow::OnRefreshSecondTime},
     {SendType::ADTicketCountChange, &BattleWindow::OnADTicketCountChange},
     {SendType::RefreshBanner, &BattleWindow::OnRefreshBanner},
+    {SendType::LevelWon, &BattleWindow::OnLevelWon},
 };
 }  // namespace
 
@@ -132,7 +136,7 @@ void BattleWindow::RefreshProgress() {
 }
 
 void BattleWindow::RefreshTicket() {
-  if (txtTicketCount) txtTicketCount->SetText(std::to_string(MyAdManager::ADTicketCount()));
+  if (txtTicketCount) txtTicketCount->SetText(std::to_string(MyAdManager::ADTicketCount() - RewardFlights::Instance().Pending(RewardType::ADTicket)));
 }
 
 void BattleWindow::RefreshBanner() {
@@ -191,8 +195,21 @@ void BattleWindow::OnShowBottomProp(const MsgArgs& objs) {
                .SetLink(bar->gameObject());
 }
 
+void BattleWindow::OnLevelWon(const MsgArgs& objs) {
+  if (!objs.Get<bool>(0) || !bossWinTr) return;
+  // The banner pops in with an overshoot and stays until the next level is built.
+  dg::Transform* banner = bossWinTr->transform();
+  CtrlFinder::SetActive(bossWarningTr, false);  // a quick win ends the level's warning too
+  bossWinTr->SetActive(true);
+  banner->SetLocalScale(dg::Vector3::zero());
+  bossWinPop_.Kill();
+  bossWinPop_ = dg::Tweens::Scale(banner, 1.0f, 0.45f).SetEase(dg::Ease::OutBack).SetLink(bossWinTr);
+}
+
 void BattleWindow::OnNextLevel(const MsgArgs& objs) {
   if (objs.Get<bool>(0)) return;
+  bossWinPop_.Kill();
+  CtrlFinder::SetActive(bossWinTr, false);
   RefreshLevel();
   RefreshCollection();
   RefreshChestOpenState();

@@ -49,6 +49,7 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
   dg::GameObject* warningTr = nullptr;
   dg::GameObject* bossWarningTr = nullptr;
   dg::GameObject* bossLvImg = nullptr;
+  dg::GameObject* bossWinTr = nullptr;  // "Root/BossWin": a boss win's banner
 
   LevelInfo* levelInfo = nullptr;
   std::vector<std::unique_ptr<PropBtnView>> propBtnViews;
@@ -80,6 +81,7 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
   void OnRefreshSecondTime(const MsgArgs& objs);
   void OnADTicketCountChange(const MsgArgs& objs);
   void OnRefreshBanner(const MsgArgs& objs);
+  void OnLevelWon(const MsgArgs& objs);
 
  protected:
   void Update() override;
@@ -92,4 +94,5 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
   bool adapted_ = false;
   int shownButtons_ = 0;
   dg::Tween bossPulse_;
+  dg::Tween bossWinPop_;
 };

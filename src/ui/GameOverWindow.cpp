@@ -17,7 +17,7 @@
 #include "framework/util/Util.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ads/MyAdManager.h"
-#include "services/analytics/TrackCustomEventMgr.h"
+#include "progression/analytics/TrackCustomEventMgr.h"
 #include "ui/BattleQueries.h"
 #include "ui/GuideCutout.h"
 #include "ui/ADRewardsWindow.h"

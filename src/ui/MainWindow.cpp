@@ -17,6 +17,7 @@
 #include "services/sign/SignMgr.h"
 #include "ui/CollectWindow.h"
 #include "ui/PlayerProgress.h"
+#include "ui/RewardFlights.h"
 #include "ui/ScreenChange.h"
 #include "ui/SettingsWindow.h"
 #include "ui/ShopWindow.h"
@@ -48,7 +49,7 @@ void MainWindow::InitCtrl() {
 
 void MainWindow::OnPreOpen() {
   RefreshTicket();
-  gold.Show(CurrencyMgr::Instance().Gold());
+  gold.Show(CurrencyMgr::Instance().Gold() - RewardFlights::Instance().Pending(RewardType::Coin));
   RefreshSignTip();
   RefreshBanner();
   LevelInfo* info = PlayerProgress::Info();
@@ -90,7 +91,7 @@ void MainWindow::ClearMsg() {
 }
 
 void MainWindow::RefreshTicket() {
-  if (txtADTicket) txtADTicket->SetText(std::to_string(MyAdManager::ADTicketCount()));
+  if (txtADTicket) txtADTicket->SetText(std::to_string(MyAdManager::ADTicketCount() - RewardFlights::Instance().Pending(RewardType::ADTicket)));
 }
 
 void MainWindow::RefreshSignTip() { CtrlFinder::SetActive(signTips, SignMgr::Instance().dayInterval > 0); }
@@ -110,7 +111,7 @@ void MainWindow::OnADTicketCountChange(const MsgArgs&) {
   RefreshTicket();
 }
 void MainWindow::OnGoldChange(const MsgArgs& objs) {
-  if (objs.Is<double>(1)) gold.CountTo(objs.Get<double>(1));
+  if (objs.Is<double>(1)) gold.CountTo(objs.Get<double>(1) - RewardFlights::Instance().Pending(RewardType::Coin));
 }
 void MainWindow::OnRefreshBtn(const MsgArgs&) { RefreshSignTip(); }
 void MainWindow::OnRefreshPropCount(const MsgArgs&) {

@@ -14,6 +14,8 @@
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleQueries.h"
 #include "ui/PlayerProgress.h"
+#include "ui/RewardFlights.h"
+#include "ui/RewardTargets.h"
 #include "framework/window/CtrlFinder.h"
 
 PropBtnView::PropBtnView(dg::GameObject* item) : ItemGo(item), Trans(item ? item->transform() : nullptr) {
@@ -56,7 +58,8 @@ void PropBtnView::SetData(PropType type) {
 }
 
 void PropBtnView::RefreshPropUseCount() {
-  int count = PlayerProgress::PropCount(propType);
+  // A prop still flying here is not on the badge yet.
+  int count = PlayerProgress::PropCount(propType) - RewardFlights::Instance().Pending(RewardTargets::ItemOf(propType));
   if (count <= 0) {
     if (BattleMgr::Instance().state == BattleState::Game) {
       CtrlFinder::SetActive(tipCountImg, false);

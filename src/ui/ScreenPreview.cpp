@@ -6,10 +6,13 @@
 #include "battle/BasketView.h"
 #include "battle/CastleView.h"
 #include "battle/CastleViewMgr.h"
+#include "dragon/HimeProxy.h"
+#include "dragon/ZumaBallCtrl.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "framework/bus/Send.h"
 #include "framework/state/GameStateMgr.h"
+#include "framework/util/ToolMgr.h"
 #include "framework/window/WindowMgr.h"
 #include "progression/props/PropType.h"
 #include "engine/ui/Button.h"
@@ -18,6 +21,7 @@
 #include "ui/CollectWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/NewbiePackWindow.h"
+#include "ui/sign/SignWindow.h"
 
 namespace {
 void EnterState(GameState state) {
@@ -40,6 +44,15 @@ bool ScreenPreview::Show(const std::string& what, std::function<void()>* then) {
       *then = [] {
         if (CastleView* view = CastleViewMgr::Instance().castleView.get()) view->UseProp(PropType::Eliminate, true, -1);
       };
+    // The princess saved (her cheer; a boss banner on a boss level), or a revive 3 seconds in,
+    // once the chain is on the road.
+    if (arg == "win" && then)
+      *then = [] {
+        const CastleView* view = CastleViewMgr::Instance().castleView.get();
+        if (HimeProxy* hime = view && view->zumaCtrl ? view->zumaCtrl->himeProxy() : nullptr) hime->Successed();
+      };
+    if (arg == "revive" && then)
+      *then = [] { ToolMgr::DelayCallBack([] { Send::SendMsg(SendType::Relive); }, 3.0f); };
     // A tap on a basket whose way is blocked, or a finger resting on a free one.
     if ((arg == "blocked" || arg == "pressed") && then)
       *then = [blocked = arg == "blocked"] {
@@ -73,8 +86,22 @@ bool ScreenPreview::Show(const std::string& what, std::function<void()>* then) {
       };
   } else if (name == "ADRewardsWindow") {
     EnterState(GameState::Battle);
-    int prop = arg == "chest" || arg.empty() ? 0 : std::atoi(arg.c_str());
-    ADRewardsWindow::OpenWindow(arg == "chest", static_cast<PropType>(prop), -1);
+    const bool chest = arg == "chest" || arg == "chest-open";
+    int prop = chest || arg.empty() ? 0 : std::atoi(arg.c_str());
+    ADRewardsWindow::OpenWindow(chest, static_cast<PropType>(prop), -1);
+    // The chest paid for, its props on their way to the prop bar.
+    if (arg == "chest-open" && then)
+      *then = [] {
+        if (ADRewardsWindow* win = ADRewardsWindow::Instance()) win->OpenChest();
+      };
+  } else if (name == "SignWindow") {
+    EnterState(GameState::Main);
+    SignWindow::Open();
+    // Today's reward claimed, on its way to its counter.
+    if (arg == "claim" && then)
+      *then = [] {
+        if (SignWindow* sign = SignWindow::Instance(); sign && sign->btnGet) sign->btnGet->Click();
+      };
   } else if (name == "PauseWindow") {
     EnterState(GameState::Battle);
     WindowMgr::Instance().OpenWindow(name, true);

@@ -1,6 +1,7 @@
 // Opens one screen shortly after start-up, for looking at it (`dragonguard --show NAME[:ARG]`):
-// MainWindow, BattleWindow[:warning|blocked|pressed], GameOverWindow:win|lose|lose-again|declined|guide,
-// ADRewardsWindow:chest|<prop number>, PauseWindow, CollectWindow[:end], or any other window by name.
+// MainWindow, BattleWindow[:warning|blocked|pressed|aim|win|revive],
+// GameOverWindow:win|lose|lose-again|declined|guide, ADRewardsWindow:chest|chest-open|<prop number>,
+// SignWindow[:claim], PauseWindow, CollectWindow[:end], or any other window by name.
 #pragma once
 
 #include <functional>

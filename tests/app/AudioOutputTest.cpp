@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/scene/GameObject.h"
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/sound/SoundNames.h"
 #include "support/GameTest.h"

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/scene/GameObject.h"
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 #include "progression/level/LevelMgr.h"
 #include "support/GameTest.h"
 

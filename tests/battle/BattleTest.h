@@ -23,7 +23,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/bus/Send.h"
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/GameStateMgr.h"
 #include "levelmodel/LevelMgr.h"

@@ -4,14 +4,13 @@
 
 #include <string>
 
-#include "dragon/DragonComponents.h"
 #include "dragon/HimeProxy.h"
 #include "dragon/LevelOverGate.h"
 #include "dragon/ZumaBallCtrl.h"
 #include "dragon/ZumaBallView.h"
 #include "dragon/ZumaDragonView.h"
 #include "engine/scene/GameObject.h"
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 #include "framework/pool/ObjectPool.h"
 #include "progression/ProgressionTest.h"
 #include "progression/level/LevelMgr.h"
@@ -21,14 +20,9 @@ namespace dgtest {
 class ChainTest : public ProgressionTest {
  protected:
   ChainTest() {
-    RegisterDragonComponents();
     dg::GameObject::Create("Launch")->AddComponent<Launch>();
     Step();
     LevelOverGate::SetReceiver([this](bool win) { overs.push_back(win); });
-  }
-  ~ChainTest() override {
-    LevelOverGate::Clear();
-    ZumaBallCtrl::PropOfferHook = nullptr;
   }
 
   // The chains of the battle that start-up built (level 0), or rebuilt on `roadName`.

@@ -11,6 +11,7 @@
 #include "dragon/PathProxy.h"
 #include "engine/anim/AnimEventProxy.h"
 #include "engine/anim/Animator.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
 #include "framework/state/DragonHold.h"
@@ -221,6 +222,29 @@ TEST_F(ControllerTest, PrincessRunsAtTwiceHerSpeed) {
   EXPECT_FALSE(hime().IsMoving());
   EXPECT_FLOAT_EQ(hime().curDis, to);
   EXPECT_TRUE(hime().canMove);
+}
+
+TEST_F(ControllerTest, PrincessIconsArePictogramsAboveHerHeadAndTheQuestionMarkShowsWhileSheRuns) {
+  Build();
+  dg::Transform* emoji = hime().transform()->Find("emoji");
+  dg::Transform* head = hime().transform()->Find("rotate/princess/head");
+  ASSERT_TRUE(emoji && head);
+  const char* sprites[] = {"emote_heart", "emote_worry", "emote_star", "emote_question"};
+  ASSERT_EQ(emoji->childCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    auto* sprite = emoji->GetChild(i)->gameObject()->GetComponent<dg::SpriteRenderer>();
+    ASSERT_TRUE(sprite && sprite->sprite) << i;
+    EXPECT_EQ(sprite->sprite->name, sprites[i]);
+    // Its lower edge clears the top of her head, so it never hides her face.
+    const float lower = emoji->GetChild(i)->position().y - sprite->size.y / 2;
+    EXPECT_GT(lower, head->position().y + head->lossyScale().y / 2) << i;
+  }
+  hime().MoveToNextStop();
+  Step();
+  EXPECT_TRUE(hime().IsIconShown(HimeProxy::kRunIcon));
+  EXPECT_FALSE(hime().IsIconShown(HimeProxy::kIdleIcon));
+  ASSERT_TRUE(StepUntil([&] { return !hime().IsMoving(); }, 30));
+  EXPECT_FALSE(hime().IsIconShown(HimeProxy::kRunIcon));
 }
 
 TEST_F(ControllerTest, ThresholdsAtThePrincess) {

@@ -18,10 +18,8 @@ namespace {
 // Module → modules it may include. "engine/*" stands for every engine module; the engine's
 // own rows say exactly which of them lie below. A module is a folder of src/engine, a folder
 // of src, or a folder of tools. Files directly in src/engine ("engine") sit above all engine
-// modules. The start-up wiring ("framework/launch": src/framework/launch and the window
-// registration, which name every manager and window) sits above the game it starts.
-// Progression and the publisher services report to each other (a level's analytics; the
-// level for ads and sign-in), so they form one module.
+// modules. The composition root ("game": the start-up order, the type registration and the
+// cross-layer hooks, which name every manager, window and component) sits above the game it starts.
 const std::map<std::string, std::set<std::string>>& Table() {
   static const std::map<std::string, std::set<std::string>> table = {
       {"engine/math", {}},
@@ -48,18 +46,19 @@ const std::map<std::string, std::set<std::string>>& Table() {
       {"render", {"engine/*"}},
       {"levelmodel", {"engine/*", "engine"}},
       // The game: plain managers at the bottom, the battle and its dragons above them, the
-      // screens above those; the start-up above everything it starts.
+      // screens above those; the composition root above everything it starts.
       {"framework", {"engine/*", "engine"}},
-      {"progression+services", {"framework", "levelmodel", "engine/*", "engine"}},
-      {"dragon", {"progression+services", "framework", "levelmodel", "engine/*", "engine"}},
-      {"battle", {"dragon", "progression+services", "framework", "levelmodel", "engine/*", "engine"}},
-      {"ui", {"battle", "dragon", "progression+services", "framework", "levelmodel", "engine/*", "engine"}},
-      {"framework/launch", {"ui", "battle", "dragon", "progression+services", "framework", "levelmodel", "engine/*", "engine"}},
-      {"app", {"render", "framework/launch", "ui", "battle", "dragon", "progression+services", "framework", "levelmodel",
+      {"progression", {"framework", "levelmodel", "engine/*", "engine"}},
+      {"services", {"progression", "framework", "levelmodel", "engine/*", "engine"}},
+      {"dragon", {"services", "progression", "framework", "levelmodel", "engine/*", "engine"}},
+      {"battle", {"dragon", "services", "progression", "framework", "levelmodel", "engine/*", "engine"}},
+      {"ui", {"battle", "dragon", "services", "progression", "framework", "levelmodel", "engine/*", "engine"}},
+      {"game", {"ui", "battle", "dragon", "services", "progression", "framework", "levelmodel", "engine/*", "engine"}},
+      {"app", {"render", "game", "ui", "battle", "dragon", "services", "progression", "framework", "levelmodel",
                "engine/*", "engine"}},
       {"tools/levelmodel", {"levelmodel", "engine/*", "engine"}},
       {"tools/levelcheck", {"tools/levelgen", "levelmodel", "engine/*", "engine"}},
-      {"tools/levelgen", {"progression+services", "levelmodel", "engine/*", "engine"}},
+      {"tools/levelgen", {"progression", "levelmodel", "engine/*", "engine"}},
       {"tools/soundgen", {"framework", "engine/*", "engine"}},
   };
   return table;
@@ -81,10 +80,6 @@ std::string ModuleOfSourcePath(const std::string& underSrc) {
   std::string top = underSrc.substr(0, first);
   auto second = underSrc.find('/', first + 1);
   if (top == "engine") return second == std::string::npos ? "engine" : underSrc.substr(0, second);
-  if (top == "framework" && (underSrc.compare(first + 1, 7, "launch/") == 0 ||
-                             underSrc.compare(first + 1, 24, "window/WindowComponents.") == 0))
-    return "framework/launch";
-  if (top == "progression" || top == "services") return "progression+services";
   return top;
 }
 
@@ -209,10 +204,12 @@ TEST(IncludeLayers, UpwardAndCircularIncludesAreCaught) {
       {{"src/render/Backend.cpp", "engine/graphics/SceneRenderList.h", 1}, true},
       {{"src/render/Backend.cpp", "framework/window/WindowMgr.h", 1}, false},
       {{"src/framework/window/WindowMgr.cpp", "progression/level/LevelMgr.h", 1}, false},
-      {{"src/framework/launch/Launch.cpp", "progression/level/LevelMgr.h", 1}, true},
-      {{"src/framework/window/WindowComponents.cpp", "ui/sign/SignWindow.h", 1}, true},
+      {{"src/game/Launch.cpp", "progression/level/LevelMgr.h", 1}, true},
+      {{"src/game/GameTypes.cpp", "ui/sign/SignWindow.h", 1}, true},
+      {{"src/ui/MainWindow.cpp", "game/GameHooks.h", 1}, false},  // nothing below includes the root
       {{"src/framework/window/WindowInfo.cpp", "ui/sign/SignWindow.h", 1}, false},
       {{"src/services/sign/SignMgr.cpp", "progression/level/LevelMgr.h", 1}, true},
+      {{"src/progression/level/LevelInfo.cpp", "services/ads/MyAdManager.h", 1}, false},  // services read the level
       {{"src/services/sign/SignMgr.cpp", "ui/sign/SignWindow.h", 1}, false},
       {{"src/levelmodel/LevelMgr.cpp", "progression/level/LevelMgr.h", 1}, false},
       {{"src/ui/MainWindow.cpp", "battle/BattleMgr.h", 1}, true},

@@ -9,7 +9,7 @@
 #include "engine/core/StoreFile.h"
 #include "framework/core/Singleton.h"
 #include "battle/CastleViewMgr.h"
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"

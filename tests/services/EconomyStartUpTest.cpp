@@ -1,6 +1,6 @@
 // Start-up brings the economy up in its place: tickets, coins and the calendar are read, and
 // the advertising manager hears the SDK's events.
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "services/ServicesTest.h"
 #include "services/ads/MyAdManager.h"

@@ -1,5 +1,5 @@
 // The local SDK stand-in writes one JSON line per call into the data folder.
-#include "services/sdk/LocalPublisherSdk.h"
+#include "framework/sdk/LocalPublisherSdk.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "services/sdk/LocalPublisherSdk.h"
-#include "services/sdk/PublisherSdkMgr.h"
+#include "framework/sdk/LocalPublisherSdk.h"
+#include "framework/sdk/PublisherSdkMgr.h"
 
 namespace dgtest {
 

@@ -1,5 +1,5 @@
 // Level event rules: the 300 cap, the milestone series and the floored defeat progress.
-#include "services/analytics/TrackCustomEventMgr.h"
+#include "progression/analytics/TrackCustomEventMgr.h"
 
 #include <gtest/gtest.h>
 

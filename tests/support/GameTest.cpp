@@ -1,12 +1,10 @@
-// Resets singletons, engine, window types and the screens' hooks before and after each test.
+// Resets singletons, engine, the game's types and its cross-layer hooks before and after each test.
 #include "support/GameTest.h"
 
-#include "battle/CastleView.h"
-#include "battle/TurretCacheView.h"
-#include "dragon/ZumaBallCtrl.h"
 #include "engine/assets/AssetDb.h"
 #include "framework/core/Singleton.h"
-#include "framework/window/WindowComponents.h"
+#include "game/GameHooks.h"
+#include "game/GameTypes.h"
 
 namespace dgtest {
 
@@ -16,12 +14,9 @@ void ResetWorld() {
   SingletonRegistry::ResetAll();
   ResetEngine();
   dg::AssetDb::SetGeneratedRoot(DG_GENERATED_ASSETS);
-  // As the start-up does: every window type, so that tests can open any template.
-  RegisterWindowComponents();
-  // The screens' hooks into the battle, so that no test inherits another's.
-  ZumaBallCtrl::PropOfferHook = nullptr;
-  TurretCacheView::LockSignHook = nullptr;
-  CastleView::LevelFaultHook = nullptr;
+  // As the start-up does: every type, so that tests can open any template.
+  RegisterGameTypes();
+  ClearHooks();
 }
 
 GameTest::GameTest() { ResetWorld(); }

@@ -30,8 +30,7 @@ class BattleScreensTest : public ScreensTest {
  protected:
   BattleScreensTest() {
     // The battle scene answers for itself here.
-    BattleQueries::hasCanUseBasket = nullptr;
-    BattleQueries::hasUnlockFullTurret = nullptr;
+    ClearHooks();
   }
 
   // Starts the game at level index `level` and plays into its battle.

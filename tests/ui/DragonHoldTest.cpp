@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/state/DragonHold.h"
-#include "services/sdk/LocalRewardAdWindow.h"
+#include "framework/sdk/LocalRewardAdWindow.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleScreensTest.h"
 #include "ui/CollectWindow.h"

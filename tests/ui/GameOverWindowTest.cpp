@@ -192,21 +192,7 @@ TEST_F(GameOverWindowTest, TicketReviveWithoutTicketsLooksDisabledAndSaysWhy) {
   TakeGift();
   auto& relive = Record(SendType::Relive);
   Lose();
-  // Whether every piece of the ticket button is drawn greyed (and there is one).
-  auto greyed = [this] {
-    auto& ui = engine().Service<dg::UiSystem>();
-    ui.Refresh();
-    int drawn = 0, grey = 0;
-    for (const dg::UiDrawItem& item : ui.drawList())
-      for (const dg::Transform* t = item.graphic->transform(); t; t = t->parent())
-        if (t == over()->btnReviveTicket->transform()) {
-          ++drawn;
-          grey += item.greyed ? 1 : 0;
-          break;
-        }
-    EXPECT_GT(drawn, 0);
-    return drawn > 0 && grey == drawn;
-  };
+  auto greyed = [this] { return DrawnGreyed(over()->btnReviveTicket->transform()); };
   EXPECT_TRUE(greyed());
   // Its tap still answers: the tip tells why, and nothing is revived.
   ASSERT_TRUE(TapButton(over()->btnReviveTicket));

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "services/ads/MyAdManager.h"
+#include "services/currency/CurrencyMgr.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleWindow.h"
 #include "ui/CollectWindow.h"
@@ -67,6 +68,30 @@ TEST_F(OfferAndPauseWindowTest, InABattleATicketUsesThePropAtOnceWithItsSlot) {
   EXPECT_EQ(used[0].Get<int>(2), 2);
   EXPECT_EQ(MyAdManager::ADTicketCount(), 0);
   EXPECT_EQ(LevelMgr::Instance().levelInfo->GetPropUseCount(PropType::UnlockTurret), 0);
+}
+
+TEST_F(OfferAndPauseWindowTest, TheTicketButtonLooksDisabledWithoutTicketsAndItsTapSaysWhy) {
+  Boot(0);
+  auto& used = Record(SendType::UseProp);
+  // Without coins the tap only tells why; with coins it also opens the shop that sells tickets.
+  struct Case { double gold; bool shop; };
+  for (Case c : {Case{0, false}, Case{30, true}}) {
+    CurrencyMgr::Instance().SetGold(c.gold);
+    Offer(PropType::AtkRange);
+    EXPECT_TRUE(DrawnGreyed(offer()->btnTicket->transform()));
+    ASSERT_TRUE(TapButton(offer()->btnTicket));
+    EXPECT_EQ(TipText(), MyAdManager::kNoTicketTip);
+    EXPECT_EQ(IsOpen("ShopWindow"), c.shop);
+    EXPECT_TRUE(used.empty());
+    EXPECT_TRUE(IsOpen("ADRewardsWindow"));
+    if (c.shop) WindowMgr::Instance().CloseWindow("ShopWindow");
+    WindowMgr::Instance().CloseWindow("ADRewardsWindow");
+    StepSeconds(0.6f);
+  }
+  // A ticket in hand brings the button back.
+  MyAdManager::SetADTicketCount(1);
+  Offer(PropType::AtkRange);
+  EXPECT_FALSE(DrawnGreyed(offer()->btnTicket->transform()));
 }
 
 TEST_F(OfferAndPauseWindowTest, EliminateWithNothingToMoveEndsWithNoGoalsAndNoAdvertisement) {

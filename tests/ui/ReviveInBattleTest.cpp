@@ -2,6 +2,9 @@
 // offers the revive, the ticket pays for it, the battle goes on with one more turret slot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/CameraCtrl.h"
 #include "battle/CastleView.h"
 #include "battle/CastleViewMgr.h"
@@ -9,7 +12,9 @@
 #include "battle/TurretCacheView.h"
 #include "dragon/LevelOverGate.h"
 #include "dragon/ZumaBallCtrl.h"
+#include "dragon/ZumaBallView.h"
 #include "dragon/ZumaDragonView.h"
+#include "engine/fx/ParticleEffect.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/ClickEventProxy.h"
 #include "engine/input/InputSystem.h"
@@ -28,8 +33,7 @@ class ReviveInBattleTest : public dgtest::ScreensTest {
  protected:
   ReviveInBattleTest() {
     // The battle scene answers for itself here.
-    BattleQueries::hasCanUseBasket = nullptr;
-    BattleQueries::hasUnlockFullTurret = nullptr;
+    ClearHooks();
   }
   int OpenSlots() {
     int n = 0;
@@ -81,6 +85,33 @@ TEST_F(ReviveInBattleTest, ADefeatRevivedWithTheGiftTicketGoesOnWithOneMoreSlot)
   EXPECT_TRUE(IsOpen("BattleWindow"));
   StepSeconds(0.4f);
   EXPECT_FALSE(IsOpen("GameOverWindow"));
+}
+
+TEST_F(ReviveInBattleTest, ARevivePushesTheChainBackThroughABurstAlongItsBalls) {
+  Boot(6);
+  GameStateMgr::Instance().SwitchState(GameState::Battle);
+  StepSeconds(3);
+  ZumaBallCtrl& chain = *CastleViewMgr::Instance().castleView->zumaCtrl;
+  std::vector<dg::Vector3> balls;
+  for (auto& d : chain.dragonViews)
+    for (ZumaBallView* b : d->inUseZumaBalls)
+      if (b->IsActive()) balls.push_back(b->transform()->position());
+  ASSERT_GT(balls.size(), 3u);
+  LevelMgr::IsOver = true;
+  Send::SendMsg(SendType::Relive);
+  Step();
+  const int bursts = chain.reviveBurst.showingCount();
+  EXPECT_GE(bursts, std::min<int>(static_cast<int>(balls.size()), ReviveBurst::kMaxBursts) / 2);
+  EXPECT_LE(bursts, ReviveBurst::kMaxBursts);
+  // Each burst stands where a ball stood, and throws its sparks.
+  for (const auto& fx : chain.reviveBurst.effects()) {
+    if (!fx->IsShowing()) continue;
+    const dg::Vector3 at = fx->ItemGo()->transform()->position();
+    EXPECT_TRUE(std::any_of(balls.begin(), balls.end(), [&](const dg::Vector3& b) { return (b - at).magnitude() < 1e-3f; }));
+    EXPECT_GT(fx->ItemGo()->GetComponent<dg::ParticleEffect>()->particleCount(), 0);
+  }
+  StepSeconds(BoomPsProxy::kShowTime + 0.1f);
+  EXPECT_EQ(chain.reviveBurst.showingCount(), 0);
 }
 
 TEST_F(ReviveInBattleTest, AWinAdvancesOnceAndNextBuildsTheNextLevel) {

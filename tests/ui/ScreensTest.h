@@ -10,8 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/bus/Send.h"
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/persistence/LocalSave.h"
@@ -19,6 +20,7 @@
 #include "framework/window/WindowMgr.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ServicesTest.h"
+#include "game/GameHooks.h"
 #include "ui/BattleQueries.h"
 
 namespace dgtest {
@@ -29,10 +31,6 @@ class ScreensTest : public ServicesTest {
     sdk->adSettings.seconds = 1;
     BattleQueries::hasCanUseBasket = [this] { return canUseBasket; };
     BattleQueries::hasUnlockFullTurret = [this] { return fullTurrets; };
-  }
-  ~ScreensTest() override {
-    BattleQueries::hasCanUseBasket = nullptr;
-    BattleQueries::hasUnlockFullTurret = nullptr;
   }
 
   // Starts the game with the stored level index `level` (0 goes straight into a battle).
@@ -63,6 +61,21 @@ class ScreensTest : public ServicesTest {
     auto* list = &records_.back();
     Send::RegisterMsg(type, BroadcastCallBack(list, "record", [list](const MsgArgs& a) { list->push_back(a); }));
     return *list;
+  }
+  // Whether every piece of a control is drawn greyed (and there is one).
+  bool DrawnGreyed(const dg::Transform* control) {
+    auto& ui = engine().Service<dg::UiSystem>();
+    ui.Refresh();
+    int drawn = 0, grey = 0;
+    for (const dg::UiDrawItem& item : ui.drawList())
+      for (const dg::Transform* t = item.graphic->transform(); t; t = t->parent())
+        if (t == control) {
+          ++drawn;
+          grey += item.greyed ? 1 : 0;
+          break;
+        }
+    EXPECT_GT(drawn, 0);
+    return drawn > 0 && grey == drawn;
   }
   int CurLevel() { return LevelMgr::Instance().levelInfo->CurLevel(); }
 

@@ -9,6 +9,7 @@
 #include "services/shop/ShopMgr.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/RewardFlights.h"
 #include "ui/ScreensTest.h"
 #include "ui/ShopWindow.h"
 #include "ui/sign/SignWindow.h"
@@ -49,7 +50,8 @@ TEST_F(ShopWindowTest, TheSignInWindowCountsUpTheCoinsOfAClaim) {
   ASSERT_NE(sign, nullptr);
   ASSERT_NE(sign->gold.text(), nullptr);
   EXPECT_EQ(sign->gold.text()->text(), "50");
-  ASSERT_TRUE(TapButton(sign->btnGet));  // day 1: 100 coins
+  ASSERT_TRUE(TapButton(sign->btnGet));  // day 1: 100 coins, counted once they have flown in
+  ASSERT_TRUE(StepUntil([] { return RewardFlights::Instance().activeCount() == 0; }, 3));
   StepSeconds(CoinCounterView::kCountSeconds + 0.1f);
   EXPECT_EQ(sign->gold.text()->text(), "150");
 }

@@ -75,6 +75,10 @@ svg('ribbon_purple', 128, 112,
     '<path d="M4 30 L24 30 L24 96 L4 96 L14 63 Z" fill="#4E2488"/><path d="M124 30 L104 30 L104 96 L124 96 L114 63 Z" fill="#4E2488"/>'
     '<rect x="16" y="8" width="96" height="80" rx="16" fill="url(#g)" stroke="#3E1A70" stroke-width="4"/>'
     '<rect x="26" y="14" width="76" height="12" rx="6" fill="#fff" opacity="0.3"/>', grad('g', '#A56BE0', '#6A34B0'))
+svg('ribbon_gold', 128, 112,
+    '<path d="M4 30 L24 30 L24 96 L4 96 L14 63 Z" fill="#C77D00"/><path d="M124 30 L104 30 L104 96 L124 96 L114 63 Z" fill="#C77D00"/>'
+    '<rect x="16" y="8" width="96" height="80" rx="16" fill="url(#g)" stroke="#9A5E00" stroke-width="4"/>'
+    '<rect x="26" y="14" width="76" height="12" rx="6" fill="#fff" opacity="0.4"/>', grad('g', '#FFE27A', '#F2A91E'))
 # The guide's highlight: a bright rounded outline with a clear middle, so the control it rings
 # shows through, and outside it the guide's shade (#000000A0), so it joins the shade pieces
 # around it with rounded corners (sliced, border 40).
@@ -190,3 +194,17 @@ svg('emoji_glasses', 320, 320, f'<circle cx="160" cy="160" r="140" fill="#FFCC33
 svg('turret', 192, 192, f'<ellipse cx="96" cy="170" rx="70" ry="14" fill="#000" opacity="0.2"/><rect x="30" y="120" width="132" height="46" rx="12" fill="#8D99AE" {S}/>'
     f'<rect x="48" y="70" width="96" height="64" rx="16" fill="#3FA34D" {S}/><rect x="84" y="14" width="24" height="70" rx="8" fill="#5D6B80" {S}/>'
     f'<circle cx="96" cy="100" r="16" fill="#FFFFFF" {S}/><path d="M150 40 L150 64 M138 52 L162 52" stroke="#43A047" stroke-width="12" stroke-linecap="round"/>')
+
+# The princess's emotion icons: a speech bubble (tail down-left, towards her head) holding one
+# pictogram, 128 x 128 in the icon style.
+BUBBLE = (f'<path d="M20 12 H108 Q120 12 120 24 V84 Q120 96 108 96 H52 L30 118 L34 96 H20 Q8 96 8 84 V24 Q8 12 20 12 Z" '
+          f'fill="#FFFFFF" {S}/>')
+def emote(name, body):
+    icon(name, BUBBLE + body)
+emote('emote_heart', f'<path d="M64 84 Q34 64 34 44 Q34 28 49 27 Q60 27 64 38 Q68 27 79 27 Q94 28 94 44 Q94 64 64 84 Z" fill="#F06BB5" {S}/>')
+emote('emote_worry', f'<path d="M64 22 Q86 52 86 64 Q86 84 64 84 Q42 84 42 64 Q42 52 64 22 Z" fill="#5AA0F0" {S}/>'
+      f'<path d="M54 58 Q52 68 58 74" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.8"/>')
+emote('emote_star', f'<path d="M64 20 L74 42 L98 45 L80 61 L85 85 L64 73 L43 85 L48 61 L30 45 L54 42 Z" fill="#FFC928" {S}/>')
+emote('emote_question', f'<path d="M48 42 Q48 24 64 24 Q82 24 82 40 Q82 50 70 56 Q64 60 64 68" fill="none" stroke="#2B2036" stroke-width="20" stroke-linecap="round" stroke-linejoin="round"/>'
+      f'<path d="M48 42 Q48 24 64 24 Q82 24 82 40 Q82 50 70 56 Q64 60 64 68" fill="none" stroke="#7B3FC4" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>'
+      f'<circle cx="64" cy="84" r="9" fill="#7B3FC4" {S}/>')

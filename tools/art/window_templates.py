@@ -122,6 +122,11 @@ hud = [
         node("icon", rt((0.5, 1), (0.5, 1), (170, 170), (0, 40)), img("boss", raycast=False)),
         node("txt", rt((0, 0), (1, 1), (-120, -60), (0, 0)), txt("BOSS LEVEL", 80, bold=True)),
         node("sub", rt((0.5, 0), (0.5, 0), (800, 60), (0, 62)), txt("A crowned dragon is coming!", 38, "#FFF3D6"))], active=False),
+    # A boss win's own banner, in gold, below the road so the cheering princess stays in view.
+    node("BossWin", rt((0.5, 0.5), (0.5, 0.5), (900, 300), (0, -60)), img("ribbon_gold", kind="Sliced", border=[48, 40, 48, 40], raycast=False), children=[
+        node("icon", rt((0.5, 1), (0.5, 1), (170, 170), (0, 40)), img("star", raycast=False)),
+        node("txt", rt((0, 0), (1, 1), (-120, -60), (0, 0)), txt("BOSS DEFEATED!", 80, "#5A2E00", bold=True)),
+        node("sub", rt((0.5, 0), (0.5, 0), (800, 60), (0, 62)), txt("The crowned dragon is gone!", 38, "#7A4300"))], active=False),
     bottom_bg, bottom,
 ]
 window("BattleWindow", {"windowType": "Normal"}, hud)

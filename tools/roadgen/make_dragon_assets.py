@@ -301,11 +301,12 @@ def princess():
         mesh("crown", "Cylinder", (0.26, 0.1, 0.26), "#F4C430", (0, 1.6, 0), segments=8),
         mesh("crownTip", "Cone", (0.1, 0.16, 0.1), "#F4C430", (0, 1.72, 0)),
     ]
-    icons = [("idle", "\u266A", "#3A7BD5"), ("defeat", "!", "#D7263D"), ("victory", "\u2665", "#E0457B")]
-    emoji = node("emoji", (0, 2.3, 0), children=[
-        node(n, active=False, children=[
-            mesh("bubble", "Sphere", (0.6, 0.6, 0.12), "#FFFFFF", (0, 0, 0), euler=(55, 0, 0)),
-            text("glyph", g, 0.5, c, (0, 0.02, -0.04), order=4)]) for n, g, c in icons])
+    # Speech-bubble pictograms above her crown, tilted to the battle camera: idle, defeat,
+    # victory, then the run icon (children in that order).
+    icons = [("idle", "emote_heart"), ("defeat", "emote_worry"), ("victory", "emote_star"), ("run", "emote_question")]
+    emoji = node("emoji", (0, 2.75, 0), children=[
+        node(n, euler=(55, 0, 0), active=False, components=[{"type": "SpriteRenderer", "properties": {
+            "sprite": "Atlas/UI/" + sprite, "size": [1.2, 1.2], "sortingOrder": 4}}]) for n, sprite in icons])
     return node("PrincessRoot", components=[{"type": "HimeProxy"}], children=[
         shadow(0.8, 0.52),
         node("rotate", (0, 0.5, 0), children=[
@@ -321,6 +322,26 @@ def break_fx(color):
         "startColor": color + "FF", "endColor": color + "00"}}}])
 
 
+def revive_fx():
+    # A revive's flash at a ball: golden sparks all round, quick and bright.
+    return node("reviveFX", components=[{"type": "ParticleEffect", "properties": {"emission": {
+        "duration": 0.2, "loop": False, "playOnAwake": True, "burst": 14, "rate": 0, "maxParticles": 28,
+        "lifetime": 0.8, "speed": 2.8, "spread": 180, "gravity": -1.5, "startSize": 0.42, "endSize": 0.06,
+        "startColor": "#FFE14AFF", "endColor": "#FF8A0000"}}}])
+
+
+def confetti(boss):
+    # One burst per colour, thrown up and drifting down; a boss win throws more, wider and longer.
+    burst, speed, life = (40, 7.5, 2.4) if boss else (18, 5.5, 1.8)
+    return node("confettiFX_boss" if boss else "confettiFX", children=[
+        node("confetti_" + cname, components=[{"type": "ParticleEffect", "properties": {"emission": {
+            "duration": 0.3, "loop": False, "playOnAwake": True, "burst": burst, "rate": 0,
+            "maxParticles": burst * 2, "lifetime": life, "speed": speed, "spread": 55 if boss else 40,
+            "gravity": 5.5, "startSize": 0.22 if boss else 0.18, "endSize": 0.14,
+            "startColor": hexc + "FF", "endColor": hexc + "00"}}}])
+        for cname, hexc in COLORS if cname not in ("brown",)])
+
+
 def main():
     for name, paths in list((n, [p]) for n, p in ROADS.items()) + list(DOUBLE_ROADS.items()):
         lengths, zmin, zmax = road(name, paths)
@@ -332,6 +353,9 @@ def main():
     write("Model/Dragon/body", body())
     write("Model/Dragon/RandomItem", random_item())
     write("Model/Dragon/PrincessRoot", princess())
+    write("Particle/reviveFX", revive_fx())
+    write("Particle/confettiFX", confetti(False))
+    write("Particle/confettiFX_boss", confetti(True))
     for cname, hexc in COLORS:
         rec = break_fx(hexc)
         rec["name"] = "breakFX_" + cname

@@ -30,7 +30,7 @@
 #include "levelmodel/model/ParkInfo.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ads/MyAdManager.h"
-#include "services/sdk/LocalRewardAdWindow.h"
+#include "framework/sdk/LocalRewardAdWindow.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleWindow.h"
 #include "ui/CollectWindow.h"
@@ -41,6 +41,8 @@
 #include "ui/PlayerProgress.h"
 #include "ui/PropBtnView.h"
 #include "ui/RateWindow.h"
+#include "ui/RewardFlights.h"
+#include "ui/RewardTargets.h"
 #include "ui/SettingsWindow.h"
 #include "ui/ShopWindow.h"
 #include "ui/sign/SignWindow.h"
@@ -254,11 +256,13 @@ std::optional<InvariantChecks::Failure> InvariantChecks::CheckHud() const {
   if (!IsOpen(BattleWindow::kTypeName)) return std::nullopt;
   BattleWindow* hud = BattleWindow::Instance();
   if (!hud) return std::nullopt;
-  const std::string tickets = std::to_string(MyAdManager::ADTicketCount());
+  // What is still flying to a counter is not on it yet.
+  const RewardFlights& flights = RewardFlights::Instance();
+  const std::string tickets = std::to_string(MyAdManager::ADTicketCount() - flights.Pending(RewardType::ADTicket));
   if (hud->txtTicketCount && hud->txtTicketCount->text() != tickets)
     return Failure{kHudCounts, "the HUD shows " + hud->txtTicketCount->text() + " tickets, the player has " + tickets};
   for (const auto& b : hud->propBtnViews) {
-    const int count = PlayerProgress::PropCount(b->propType);
+    const int count = PlayerProgress::PropCount(b->propType) - flights.Pending(RewardTargets::ItemOf(b->propType));
     if (count > 0 && b->txtCount && b->txtCount->text() != std::to_string(count))
       return Failure{kHudCounts, "prop " + std::to_string(static_cast<int>(b->propType)) + " shows " +
                                      b->txtCount->text() + ", the player has " + std::to_string(count)};

@@ -1,4 +1,4 @@
-// Level to level: the screens' buttons pressed, per-level lines, recording and the replay check.
+// Level to level: what the bot presses after each end, the per-level lines and the replay check.
 #include "app/autoplay/LevelFlow.h"
 
 #include <algorithm>
@@ -10,8 +10,6 @@
 #include "app/autoplay/MonkeyRun.h"
 #include "app/autoplay/PolicyPlayer.h"
 #include "battle/CastleView.h"
-#include "dragon/LevelOverGate.h"
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
@@ -21,8 +19,6 @@
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/tables/RefShop.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/window/WindowMgr.h"
 #include "progression/level/LevelInfo.h"
 #include "progression/level/LevelMgr.h"
@@ -36,16 +32,13 @@
 #include "ui/RateWindow.h"
 
 namespace {
-// Frames the bot waits before pressing a screen's button, as a player reads the screen first.
-constexpr int kPressGap = 30;
-
 int64_t Frame() { return dg::Engine::Current().clock().frameCount(); }
 double Now() { return dg::Engine::Current().clock().time(); }
 
 // A window's button, or none while the window cannot be made: the press then times out
 // instead of touching a window that failed to load.
 template <class W>
-std::function<dg::Button*()> ButtonOf(dg::Button* W::*button) {
+PressQueue::ButtonLookup ButtonOf(dg::Button* W::*button) {
   return [button]() -> dg::Button* {
     W* w = W::Instance();
     return w ? w->*button : nullptr;
@@ -98,42 +91,22 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
     }
     if (options.measure) f->watch_ = std::make_unique<LevelWatch>();
   }
-  f->record_.version = dg::Application::version();
-  f->record_.startLevel = LocalSave::GetInt(levelKey, 0);
-  f->record_.ranged = f->options_.levelsGiven;
-  f->record_.levelFrom = f->options_.levelFrom;
-  f->record_.levelTo = f->options_.levelTo;
-  f->record_.attempts = f->options_.attempts;
-  f->record_.screenWidth = ui.screenSize().x;
-  f->record_.screenHeight = ui.screenSize().y;
+  f->recorder_.Begin(f->options_, LocalSave::GetInt(levelKey, 0), ui.screenSize().x, ui.screenSize().y);
 
   dg::Weak<LevelFlow> self(f);
   engine.Service<dg::InputSystem>().SetPushObserver([self](const dg::PointerEvent& e) {
     LevelFlow* flow = self.Get();
     if (!flow) return;
     if (e.phase == dg::PointerPhase::Down) ++flow->taps_;
-    if (flow->options_.record) flow->record_.taps.push_back({Frame(), e});
+    if (flow->options_.record) flow->recorder_.Add(Frame(), e);
   });
-  LevelOverGate::SetReceiver([self](bool win) {
+  // The game-over window still opens at a level's end; the flow hears of it once it has.
+  f->screensOverReceiver_ = LevelOverGate::receiver();
+  LevelOverGate::SetReceiver([self, screens = f->screensOverReceiver_](bool win) {
     // The first loss is revived with the gift ticket: the level goes on, so it is no end.
     const bool revived = !win && GameOverWindow::IsFirstGameOver();
-    if (GameOverWindow* over = GameOverWindow::Instance()) over->OpenWindow(win);
-    LevelFlow* flow = self.Get();
-    if (!flow) return;
-    if (flow->monkey_) {
-      // The monkey answers the window itself, whatever it shows.
-      flow->monkey_->OnLevelOver(win);
-      return;
-    }
-    if (revived) {
-      if (flow->bot_) {
-        flow->Press(ButtonOf(&NewbiePackWindow::firstFailRewardBtn));
-        flow->Press(ButtonOf(&GameOverWindow::firstFailBtn));
-      }
-      return;
-    }
-    // Acted on in the next update, outside the routine that reported it.
-    flow->pendingOver_ = win;
+    if (screens) screens(win);
+    if (LevelFlow* flow = self.Get()) flow->OnLevelOverGate(win, revived);
   });
   // The screens still tell of a level that cannot be built; the flow hears of it as well.
   f->screensFaultHook_ = CastleView::LevelFaultHook;
@@ -149,13 +122,30 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
 void LevelFlow::OnDestroy() {
   Send::UnregisterMsg(SendType::RefreshGameProgress, BroadcastCallBack(this, &LevelFlow::OnLevelBuilt));
   Send::UnregisterMsg(SendType::Relive, BroadcastCallBack(this, &LevelFlow::OnRelive));
-  LevelOverGate::Clear();
+  LevelOverGate::SetReceiver(screensOverReceiver_);
   CastleView::LevelFaultHook = screensFaultHook_;
   if (auto* input = &dg::Engine::Current().Service<dg::InputSystem>()) input->SetPushObserver(nullptr);
 }
 
 void LevelFlow::OnApplicationQuit() {
-  if (options_.record && !recordWritten_) WriteRecord();
+  if (options_.record && !recorder_.written()) WriteRecord();
+}
+
+void LevelFlow::OnLevelOverGate(bool win, bool revived) {
+  if (monkey_) {
+    // The monkey answers the window itself, whatever it shows.
+    monkey_->OnLevelOver(win);
+    return;
+  }
+  if (revived) {
+    if (bot_) {
+      Press(ButtonOf(&NewbiePackWindow::firstFailRewardBtn));
+      Press(ButtonOf(&GameOverWindow::firstFailBtn));
+    }
+    return;
+  }
+  // Acted on in the next update, outside the routine that reported it.
+  pendingOver_ = win;
 }
 
 void LevelFlow::OnLevelBuilt(const MsgArgs& args) {
@@ -183,9 +173,7 @@ void LevelFlow::OnLevelBuilt(const MsgArgs& args) {
 
 void LevelFlow::OnRelive(const MsgArgs&) {
   ++attemptRevives_;
-  ++revives_;
-  if (std::find(revivedLevels_.begin(), revivedLevels_.end(), run_.level) == revivedLevels_.end())
-    revivedLevels_.push_back(run_.level);
+  report_.AddRevive(run_.level);
   if (monkey_) monkey_->OnRelive();
 }
 
@@ -225,7 +213,9 @@ void LevelFlow::Update() {
   }
   if (watch_ && run_.built) watch_->Sample();
   // The screens' buttons first; the board only while none is waiting.
-  if (!PressNext(frame) && bot_) {
+  const PressQueue::State pressing = presses_.Step(frame);
+  if (pressing == PressQueue::State::TimedOut) PressTimedOut();
+  if (pressing == PressQueue::State::Idle && bot_) {
     if (player_) player_->Think(frame);
     else bot_->Think(frame);
   }
@@ -261,9 +251,7 @@ std::string LevelFlow::MeasureLine(bool won) const {
 void LevelFlow::OnLevelOver(bool win) {
   if (!run_.built) return;
   if (watch_) Print(MeasureLine(win));
-  run_.built = false;
-  gameSeconds_ += Now() - run_.startTime;
-  ++attemptsTotal_;
+  EndAttempt();
   const bool ranged = options_.levelsGiven;
   const bool giveUp = !win && ranged && run_.attempt >= options_.attempts;
   if (win || giveUp || !ranged) {
@@ -295,15 +283,14 @@ void LevelFlow::OnLevelFault(int level, const std::string& problem) {
   if (bot_) Press(ButtonOf(&PauseWindow::btnContinue));
 }
 
+void LevelFlow::EndAttempt() {
+  run_.built = false;
+  report_.AddAttempt(Now() - run_.startTime);
+}
+
 void LevelFlow::CountLine(const std::string& line, bool win, int level, int attempt, bool revived) {
-  lines_.push_back(line);
+  report_.Count(line, win, level, attempt, revived);
   Print(line);
-  if (attempt > hardestAttempts_) {
-    hardestAttempts_ = attempt;
-    hardestLevel_ = level;
-  }
-  win ? ++won_ : ++lost_;
-  if (win && attempt == 1 && !revived) ++firstTryWins_;
 }
 
 void LevelFlow::Continue(bool win) {
@@ -348,49 +335,17 @@ void LevelFlow::AnswerPropOffer() {
   }
   if (offerAnswered_) return;
   offerAnswered_ = true;
-  std::function<dg::Button*()> answer;
+  PressQueue::ButtonLookup answer;
   const RefShop* row = RefShop::ForItem(ADRewardsWindow::ShopItemOf(offer->propType));
   if (MyAdManager::ADTicketCount() > 0) answer = ButtonOf(&ADRewardsWindow::btnTicket);
   else if (attemptRevives_ > 0 && row && CurrencyMgr::Instance().Gold() >= row->Price)
     answer = ButtonOf(&ADRewardsWindow::btnCoin);
   else answer = ButtonOf(&ADRewardsWindow::btnClose);
   // It covers whatever else the bot meant to press, so it goes first.
-  if (presses_.empty()) Press(std::move(answer));
-  else presses_.push_front(std::move(answer));
+  presses_.PushFront(std::move(answer), Frame());
 }
 
-void LevelFlow::Press(std::function<dg::Button*()> button) {
-  if (presses_.empty()) {
-    nextPressFrame_ = Frame() + kPressGap;
-    pressDeadline_ = nextPressFrame_ + kPressTimeoutFrames;
-  }
-  presses_.push_back(std::move(button));
-}
-
-bool LevelFlow::PressNext(int64_t frame) {
-  if (presses_.empty()) return false;
-  if (frame < nextPressFrame_) return true;
-  if (frame > pressDeadline_) {
-    PressTimedOut();
-    return true;
-  }
-  dg::Button* b = presses_.front()();
-  auto& engine = dg::Engine::Current();
-  auto& ui = engine.Service<dg::UiSystem>();
-  auto* rt = b && b->gameObject()->activeInHierarchy() ? b->GetComponent<dg::RectTransform>() : nullptr;
-  if (!rt) return true;
-  ui.Refresh();
-  const dg::Vector2 at = rt->worldRect().center();
-  // Only once it is on screen and nothing covers it (opening animations, masks).
-  if (ui.ButtonAt(at) != b || rt->worldRect().width < 1) return true;
-  auto& input = engine.Service<dg::InputSystem>();
-  input.Push(dg::PointerEvent{dg::PointerPhase::Down, 0, at});
-  input.Push(dg::PointerEvent{dg::PointerPhase::Up, 0, at});
-  presses_.pop_front();
-  nextPressFrame_ = frame + kPressGap;
-  pressDeadline_ = nextPressFrame_ + kPressTimeoutFrames;
-  return !presses_.empty();
-}
+void LevelFlow::Press(PressQueue::ButtonLookup button) { presses_.Push(std::move(button), Frame()); }
 
 void LevelFlow::PressTimedOut() {
   // The screens are not where the bot expects them: waiting longer would never end, so the
@@ -398,15 +353,12 @@ void LevelFlow::PressTimedOut() {
   const int level = run_.level;
   dg::Log::Error("Autoplay: a button of level " + std::to_string(level) + " did not become pressable within " +
                  std::to_string(kPressTimeoutFrames) + " frames; the level counts as lost");
-  presses_.clear();
   std::string line = std::move(unfinishedLine_);
   unfinishedLine_.clear();
   if (run_.built) {
     unfinishedAttempt_ = run_.attempt;
-    run_.built = false;
-    gameSeconds_ += Now() - run_.startTime;
-    ++attemptsTotal_;
     line = Line(false);
+    EndAttempt();
   }
   if (!line.empty()) CountLine(line, false, level, unfinishedAttempt_, attemptRevives_ > 0);
   exitCode_ = 1;
@@ -420,47 +372,18 @@ void LevelFlow::Finish() {
     Print(summary_);
     if (monkey_->failed()) exitCode_ = 1;
   } else if (options_.levelsGiven) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf,
-                  "Autoplay summary: %d of %d levels won, %d attempts, hardest level %d (%d attempts), %.1f game s, "
-                  "%d won at the first try, %d revives",
-                  won_, won_ + lost_, attemptsTotal_, hardestLevel_, hardestAttempts_, gameSeconds_, firstTryWins_,
-                  revives_);
-    summary_ = buf;
-    for (size_t i = 0; i < revivedLevels_.size(); ++i)
-      summary_ += (i == 0 ? " (levels " : ", ") + std::to_string(revivedLevels_[i]) + (i + 1 == revivedLevels_.size() ? ")" : "");
+    summary_ = report_.Summary();
     Print(summary_);
   }
   if (options_.record) WriteRecord();
   if (replay_) {
-    if (lines_ == replay_->lines) {
-      Print("Replay matches the recording: " + std::to_string(lines_.size()) + " levels");
-    } else {
-      exitCode_ = 1;
-      Print("Replay differs from the recording");
-      for (size_t i = 0; i < std::max(lines_.size(), replay_->lines.size()); ++i) {
-        const std::string a = i < replay_->lines.size() ? replay_->lines[i] : "(none)";
-        const std::string b = i < lines_.size() ? lines_[i] : "(none)";
-        if (a != b) {
-          Print("  recorded: " + a);
-          Print("  replayed: " + b);
-          break;
-        }
-      }
-    }
+    const RunReport::Verdict verdict = report_.CompareWith(replay_->lines);
+    if (!verdict.matches) exitCode_ = 1;
+    for (const std::string& text : verdict.text) Print(text);
   }
   GameRunner::RequestStop();
 }
 
 void LevelFlow::WriteRecord() {
-  recordWritten_ = true;
-  record_.lines = lines_;
-  record_.endFrame = Frame();
-  std::string error;
-  if (!record_.Write(*options_.record, error)) {
-    dg::Log::Error("Cannot save the recording: " + error);
-    exitCode_ = 1;
-  } else {
-    dg::Log::Message("Recording saved: " + options_.record->string());
-  }
+  if (!recorder_.Write(*options_.record, report_.lines(), Frame())) exitCode_ = 1;
 }

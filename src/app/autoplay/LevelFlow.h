@@ -1,11 +1,11 @@
 // Carries a run from level to level through the game-over window: the bot presses its buttons
 // as a player would (next after a win, decline and retry after a loss, moving on after its
-// attempts; the first loss takes the gift and revives). Prints one line per level, drives the
-// bot, records and replays the taps.
+// attempts; the first loss takes the gift and revives). The presses wait in a PressQueue, the
+// lines and the summary are a RunReport's, the taps a TapRecorder's; this is the level's state
+// from built to over, and what follows from it.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "app/autoplay/AutoplayOptions.h"
+#include "app/autoplay/PressQueue.h"
 #include "app/autoplay/ReplayFile.h"
+#include "app/autoplay/RunReport.h"
+#include "app/autoplay/TapRecorder.h"
+#include "dragon/LevelOverGate.h"
 #include "engine/scene/Component.h"
 
 class AutoplayBot;
@@ -21,9 +25,6 @@ class LevelWatch;
 class MonkeyRun;
 class PolicyPlayer;
 class MsgArgs;
-namespace dg {
-class Button;
-}
 
 class LevelFlow : public dg::Component {
   DG_COMPONENT(LevelFlow)
@@ -45,12 +46,12 @@ class LevelFlow : public dg::Component {
   // 0 when the run did what it was asked (a replay that matched), else 1.
   int exitCode() const { return exitCode_; }
   bool finished() const { return finished_; }
-  const std::vector<std::string>& lines() const { return lines_; }
+  const std::vector<std::string>& lines() const { return report_.lines(); }
   // The summary line printed when the run finished.
   const std::string& summary() const { return summary_; }
-  int levelsWon() const { return won_; }
+  int levelsWon() const { return report_.won(); }
   // Game seconds of every attempt so far.
-  double gameSeconds() const { return gameSeconds_; }
+  double gameSeconds() const { return report_.gameSeconds(); }
   // Whether the per-level lines go to stdout (a benchmark keeps them to itself).
   static inline bool printLines = true;
 
@@ -71,6 +72,8 @@ class LevelFlow : public dg::Component {
 
   void OnLevelBuilt(const MsgArgs& args);
   void OnRelive(const MsgArgs& args);
+  // The end of a level as the game-over window hears of it, before the window opens.
+  void OnLevelOverGate(bool win, bool revived);
   void OnLevelOver(bool win);
   // A level that could not be built: counted as lost, the run fails, the bot goes on past it.
   void OnLevelFault(int level, const std::string& problem);
@@ -78,15 +81,15 @@ class LevelFlow : public dg::Component {
   // Prints a level's line and counts it in the summary.
   void CountLine(const std::string& line, bool win, int level, int attempt, bool revived);
   // Queues the bot's presses on the screens (buttons looked up when their turn comes).
-  void Press(std::function<dg::Button*()> button);
-  // Presses the first queued button once it can be hit; true while presses are pending.
-  bool PressNext(int64_t frame);
+  void Press(PressQueue::ButtonLookup button);
   // A button that never became pressable: the level is lost and the run ends with a failure.
   void PressTimedOut();
   // Takes an open prop offer with a ticket when there is one, else closes it.
   void AnswerPropOffer();
   void Finish();
   void WriteRecord();
+  // Ends the level's attempt now: its time and its count in the report.
+  void EndAttempt();
   std::string Line(bool won) const;
   // The --measure line of the attempt that just ended.
   std::string MeasureLine(bool won) const;
@@ -100,7 +103,8 @@ class LevelFlow : public dg::Component {
   std::unique_ptr<LevelWatch> watch_;
   std::string levelKind_;
   std::unique_ptr<MonkeyRun> monkey_;
-  ReplayFile record_;
+  TapRecorder recorder_;
+  RunReport report_;
   size_t nextTap_ = 0;
   int taps_ = 0;
   LevelRun run_;
@@ -110,21 +114,15 @@ class LevelFlow : public dg::Component {
     std::string problem;
   };
   std::optional<Fault> pendingFault_;
-  std::function<void(int, const std::string&)> screensFaultHook_;  // the screens' own, given back at the end
-  std::deque<std::function<dg::Button*()>> presses_;
-  int64_t nextPressFrame_ = 0;
-  int64_t pressDeadline_ = 0;
+  // The screens' own hooks, chained to and given back at the end.
+  std::function<void(int, const std::string&)> screensFaultHook_;
+  LevelOverGate::Receiver screensOverReceiver_;
+  PressQueue presses_{kPressTimeoutFrames};
   bool offerAnswered_ = false;
-  std::vector<std::string> lines_;
   std::string unfinishedLine_;  // a lost attempt's line while its retry is pending
   int unfinishedAttempt_ = 0;
-  int won_ = 0, lost_ = 0, attemptsTotal_ = 0, hardestLevel_ = -1, hardestAttempts_ = 0;
-  // Revives: of this attempt, of the run, and the levels (in order, once each) that needed one.
-  int attemptRevives_ = 0, revives_ = 0, firstTryWins_ = 0;
-  std::vector<int> revivedLevels_;
+  int attemptRevives_ = 0;  // revives of this attempt
   std::string summary_;
-  double gameSeconds_ = 0;
   bool finished_ = false;
-  bool recordWritten_ = false;
   int exitCode_ = 0;
 };

@@ -132,21 +132,25 @@ void Scene::Destroy(Component* component) {
   componentDestroyQueue_.push_back(component);
 }
 
+void Scene::DeliverDisableAndDestroy(Component* c) {
+  try {
+    if (c->enableDelivered_) {
+      c->enableDelivered_ = false;
+      c->OnDisable();
+    }
+    c->destroyDelivered_ = true;
+    if (c->awoken_) c->OnDestroy();
+  } catch (const std::exception& e) {
+    LogThrow(c, "OnDestroy", e);
+  }
+}
+
 void Scene::DeliverDestroy(GameObject* go) {
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     if (c->destroyDelivered_) continue;
     c->destroyRequested_ = true;
-    try {
-      if (c->enableDelivered_) {
-        c->enableDelivered_ = false;
-        c->OnDisable();
-      }
-      c->destroyDelivered_ = true;
-      if (c->awoken_) c->OnDestroy();
-    } catch (const std::exception& e) {
-      LogThrow(c, "OnDestroy", e);
-    }
+    DeliverDisableAndDestroy(c);
   }
   for (size_t i = 0; i < go->transform_->children_.size(); ++i) DeliverDestroy(go->transform_->children_[i]->gameObject());
 }
@@ -181,16 +185,7 @@ void Scene::FlushDestroyed() {
       Component* c = componentDestroyQueue_[i];
       GameObject* go = c->gameObject();
       if (!go->scene_ || go->destroyRequested_) continue;  // goes with its object
-      try {
-        if (c->enableDelivered_) {
-          c->enableDelivered_ = false;
-          c->OnDisable();
-        }
-        c->destroyDelivered_ = true;
-        if (c->awoken_) c->OnDestroy();
-      } catch (const std::exception& e) {
-        LogThrow(c, "OnDestroy", e);
-      }
+      DeliverDisableAndDestroy(c);
       RemoveFromFrameWalk(c);
       std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }

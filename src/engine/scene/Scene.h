@@ -63,6 +63,8 @@ class Scene {
   friend class Transform;
   void DestroyNow(GameObject* go);
   void DeliverDestroy(GameObject* go);
+  // OnDisable (if it was enabled), then OnDestroy (if it was awoken); a throw is logged.
+  static void DeliverDisableAndDestroy(Component* c);
   void AddRoot(Transform* t) { roots_.push_back(t); }
   void RemoveRoot(Transform* t);
   uint64_t NextSerial() { return ++serials_; }

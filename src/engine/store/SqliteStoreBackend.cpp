@@ -70,79 +70,94 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::filesyst
   std::unique_ptr<SqliteStoreBackend> b(new SqliteStoreBackend());
   b->file_ = file;
   b->writable_ = access == Access::Normal || access == Access::Exclusive;
-  *kind = OpenError::None;
-  auto failAs = [&](OpenError k, std::string why) -> std::unique_ptr<SqliteStoreBackend> {
-    *kind = k;
-    *error = std::move(why);
+  std::optional<OpenFailure> failure = b->OpenFile(access);
+  if (!failure) failure = b->CreateSchemaIfNew();
+  if (!failure) failure = b->Validate();
+  if (!failure) failure = b->LoadRows();
+  if (!failure) failure = b->SetJournal();
+  if (failure) {
+    *kind = failure->kind;
+    *error = std::move(failure->why);
     return nullptr;
-  };
-  auto fail = [&](int code, std::string why) { return failAs(Classify(code), std::move(why)); };
+  }
+  *kind = OpenError::None;
+  return b;
+}
 
+SqliteStoreBackend::OpenFailure SqliteStoreBackend::Failed(int code, std::string why) {
+  return {Classify(code), std::move(why)};
+}
+
+std::optional<SqliteStoreBackend::OpenFailure> SqliteStoreBackend::OpenFile(Access access) {
   int code = SQLITE_OK;
   switch (access) {
     case Access::Normal:
-      code = sqlite3_open_v2(file.c_str(), &b->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
       break;
-    case Access::Exclusive:
-      code = sqlite3_open_v2(file.c_str(), &b->db_, SQLITE_OPEN_READWRITE, nullptr);
-      break;
-    case Access::ReadOnly: code = sqlite3_open_v2(file.c_str(), &b->db_, SQLITE_OPEN_READONLY, nullptr); break;
+    case Access::Exclusive: code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr); break;
+    case Access::ReadOnly: code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr); break;
     case Access::Snapshot:
-      code = sqlite3_open_v2((FileUri(file) + "?immutable=1").c_str(), &b->db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+      code = sqlite3_open_v2((FileUri(file_) + "?immutable=1").c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                              nullptr);
       break;
   }
-  if (code != SQLITE_OK) return fail(code, b->db_ ? sqlite3_errmsg(b->db_) : sqlite3_errstr(code));
-  sqlite3_extended_result_codes(b->db_, 1);
+  if (code != SQLITE_OK) return Failed(code, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+  sqlite3_extended_result_codes(db_, 1);
   // Another program reading the file (a backup, the sqlite3 shell) only delays opening.
-  b->SetWaitForLocks(true);
+  SetWaitForLocks(true);
   // Set before the first read, this keeps the WAL index in the game's memory instead of the
   // "-shm" file, which a full disk has no room for.
-  if (access == Access::Exclusive && !b->Exec("PRAGMA locking_mode=EXCLUSIVE"))
-    return fail(sqlite3_extended_errcode(b->db_), b->lastError_);
+  if (access == Access::Exclusive && !Exec("PRAGMA locking_mode=EXCLUSIVE"))
+    return Failed(sqlite3_extended_errcode(db_), lastError_);
+  return std::nullopt;
+}
 
+std::optional<SqliteStoreBackend::OpenFailure> SqliteStoreBackend::CreateSchemaIfNew() {
+  int code = SQLITE_OK;
   // The first statements read the header: a file that is not a database fails here.
-  auto appId = QueryInt(b->db_, "PRAGMA application_id", &code);
-  if (!appId) return fail(code, sqlite3_errmsg(b->db_));
-  auto tables = QueryInt(b->db_, "SELECT count(*) FROM sqlite_master", &code);
-  if (!tables) return fail(code, sqlite3_errmsg(b->db_));
-
-  if (*tables == 0 && *appId == 0) {
-    if (!b->writable_) return failAs(OpenError::Io, "there is no store to read");
-    // A new file: give it the schema.
-    if (!b->Exec("BEGIN IMMEDIATE") ||
-        !b->Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID") ||
-        !b->Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) ||
-        !b->Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()) || !b->Exec("COMMIT")) {
-      // A new store that could not be made is the disk's fault, whatever SQLite calls it.
-      const int why = sqlite3_extended_errcode(b->db_);
-      return failAs(Classify(why) == OpenError::Busy ? OpenError::Busy : OpenError::Io,
-                    "cannot create the store: " + b->lastError_);
-    }
-  } else if (*appId != kApplicationId) {
-    return failAs(OpenError::NotAStore, "the database is not a Dragonguard store");
+  auto appId = QueryInt(db_, "PRAGMA application_id", &code);
+  if (!appId) return Failed(code, sqlite3_errmsg(db_));
+  auto tables = QueryInt(db_, "SELECT count(*) FROM sqlite_master", &code);
+  if (!tables) return Failed(code, sqlite3_errmsg(db_));
+  if (*tables != 0 || *appId != 0) {
+    if (*appId != kApplicationId) return OpenFailure{OpenError::NotAStore, "the database is not a Dragonguard store"};
+    return std::nullopt;
   }
-  if (auto ok = QueryInt(b->db_, "SELECT count(*) FROM pragma_quick_check WHERE quick_check <> 'ok'", &code); !ok)
-    return fail(code, sqlite3_errmsg(b->db_));
-  else if (*ok != 0)
-    return failAs(OpenError::NotAStore, "the database failed its integrity check");
+  if (!writable_) return OpenFailure{OpenError::Io, "there is no store to read"};
+  if (!Exec("BEGIN IMMEDIATE") ||
+      !Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID") ||
+      !Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) ||
+      !Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()) || !Exec("COMMIT")) {
+    // A new store that could not be made is the disk's fault, whatever SQLite calls it.
+    const int why = sqlite3_extended_errcode(db_);
+    return OpenFailure{Classify(why) == OpenError::Busy ? OpenError::Busy : OpenError::Io,
+                       "cannot create the store: " + lastError_};
+  }
+  return std::nullopt;
+}
 
+std::optional<SqliteStoreBackend::OpenFailure> SqliteStoreBackend::Validate() {
+  int code = SQLITE_OK;
+  auto bad = QueryInt(db_, "SELECT count(*) FROM pragma_quick_check WHERE quick_check <> 'ok'", &code);
+  if (!bad) return Failed(code, sqlite3_errmsg(db_));
+  if (*bad != 0) return OpenFailure{OpenError::NotAStore, "the database failed its integrity check"};
   // The table's shape: without its primary key it would keep duplicate rows.
-  if (auto shape = QueryInt(b->db_,
-                            "SELECT count(*) = 3 AND sum(name = 'key' AND pk = 1) = 1 AND sum(pk > 0) = 1 AND "
-                            "sum(name IN ('kind', 'value')) = 2 FROM pragma_table_info('prefs')",
-                            &code);
-      !shape)
-    return fail(code, sqlite3_errmsg(b->db_));
-  else if (*shape != 1)
-    return failAs(OpenError::NotAStore, "the store table is missing or has the wrong shape");
+  auto shape = QueryInt(db_,
+                        "SELECT count(*) = 3 AND sum(name = 'key' AND pk = 1) = 1 AND sum(pk > 0) = 1 AND "
+                        "sum(name IN ('kind', 'value')) = 2 FROM pragma_table_info('prefs')",
+                        &code);
+  if (!shape) return Failed(code, sqlite3_errmsg(db_));
+  if (*shape != 1) return OpenFailure{OpenError::NotAStore, "the store table is missing or has the wrong shape"};
+  return std::nullopt;
+}
 
+std::optional<SqliteStoreBackend::OpenFailure> SqliteStoreBackend::LoadRows() {
   sqlite3_stmt* st = nullptr;
-  code = sqlite3_prepare_v2(b->db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
+  int code = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
   if (code != SQLITE_OK) {
-    std::string why = sqlite3_errmsg(b->db_);
-    if ((code & 0xFF) != SQLITE_ERROR) return fail(code, why);
-    return failAs(OpenError::NotAStore, "the store table is missing or malformed: " + why);
+    std::string why = sqlite3_errmsg(db_);
+    if ((code & 0xFF) != SQLITE_ERROR) return Failed(code, why);
+    return OpenFailure{OpenError::NotAStore, "the store table is missing or malformed: " + why};
   }
   while ((code = sqlite3_step(st)) == SQLITE_ROW) {
     const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
@@ -153,49 +168,52 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::filesyst
         int64_t v = sqlite3_column_int64(st, 2);
         if (valueType == SQLITE_INTEGER && v >= std::numeric_limits<int32_t>::min() &&
             v <= std::numeric_limits<int32_t>::max()) {
-          b->loaded_.emplace(std::move(key), static_cast<int32_t>(v));
+          loaded_.emplace(std::move(key), static_cast<int32_t>(v));
           continue;
         }
         break;
       }
       case kFloat:
         if (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER) {
-          b->loaded_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(st, 2)));
+          loaded_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(st, 2)));
           continue;
         }
         // SQLite keeps a NaN as NULL.
         if (valueType == SQLITE_NULL) {
-          b->loaded_.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
+          loaded_.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
           continue;
         }
         break;
       case kString:
         if (valueType == SQLITE_TEXT) {
           const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-          b->loaded_.emplace(std::move(key), std::string(t, static_cast<size_t>(sqlite3_column_bytes(st, 2))));
+          loaded_.emplace(std::move(key), std::string(t, static_cast<size_t>(sqlite3_column_bytes(st, 2))));
           continue;
         }
         break;
       default:
         break;
     }
-    Log::Error("Store " + file.string() + ": the value of key \"" + key +
+    Log::Error("Store " + file_.string() + ": the value of key \"" + key +
                "\" does not match its kind; the key reads as missing (the row is kept in the file)");
   }
   sqlite3_finalize(st);
-  if (code != SQLITE_DONE) return fail(code, sqlite3_errmsg(b->db_));
+  if (code != SQLITE_DONE) return Failed(code, sqlite3_errmsg(db_));
+  return std::nullopt;
+}
 
+std::optional<SqliteStoreBackend::OpenFailure> SqliteStoreBackend::SetJournal() {
   // Only now, with the file known to be ours, is it changed. WAL: a commit is a single
   // append, durable against a crash of the game; NORMAL syncs at checkpoints, which keeps a
   // flush cheap enough to run at the end of any frame.
-  if (sqlite3_db_readonly(b->db_, "main") == 1) {
+  if (sqlite3_db_readonly(db_, "main") == 1) {
     // A write-protected file is not a damaged one: keep its values and the changes in memory.
-    b->writable_ = false;
-  } else if (!b->Exec("PRAGMA journal_mode=WAL") || !b->Exec("PRAGMA synchronous=NORMAL")) {
-    return fail(sqlite3_extended_errcode(b->db_), b->lastError_);
+    writable_ = false;
+  } else if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL")) {
+    return Failed(sqlite3_extended_errcode(db_), lastError_);
   }
-  if (!b->Prepare()) return fail(sqlite3_extended_errcode(b->db_), b->lastError_);
-  return b;
+  if (!Prepare()) return Failed(sqlite3_extended_errcode(db_), lastError_);
+  return std::nullopt;
 }
 
 SqliteStoreBackend::~SqliteStoreBackend() {

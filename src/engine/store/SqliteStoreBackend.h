@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/store/Store.h"
@@ -50,7 +51,22 @@ class SqliteStoreBackend : public StoreBackend {
   bool lastWriteBusy() const override { return lastWriteBusy_; }
 
  private:
+  struct OpenFailure {
+    OpenError kind;
+    std::string why;
+  };
+  static OpenFailure Failed(int code, std::string why);
+
   SqliteStoreBackend() = default;
+  // The steps of Open, in order; each stops the open with what went wrong.
+  std::optional<OpenFailure> OpenFile(Access access);
+  // Reads the header: a new file gets the schema, a foreign database is refused.
+  std::optional<OpenFailure> CreateSchemaIfNew();
+  // The integrity check and the table's shape.
+  std::optional<OpenFailure> Validate();
+  std::optional<OpenFailure> LoadRows();
+  // WAL and the prepared statements, once the file is known to be ours.
+  std::optional<OpenFailure> SetJournal();
   bool Exec(const char* sql);
   bool Prepare();
   std::string Fail(const char* what);

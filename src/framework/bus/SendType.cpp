@@ -11,7 +11,7 @@ std::string SendTypeName(SendType type) {
     DG_NAME(LangChange) DG_NAME(StartBattle) DG_NAME(WarningOffset) DG_NAME(NextLevel) DG_NAME(RefreshLevel)
     DG_NAME(Relive) DG_NAME(AddBasket) DG_NAME(GroupingComplete) DG_NAME(UseProp) DG_NAME(ShowBottomProp)
     DG_NAME(RefreshGameProgress) DG_NAME(RefreshPropCount) DG_NAME(UseEliminateProp)
-    DG_NAME(ADTicketCountChange) DG_NAME(RefreshSecondTime) DG_NAME(RefreshBtn) DG_NAME(RefreshBanner) DG_NAME(SettingsChange)
+    DG_NAME(ADTicketCountChange) DG_NAME(RefreshSecondTime) DG_NAME(RefreshBtn) DG_NAME(RefreshBanner) DG_NAME(SettingsChange) DG_NAME(LevelWon)
 #undef DG_NAME
   }
   return std::to_string(static_cast<int32_t>(type));

@@ -37,6 +37,7 @@ enum class SendType : int32_t {
   RefreshBtn = 35,
   RefreshBanner = 36,
   SettingsChange = 37,      // a switch of the settings window changed; views show it again
+  LevelWon = 38,            // the princess is saved; 0: bool, a boss level
 };
 
 std::string SendTypeName(SendType type);

@@ -91,46 +91,66 @@ dg::Vector3 BaseWindow::OffScreenPosition() {
   return windowInfo()->defaultPos.x != 0 ? dg::Vector3{r.width, 0, 0} : dg::Vector3{0, r.height, 0};
 }
 
-void BaseWindow::PlayOpenAnim() {
+void BaseWindow::PlayOpenAnim() { PlayAnim(windowInfo()->openAnimType, true); }
+
+void BaseWindow::PlayCloseAnim() { PlayAnim(windowInfo()->closeAnimType, false); }
+
+void BaseWindow::PlayAnim(OpenAnimType type, bool opening) {
   KillTweens();
   WindowInfo* info = windowInfo();
   dg::Transform* t = transform();
   dg::CanvasGroup* group = canvasGroup;
   auto getAlpha = [group] { return group->alpha(); };
   auto setAlpha = [group](float a) { group->SetAlpha(a); };
-  auto opened = [this] {
-    tweener = {};
-    OnOpen();
+  auto ended = [this, opening] {
+    if (opening) OnOpen();
+    else Closed();
   };
-  switch (info->openAnimType) {
+  auto finished = [this, ended] {
+    tweener = {};
+    ended();
+  };
+  // Opening overshoots to 1.1 over the animation and settles in 0.1 s; closing swells in 0.1 s
+  // and shrinks over the animation.
+  const float shown = opening ? 1.0f : 0.0f;
+  const float swellTime = opening ? info->animTime : 0.1f;
+  const float settleTime = opening ? 0.1f : info->animTime;
+  switch (type) {
     case OpenAnimType::None:
-      OnOpen();
+      ended();
       break;
-    case OpenAnimType::Position: {
-      dg::Vector3 from = OffScreenPosition();
-      if (rect) rect->SetAnchoredPosition({from.x, from.y});
-      tweener = dg::Tweens::LocalMove(t, info->openPos, info->animTime).SetEase(info->inEaseType).SetUpdate(true).OnComplete(opened);
+    case OpenAnimType::Position:
+      if (opening) {
+        dg::Vector3 from = OffScreenPosition();
+        if (rect) rect->SetAnchoredPosition({from.x, from.y});
+        tweener = dg::Tweens::LocalMove(t, info->openPos, info->animTime).SetEase(info->inEaseType).SetUpdate(true).OnComplete(finished);
+      } else {
+        info->defaultPos = OffScreenPosition();
+        t->SetLocalPosition(info->openPos);
+        tweener = dg::Tweens::LocalMove(t, info->defaultPos, info->animTime).SetUpdate(true).OnComplete(finished);
+      }
       break;
-    }
     case OpenAnimType::Scale: {
-      t->SetLocalScale(dg::Vector3::zero());
+      if (opening) t->SetLocalScale(dg::Vector3::zero());
       auto seq = dg::Tweens::NewSequence();
-      seq.Append(dg::Tweens::Scale(t, 1.1f, info->animTime)).Append(dg::Tweens::Scale(t, 1.0f, 0.1f));
-      tweener = seq.SetUpdate(true).SetLink(gameObject()).OnComplete(opened);
+      seq.Append(dg::Tweens::Scale(t, 1.1f, swellTime)).Append(dg::Tweens::Scale(t, shown, settleTime));
+      tweener = seq.SetUpdate(true).SetLink(gameObject()).OnComplete(finished);
       break;
     }
     case OpenAnimType::Alpha:
-      group->SetAlpha(0);
-      tweener = dg::Tweens::Fade(group, getAlpha, setAlpha, 1, info->animTime).SetUpdate(true).OnComplete(opened);
+      if (opening) group->SetAlpha(0);
+      tweener = dg::Tweens::Fade(group, getAlpha, setAlpha, shown, info->animTime).SetUpdate(true).OnComplete(finished);
       break;
     case OpenAnimType::ScaleAndAlpha:
-      group->SetAlpha(0);
-      t->SetLocalScale(dg::Vector3::zero());
-      alphaTweener_ = dg::Tweens::Fade(group, getAlpha, setAlpha, 1, info->animTime).SetUpdate(true);
-      tweener = dg::Tweens::Scale(t, 1.0f, info->animTime).SetUpdate(true).OnComplete(opened);
+      if (opening) {
+        group->SetAlpha(0);
+        t->SetLocalScale(dg::Vector3::zero());
+      }
+      alphaTweener_ = dg::Tweens::Fade(group, getAlpha, setAlpha, shown, info->animTime).SetUpdate(true);
+      tweener = dg::Tweens::Scale(t, shown, info->animTime).SetUpdate(true).OnComplete(finished);
       break;
     case OpenAnimType::Custom:
-      OnOpen();
+      ended();
       dg::Log::Error("未实现");
       break;
   }
@@ -143,46 +163,6 @@ void BaseWindow::DoClose(bool needPlay) {
   OnPreClose();
   if (needPlay) PlayCloseAnim();
   else Closed();
-}
-
-void BaseWindow::PlayCloseAnim() {
-  KillTweens();
-  WindowInfo* info = windowInfo();
-  dg::Transform* t = transform();
-  dg::CanvasGroup* group = canvasGroup;
-  auto getAlpha = [group] { return group->alpha(); };
-  auto setAlpha = [group](float a) { group->SetAlpha(a); };
-  auto closed = [this] {
-    tweener = {};
-    Closed();
-  };
-  switch (info->closeAnimType) {
-    case OpenAnimType::None:
-      Closed();
-      break;
-    case OpenAnimType::Position:
-      info->defaultPos = OffScreenPosition();
-      t->SetLocalPosition(info->openPos);
-      tweener = dg::Tweens::LocalMove(t, info->defaultPos, info->animTime).SetUpdate(true).OnComplete(closed);
-      break;
-    case OpenAnimType::Scale: {
-      auto seq = dg::Tweens::NewSequence();
-      seq.Append(dg::Tweens::Scale(t, 1.1f, 0.1f)).Append(dg::Tweens::Scale(t, 0.0f, info->animTime));
-      tweener = seq.SetUpdate(true).SetLink(gameObject()).OnComplete(closed);
-      break;
-    }
-    case OpenAnimType::Alpha:
-      tweener = dg::Tweens::Fade(group, getAlpha, setAlpha, 0, info->animTime).SetUpdate(true).OnComplete(closed);
-      break;
-    case OpenAnimType::ScaleAndAlpha:
-      alphaTweener_ = dg::Tweens::Fade(group, getAlpha, setAlpha, 0, info->animTime).SetUpdate(true);
-      tweener = dg::Tweens::Scale(t, 0.0f, info->animTime).SetUpdate(true).OnComplete(closed);
-      break;
-    case OpenAnimType::Custom:
-      Closed();
-      dg::Log::Error("未实现");
-      break;
-  }
 }
 
 void BaseWindow::AddMask(bool needMask) {

@@ -40,6 +40,8 @@ class BaseWindow : public dg::Component {
   void ResetWindow();
   void PlayOpenAnim();
   void PlayCloseAnim();
+  // The opening (from its start pose) or closing animation of `type`; OnOpen or Closed at its end.
+  void PlayAnim(OpenAnimType type, bool opening);
   void AddMask(bool needMask);
   void AddClose();
 

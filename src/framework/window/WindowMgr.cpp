@@ -15,7 +15,7 @@
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowChangeMaskView.h"
 
-// The window types are registered by the start-up (RegisterWindowComponents), which knows
+// The window types are registered by the composition root (RegisterGameTypes), which knows
 // every window; the manager below them only opens what is registered.
 WindowMgr::WindowMgr() = default;
 WindowMgr::~WindowMgr() = default;

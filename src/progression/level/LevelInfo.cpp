@@ -9,8 +9,8 @@
 #include "framework/persistence/LocalSave.h"
 #include "framework/tables/RefCollect.h"
 #include "progression/level/LevelMgr.h"
-#include "services/analytics/TrackCustomEventMgr.h"
-#include "services/sdk/PublisherSdkMgr.h"
+#include "progression/analytics/TrackCustomEventMgr.h"
+#include "framework/sdk/PublisherSdkMgr.h"
 
 namespace {
 std::string LevelName(int level) { return "Level_" + std::to_string(level); }

@@ -271,8 +271,8 @@ void LevelMgr::OpenChest() {
   LevelMgr& mgr = Instance();
   SetChestLevel(mgr.levelInfo ? mgr.levelInfo->CurLevel() : 0);
   SetChestTime(0);
-  mgr.AddPropUseCount(PropType::Sort, 2);
-  mgr.AddPropUseCount(PropType::AtkRange, 1);
+  mgr.AddPropUseCount(PropType::Sort, kChestSort);
+  mgr.AddPropUseCount(PropType::AtkRange, kChestAtkRange);
 }
 
 void LevelMgr::SetChestTime(int value) {

@@ -27,6 +27,9 @@ class LevelMgr : public Singleton<LevelMgr> {
   static constexpr const char* CHEST_OPEN_LEVEL_KEY = "CHEST_OPEN_LEVEL_KEY";
   static constexpr int ChestOpenTime = 300;
   static constexpr int ChestOpenLevel = 20;
+  // What an opened chest gives.
+  static constexpr int kChestSort = 2;
+  static constexpr int kChestAtkRange = 1;
   static constexpr float MAX_Reducer_TIME = 10.0f;
   static constexpr float MAX_ATKRANGE_TIME = 10.0f;
   static constexpr int kMapCount = 70;

@@ -12,8 +12,8 @@
 #include "framework/util/ToolMgr.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "progression/level/LevelMgr.h"
-#include "services/analytics/TrackCustomEventMgr.h"
-#include "services/sdk/PublisherSdkMgr.h"
+#include "progression/analytics/TrackCustomEventMgr.h"
+#include "framework/sdk/PublisherSdkMgr.h"
 
 namespace {
 PublisherSdk& Sdk() { return PublisherSdkMgr::Instance().sdk(); }
@@ -80,7 +80,7 @@ void MyAdManager::ShowRewardAD(AdType _adType, bool useTicket, std::function<voi
   showAdType = _adType;
   if (useTicket) {
     if (m_ADTicketCount <= 0) {
-      TbMsgTipWindow::ShowTip(false, "Insufficient Advertising Tickets!");
+      TbMsgTipWindow::ShowTip(false, kNoTicketTip);
       return;
     }
     SetADTicketCount(m_ADTicketCount - 1);

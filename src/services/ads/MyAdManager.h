@@ -16,6 +16,8 @@
 class MyAdManager : public Singleton<MyAdManager> {
  public:
   static constexpr const char* AD_TICKET_COUNT_KEY = "AD_Ticket_Count";
+  // The tip of a ticket button pressed with no ticket left.
+  static constexpr const char* kNoTicketTip = "Insufficient Advertising Tickets!";
 
   // Reason of the last requested advertisement.
   static inline AdType showAdType = AdType::None;

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/bus/Send.h"
 #include "framework/window/TbMsgTipWindow.h"
@@ -11,6 +12,8 @@
 #include "services/currency/CurrencyMgr.h"
 #include "services/sign/SignMgr.h"
 #include "framework/window/CtrlFinder.h"
+#include "ui/RewardFlights.h"
+#include "ui/RewardTargets.h"
 
 namespace {
 
@@ -37,7 +40,7 @@ void SignWindow::InitCtrl() {
 
 void SignWindow::OnPreOpen() {
   RefreshList();
-  gold.Show(CurrencyMgr::Instance().Gold());
+  gold.Show(CurrencyMgr::Instance().Gold() - RewardFlights::Instance().Pending(RewardType::Coin));
 }
 
 void SignWindow::InitMsg() {
@@ -76,21 +79,34 @@ void SignWindow::RefreshList() {
   if (txtTip) txtTip->gameObject()->SetActive(!canClaim && !canAgain);
 }
 
+void SignWindow::FlyRewards(int day, int factor, bool isSignAgain) {
+  const SignInfo* info = SignMgr::Instance().GetSignInfo(day);
+  // Only a claim that will grant: the same test the claim makes.
+  if (!info || !info->refSign || (info->signState != SignState::CanSign && !isSignAgain)) return;
+  const dg::Transform* from = nullptr;
+  for (const auto& tile : signProxyList)
+    if (tile->signInfo == info && tile->imgRewardList) from = tile->imgRewardList->transform();
+  for (const auto& [type, number] : info->refSign->RewardList) RewardTargets::Fly(type, factor * number, from);
+}
+
 void SignWindow::OnGetClick() {
   SignMgr& sign = SignMgr::Instance();
+  FlyRewards(sign.SignDay() + 1, 1, false);
   if (sign.TrySign(false, sign.SignDay() + 1, false)) TbMsgTipWindow::ShowTip(false, "Sign in Successful!");
 }
 
 void SignWindow::OnDoubleClick() {
-  MyAdManager::Instance().ShowRewardAD(AdType::SignInDoubleReward, false, [] {
+  MyAdManager::Instance().ShowRewardAD(AdType::SignInDoubleReward, false, [this] {
     SignMgr& sign = SignMgr::Instance();
+    FlyRewards(sign.SignDay() + 1, 2, false);
     if (sign.TrySign(true, sign.SignDay() + 1, false)) TbMsgTipWindow::ShowTip(false, "Sign in Successful!");
   });
 }
 
 void SignWindow::OnAgainADClick() {
-  MyAdManager::Instance().ShowRewardAD(AdType::SignInAgainReward, false, [] {
+  MyAdManager::Instance().ShowRewardAD(AdType::SignInAgainReward, false, [this] {
     SignMgr& sign = SignMgr::Instance();
+    FlyRewards(sign.SignDay(), 1, true);
     if (sign.TrySign(false, sign.SignDay(), true)) TbMsgTipWindow::ShowTip(false, "Sign in Again Successful!");
   });
 }
@@ -100,5 +116,5 @@ void SignWindow::OnCloseClick() { CloseWindow(); }
 void SignWindow::OnSignDayChange(const MsgArgs&) { RefreshList(); }
 
 void SignWindow::OnGoldChange(const MsgArgs& objs) {
-  if (objs.Is<double>(1)) gold.CountTo(objs.Get<double>(1));
+  if (objs.Is<double>(1)) gold.CountTo(objs.Get<double>(1) - RewardFlights::Instance().Pending(RewardType::Coin));
 }

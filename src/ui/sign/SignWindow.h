@@ -49,4 +49,9 @@ class SignWindow : public BaseWindowWrapper<SignWindow> {
   void OnCloseClick();
   void OnSignDayChange(const MsgArgs& _objs);
   void OnGoldChange(const MsgArgs& objs);
+
+ private:
+  // Sends the rewards of `day` (times `factor`) flying from its tile to their counters, when
+  // the claim about to be made will grant them.
+  void FlyRewards(int day, int factor, bool isSignAgain);
 };

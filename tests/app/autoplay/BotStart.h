@@ -7,7 +7,7 @@
 #include "app/autoplay/AutoplayOptions.h"
 #include "app/autoplay/LevelFlow.h"
 #include "engine/scene/GameObject.h"
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
 
 namespace dgtest {

@@ -17,10 +17,8 @@ namespace {
 
 class BotThroughScreensTest : public dgtest::ScreensTest {
  protected:
-  BotThroughScreensTest() {
-    BattleQueries::hasCanUseBasket = nullptr;
-    BattleQueries::hasUnlockFullTurret = nullptr;
-  }
+  // The battle scene answers for itself here.
+  BotThroughScreensTest() { ClearHooks(); }
   LevelFlow* StartBot(int from, int to) {
     LevelFlow* flow = dgtest::InstallBot(from, to);
     StepSeconds(0.5f);
@@ -96,6 +94,19 @@ TEST_F(BotThroughScreensTest, ALaterLossIsDeclinedAndRetried) {
   EXPECT_EQ(CurLevel(), 0);
   EXPECT_FALSE(LevelMgr::IsOver);
   EXPECT_FALSE(flow->finished());
+}
+
+// The flow hears of a level's end through the game's own receiver; once it is gone, the end of
+// a level still reaches the game-over window.
+TEST_F(BotThroughScreensTest, AfterTheFlowIsGoneTheEndOfALevelStillOpensTheGameOverWindow) {
+  LevelFlow* flow = StartBot(0, 0);
+  dg::GameObject::Destroy(flow->gameObject());
+  StepSeconds(3);
+  GameOverWindow::SetIsFirstGameOver(false);
+  LevelMgr::IsOver = true;
+  LevelOverGate::Open(false);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(IsOpen("GameOverWindow"));
 }
 
 // Level 44 puts a basket under the battle's prop bar; the bot must not press the bar instead.

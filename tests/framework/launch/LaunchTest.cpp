@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/core/CoDelegator.h"
 #include "battle/CastleViewMgr.h"
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/state/BattleMgr.h"

@@ -1,6 +1,6 @@
 // Start-up runs the day clock, the pool and the tables in their places, and the day clock
 // ticks every frame.
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 
 #include "engine/scene/GameObject.h"
 #include "framework/bus/Send.h"

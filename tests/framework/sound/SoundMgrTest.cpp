@@ -13,7 +13,7 @@
 #include "engine/core/StoreFile.h"
 #include "engine/ui/Button.h"
 #include "framework/bus/Send.h"
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/settings/SettingsMgr.h"
 #include "framework/sound/SoundMgr.h"

@@ -7,7 +7,7 @@
 #include "app/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/GameObject.h"
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/sound/SoundNames.h"
 #include "render/audio/MixerAudioBackend.h"

@@ -6,13 +6,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/bus/Send.h"
-#include "framework/launch/Launch.h"
+#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/BattleMgr.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ServicesTest.h"
-#include "services/sdk/LocalRewardAdWindow.h"
+#include "framework/sdk/LocalRewardAdWindow.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "engine/ui/Image.h"
-#include "services/sdk/LocalRewardAdWindow.h"
+#include "framework/sdk/LocalRewardAdWindow.h"
 #include "services/sign/SignTest.h"
 #include "ui/sign/RewardIcon.h"
 
