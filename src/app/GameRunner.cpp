@@ -102,45 +102,71 @@ std::optional<double> GameRunner::FramePeriod(const Options& options, bool headl
 }
 
 int GameRunner::Run(dg::Backend& backend, const Options& options, const std::function<void()>& afterFirstFrame) {
+  int code = 0;
+  if (!Start(backend, options, afterFirstFrame, code)) return code;
+  while (Frame()) {
+  }
+  return loop_.code;
+}
+
+bool GameRunner::Start(dg::Backend& backend, const Options& options, const std::function<void()>& afterFirstFrame,
+                       int& code) {
   const bool screenshot = options.screenshot.has_value();
-  const bool limited = options.frames.has_value() || screenshot;
-  const int limit = options.frames.value_or(kDefaultScreenshotFrames);
-  if (screenshot && limit == 0) {
+  code = 1;
+  if (screenshot && options.frames.value_or(kDefaultScreenshotFrames) == 0) {
     dg::Log::Error("--screenshot needs at least one frame");
-    return 1;
+    return false;
   }
   dg::WindowConfig config;
   config.width = options.windowWidth;
   config.height = options.windowHeight;
   // A screenshot run is a measurement, not a show: it does not wait for the display.
   config.vsync = !screenshot && dg::Application::vSyncCount() > 0;
-  if (!backend.Open(config)) return 1;
-
-  auto& engine = dg::Engine::Current();
+  if (!backend.Open(config)) return false;
+  code = 0;
+  const bool paced = loop_.paced;
+  loop_ = Loop{};
+  loop_.paced = paced;
+  loop_.backend = &backend;
+  loop_.options = &options;
+  loop_.afterFirstFrame = afterFirstFrame;
+  loop_.limited = options.frames.has_value() || screenshot;
+  loop_.limit = options.frames.value_or(kDefaultScreenshotFrames);
   // Screenshots, the bot and recordings step fixed frames so that they can be reproduced; in a
   // window --speed K steps K of them per drawn frame.
-  const bool fixed = screenshot || options.play.autoplay || options.play.record.has_value();
-  const bool headless = backend.headless();
-  const int steps = headless ? 1 : std::max(1, static_cast<int>(options.play.speed));
-  using Clock = std::chrono::steady_clock;
-  auto next = Clock::now();
-  for (int frame = 0; (!limited || frame < limit) && !stopRequested(); ++frame) {
-    float frameTime = backend.BeginFrame();
-    if (!backend.PumpEvents(engine)) break;
-    for (int s = 0; s < steps; ++s) engine.Step(FrameDelta(frameTime, fixed));
-    backend.EndFrame(engine);
-    if (screenshot && frame + 1 == limit && !backend.SaveScreenshot(*options.screenshot)) return 1;
-    backend.Present();
-    if (frame == 0 && afterFirstFrame) afterFirstFrame();
-    // The target frame rate is read every frame: the game sets it once its windows are up.
-    if (auto period = FramePeriod(options, headless, dg::Application::targetFrameRate())) {
-      // The schedule does not try to catch up after a stall, it starts again from now.
-      next = std::max(next + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*period)),
-                      Clock::now());
-      SleepUntilOrStop<Clock>(next);
-    }
+  loop_.fixed = screenshot || options.play.autoplay || options.play.record.has_value();
+  loop_.steps = backend.headless() ? 1 : std::max(1, static_cast<int>(options.play.speed));
+  loop_.next = std::chrono::steady_clock::now();
+  return true;
+}
+
+bool GameRunner::Frame() {
+  Loop& l = loop_;
+  if ((l.limited && l.frame >= l.limit) || stopRequested()) return false;
+  auto& engine = dg::Engine::Current();
+  dg::Backend& backend = *l.backend;
+  const Options& options = *l.options;
+  float frameTime = backend.BeginFrame();
+  if (!backend.PumpEvents(engine)) return false;
+  for (int s = 0; s < l.steps; ++s) engine.Step(FrameDelta(frameTime, l.fixed));
+  backend.EndFrame(engine);
+  if (options.screenshot && l.frame + 1 == l.limit && !backend.SaveScreenshot(*options.screenshot)) {
+    l.code = 1;
+    return false;
   }
-  return 0;
+  backend.Present();
+  if (l.frame == 0 && l.afterFirstFrame) l.afterFirstFrame();
+  ++l.frame;
+  // The target frame rate is read every frame: the game sets it once its windows are up. A
+  // browser paces frames itself.
+  if (auto period = FramePeriod(options, backend.headless(), dg::Application::targetFrameRate()); period && l.paced) {
+    using Clock = std::chrono::steady_clock;
+    // The schedule does not try to catch up after a stall, it starts again from now.
+    l.next = std::max(l.next + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*period)),
+                      Clock::now());
+    SleepUntilOrStop<Clock>(l.next);
+  }
+  return true;
 }
 
 int GameRunner::Shutdown() {

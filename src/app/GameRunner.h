@@ -1,6 +1,7 @@
 // Boots the game (asset root, data folder, start-up object) and runs its frames on a backend.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -30,6 +31,14 @@ class GameRunner {
   // `afterFirstFrame` runs once the first frame is on screen (slow start-up work that the
   // first frame need not wait for). Returns the exit code.
   int Run(dg::Backend& backend, const Options& options, const std::function<void()>& afterFirstFrame = {});
+  // Run in steps, for a platform that owns the loop (a browser calls Frame once per display
+  // frame): Start opens the backend (false with `code` set), Frame runs one frame and is false
+  // once the run is over; then exitCode() is Run's result. `options` must outlive the run.
+  bool Start(dg::Backend& backend, const Options& options, const std::function<void()>& afterFirstFrame, int& code);
+  bool Frame();
+  int exitCode() const { return loop_.code; }
+  // Frames wait for their period (false where the platform paces them).
+  void SetPaced(bool paced) { loop_.paced = paced; }
   // Ends the run: quit hooks (which flush the store), then what the store could not take in
   // time goes to its recovery file. 0, or kExitNotSaved (or 1 when even that failed).
   int Shutdown();
@@ -48,4 +57,20 @@ class GameRunner {
   static bool stopRequested();
   // Lets a new run start after a stop request (tests run several).
   static void ClearStop();
+
+ private:
+  struct Loop {
+    dg::Backend* backend = nullptr;
+    const Options* options = nullptr;
+    std::function<void()> afterFirstFrame;
+    bool limited = false;
+    int limit = 0;
+    bool fixed = false;
+    int steps = 1;
+    int frame = 0;
+    int code = 0;
+    bool paced = true;
+    std::chrono::steady_clock::time_point next;
+  };
+  Loop loop_;
 };

@@ -1,7 +1,9 @@
 // Finds DejaVu Sans (and its bold face) and opens it once per pixel size.
 #include "render/FontLibrary.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 
@@ -17,6 +19,8 @@ void FontLibrary::Close() {
 
 std::optional<std::filesystem::path> FontLibrary::FindDejaVuSans() {
   std::optional<std::filesystem::path> found;
+#ifndef __EMSCRIPTEN__
+  // A page has no fontconfig: its preloaded files carry the font at the packaged path.
   if (FcConfig* config = FcInitLoadConfigAndFonts()) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:style=Book"));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
@@ -35,6 +39,7 @@ std::optional<std::filesystem::path> FontLibrary::FindDejaVuSans() {
     FcPatternDestroy(pattern);
     FcConfigDestroy(config);
   }
+#endif
   std::error_code ec;
   if (found && std::filesystem::is_regular_file(*found, ec)) return found;
   std::filesystem::path packaged = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

@@ -8,8 +8,12 @@
 namespace dg::render {
 
 namespace {
-// Desktop core profile; ES 3.0 would use "#version 300 es" with a default float precision.
+#ifdef __EMSCRIPTEN__
+// WebGL 2 compiles GLSL ES 3.00, whose fragment stage has no default float precision.
+constexpr const char* kHeader = "#version 300 es\nprecision mediump float;\n";
+#else
 constexpr const char* kHeader = "#version 330 core\n";
+#endif
 
 GLuint Compile(GLenum kind, const char* name, const char* body) {
   GLuint s = glCreateShader(kind);

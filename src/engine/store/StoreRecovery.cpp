@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -30,6 +29,18 @@ std::string Hex(std::string_view bytes) {
     out += digits[c & 15];
   }
   return out;
+}
+
+// A float's bits, exactly (std::bit_cast is missing from the browser build's library).
+uint32_t FloatBits(float f) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
+float BitsFloat(uint32_t bits) {
+  float f = 0;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
 }
 
 std::optional<std::string> Unhex(std::string_view text) {
@@ -96,7 +107,7 @@ std::string Encode(const StoreChanges& changes) {
   for (const auto& [key, value] : changes.changed) {
     if (auto* i = std::get_if<int32_t>(&value)) out += "int " + Hex(key) + " " + std::to_string(*i) + "\n";
     else if (auto* f = std::get_if<float>(&value))
-      out += "float " + Hex(key) + " " + std::to_string(std::bit_cast<uint32_t>(*f)) + "\n";
+      out += "float " + Hex(key) + " " + std::to_string(FloatBits(*f)) + "\n";
     else out += "string " + Hex(key) + " " + Hex(std::get<std::string>(value)) + "\n";
     ++entries;
   }
@@ -146,7 +157,7 @@ std::optional<StoreChanges> Decode(const std::string& text, std::string& error) 
     } else if (kind == "float" && f.size() == 3) {
       auto v = Number<uint32_t>(f[2]);
       if (!v) return bad("malformed float");
-      c.changed[*key] = std::bit_cast<float>(*v);
+      c.changed[*key] = BitsFloat(*v);
     } else if (kind == "string" && f.size() == 3) {
       auto v = Unhex(f[2]);
       if (!v) return bad("malformed string");

@@ -3,10 +3,11 @@
 // routine phase of later frames.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+
+#include "engine/time/CoroutineTypes.h"
 
 namespace dg {
 

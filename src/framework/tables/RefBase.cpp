@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/io/FloatText.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -45,13 +46,12 @@ int RefBase::GetInt(std::string_view key) const {
 float RefBase::GetFloat(std::string_view key) const {
   const std::string text = GetString(key);
   if (text.empty()) return 0;
-  float v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size()) {
+  auto v = dg::FloatText::Parse(text);
+  if (!v) {
     ReportBadCell(key, "\"" + text + "\" is not a number");
     return 0;
   }
-  return v;
+  return *v;
 }
 
 bool RefBase::GetBool(std::string_view key) const {

@@ -9,7 +9,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "engine/io/FloatText.h"
 
 // Thrown while a row is turned into a record; ends the loading of that table.
 class TableRowError : public std::runtime_error {
@@ -52,13 +55,20 @@ class RefBase {
   std::vector<T> GetList(std::string_view key) const {
     std::vector<T> out;
     for (const auto& part : SplitList(GetString(key))) {
-      T v{};
-      auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
-      if (ec != std::errc() || end != part.data() + part.size()) {
+      std::optional<T> v;
+      if constexpr (std::is_same_v<T, float>) {
+        v = dg::FloatText::Parse(part);
+      } else {
+        static_assert(std::is_integral_v<T>, "list cells hold integers or floats");
+        T parsed{};
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), parsed);
+        if (ec == std::errc() && end == part.data() + part.size()) v = parsed;
+      }
+      if (!v) {
         ReportBadCell(key, "\"" + part + "\" is not a number");
         continue;
       }
-      out.push_back(v);
+      out.push_back(*v);
     }
     return out;
   }
