@@ -40,10 +40,10 @@ TEST(AutoplayRun, TheBotWinsTheFirstFiveLevels) {
 // A fresh install's first loss shows the gift and revives; the simple players have had it, so
 // their losses stand and a seed loses the same way every time.
 TEST(AutoplayRun, ANaivePlayersLossIsAFirstTryWithoutARevive) {
-  const std::string run = Exe() + " --headless --autoplay --policy naive --seed 2 --levels 26 --measure";
+  const std::string run = Exe() + " --headless --autoplay --policy naive --seed 2 --levels 38 --measure";
   auto [code, out] = RunCommand(run);
   EXPECT_EQ(code, 0) << out;
-  EXPECT_NE(out.find("Measured level 26 map 28: lost, naive seed 2, kind plain, balls 150,"), std::string::npos) << out;
+  EXPECT_NE(out.find("Measured level 38 map 36: lost, naive seed 2, kind plain, balls 216,"), std::string::npos) << out;
   EXPECT_NE(out.find("closest 0.000, attempt 1, revives 0"), std::string::npos) << out;
   EXPECT_NE(out.find("Autoplay summary: 0 of 1 levels won, 1 attempts"), std::string::npos) << out;
   EXPECT_NE(out.find(", 0 revives"), std::string::npos) << out;
