@@ -55,6 +55,15 @@ TEST(AutoplayRun, ANaivePlayersLossIsAFirstTryWithoutARevive) {
   EXPECT_EQ(measured(again), measured(out));
 }
 
+// Asked to, the same player takes the gift at that loss and plays on in the same attempt.
+TEST(AutoplayRun, ANaivePlayerAskedToBeRevivedTakesTheFirstLosssGift) {
+  auto [code, out] = RunCommand(Exe() + " --headless --autoplay --policy naive --seed 2 --levels 38 --measure --revives");
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("Measured level 38 map 36: "), std::string::npos) << out;
+  EXPECT_NE(out.find(", attempt 1, revives 1"), std::string::npos) << out;
+  EXPECT_NE(out.find(", 1 revives (levels 38)"), std::string::npos) << out;
+}
+
 TEST(AutoplayRun, ARecordedRunReplaysToTheSameOutcome) {
   const std::string file = TempFile("levels.replay");
   std::filesystem::remove(file);
