@@ -133,6 +133,12 @@ TEST_F(LevelCheckerTest, EachFaultIsNamed) {
       {"id without configuration", [](Fixture& f) { f.theme0["values"][1][1] = "Lost"; },
        "theme0: level id 1 names configuration \"Lost\", which LevelConfig lacks"},
       {"missing id", [](Fixture& f) { f.theme0["values"].erase(1); }, "theme0: level id 1 has no configuration"},
+      {"visit without configuration", [](Fixture& f) { f.theme0["visits"] = Json::array({Json::array({49, "Lost"})}); },
+       "theme0: the visit at level index 49 names configuration \"Lost\", which LevelConfig lacks"},
+      {"visit without the park's stock", [](Fixture& f) { f.theme0["visits"] = Json::array({Json::array({1, "Plain"})}); },
+       "LevelMap_1: has 1 parks but configuration \"Plain\" stocks 0"},
+      {"damaged visit", [](Fixture& f) { f.theme0["visits"] = Json::array({Json::array({"49", "Plain"})}); },
+       "theme0: visits[0] is not [level index, configuration key]"},
   };
   for (const Case& c : cases) {
     Fixture f;
