@@ -16,8 +16,9 @@ constexpr uint64_t kSeedBase = 52000;
 // autoplay bot, in all its playing styles) take another seed; their plan is unchanged. Maps 65
 // and 67 buried the colours the chain asks for first under stacks and long blocking chains, so
 // the slots filled with colours the road did not want and the bot needed three or four tries.
-// Map 64's base layout lost nearly every careless game, far below its neighbours.
-constexpr std::pair<int, uint64_t> kSeedOverrides[] = {{50, 75050}, {64, 84064}, {65, 77065}, {67, 76067}};
+// Maps 64 and 67 (on their current plans) lost nearly every careless game, far below their
+// neighbours.
+constexpr std::pair<int, uint64_t> kSeedOverrides[] = {{50, 75050}, {64, 84064}, {65, 77065}, {67, 83067}};
 
 bool IsParkMap(int mapId) {
   const auto& parks = LevelMgr::Instance().parkLevelList;
