@@ -16,7 +16,7 @@ std::optional<std::string> Problem(int level) {
   // Nothing to clear: the level would never end.
   if (map->BasketTypeList.empty()) return "level map " + path + " holds no baskets";
   // Without one the cars have no colours and the level never ends.
-  if (auto problem = Varnel::LevelMgr::Instance()->LevelConfigProblem(mapId))
+  if (auto problem = Varnel::LevelMgr::Instance()->LevelConfigProblem(mapId, level))
     return "level configuration refdata/LevelConfig.json or refdata/theme0.json has no entry for map " +
            std::to_string(mapId) + ": " + *problem;
   return std::nullopt;

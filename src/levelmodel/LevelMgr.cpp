@@ -35,10 +35,23 @@ void LevelMgr::Init() {
 }
 
 namespace {
-// The configuration of a level id; throws, saying why, when there is none.
-LevelConfig FindLevelConfig(const nlohmann::json& index, const nlohmann::json& configs, int32_t levelID) {
+// The key theme0's "visits" gives the level index, or nullptr when it names none.
+const nlohmann::json* VisitKey(const nlohmann::json& index, std::optional<int32_t> visit) {
+  if (!visit || !index.is_object()) return nullptr;
+  auto visits = index.find("visits");
+  if (visits == index.end() || !visits->is_array()) return nullptr;
+  for (const nlohmann::json& entry : *visits)
+    if (entry.is_array() && entry.size() == 2 && entry[0].is_number_integer() && entry[0].get<int64_t>() == *visit)
+      return &entry[1];
+  return nullptr;
+}
+
+// The configuration of a level id at a visit; throws, saying why, when there is none.
+LevelConfig FindLevelConfig(const nlohmann::json& index, const nlohmann::json& configs, int32_t levelID,
+                            std::optional<int32_t> visit) {
   if (levelID < 0) throw std::out_of_range("negative level id");
-  const nlohmann::json& entry = index.at("values").at(static_cast<size_t>(levelID)).at(1);
+  const nlohmann::json* own = VisitKey(index, visit);
+  const nlohmann::json& entry = own ? *own : index.at("values").at(static_cast<size_t>(levelID)).at(1);
   std::string key = entry.is_string() ? entry.get<std::string>() : entry.dump();
   auto it = configs.find(key);
   if (it == configs.end()) throw std::out_of_range("no configuration named " + key);
@@ -46,18 +59,18 @@ LevelConfig FindLevelConfig(const nlohmann::json& index, const nlohmann::json& c
 }
 }  // namespace
 
-LevelConfig LevelMgr::GetLevelConfig(int32_t levelID) const {
+LevelConfig LevelMgr::GetLevelConfig(int32_t levelID, std::optional<int32_t> visit) const {
   try {
-    return FindLevelConfig(levelIndexDic, levelConfigData, levelID);
+    return FindLevelConfig(levelIndexDic, levelConfigData, levelID, visit);
   } catch (const std::exception& e) {
     dg::Log::Error(fmt::format("No level configuration for level id {}: {}", levelID, e.what()));
     return {};
   }
 }
 
-std::optional<std::string> LevelMgr::LevelConfigProblem(int32_t levelID) const {
+std::optional<std::string> LevelMgr::LevelConfigProblem(int32_t levelID, std::optional<int32_t> visit) const {
   try {
-    FindLevelConfig(levelIndexDic, levelConfigData, levelID);
+    FindLevelConfig(levelIndexDic, levelConfigData, levelID, visit);
     return std::nullopt;
   } catch (const std::exception& e) {
     return std::string(e.what());
@@ -65,7 +78,7 @@ std::optional<std::string> LevelMgr::LevelConfigProblem(int32_t levelID) const {
 }
 
 std::shared_ptr<LevelInfo> LevelMgr::LoadLevel(const LayerTypeData& layerTypeData, int32_t levelID,
-                                               bool doubleDragon) {
+                                               bool doubleDragon, std::optional<int32_t> visit) {
   auto level = std::make_shared<LevelInfo>();
   level->createDragonEvent = &CreateDragon;
   level->LevelID = levelID;  // names the car park cars before Init runs
@@ -86,7 +99,8 @@ std::shared_ptr<LevelInfo> LevelMgr::LoadLevel(const LayerTypeData& layerTypeDat
     mapPositions.push_back(car.pos);
   }
 
-  LevelConfig config = GetLevelConfig(levelID);
+  LevelConfig config = GetLevelConfig(levelID, visit);
+  if (VisitKey(levelIndexDic, visit)) level->ownVisit = visit;
 
   for (size_t j = 0; j < layerTypeData.ParkingDataList.size(); ++j) {
     const BaseArrangeData& parking = layerTypeData.ParkingDataList[j];

@@ -26,13 +26,17 @@ class LevelMgr : public SingletonMonoBehavior<LevelMgr> {
   // parse is logged and stays unset; lookups then log and give an empty configuration.
   void Init();
   // The configuration named for the level id by theme0's "values"; an empty configuration
-  // (and a logged error) when an entry is missing.
-  LevelConfig GetLevelConfig(int32_t levelID) const;
-  // Why the level id has no configuration (the documents are missing or damaged, or hold no
-  // entry for it); nullopt when it has one. Nothing is logged.
-  std::optional<std::string> LevelConfigProblem(int32_t levelID) const;
-  // Builds the model of a level map and makes it the current level. `levelID` is the map id.
-  std::shared_ptr<LevelInfo> LoadLevel(const LayerTypeData& layerTypeData, int32_t levelID, bool doubleDragon);
+  // (and a logged error) when an entry is missing. A visit (the level index a map is played
+  // at) that theme0's optional "visits" ([level index, key] pairs) names takes that key
+  // instead, so a map that comes back can weigh differently on its return.
+  LevelConfig GetLevelConfig(int32_t levelID, std::optional<int32_t> visit = std::nullopt) const;
+  // Why the level id (at that visit) has no configuration (the documents are missing or
+  // damaged, or hold no entry for it); nullopt when it has one. Nothing is logged.
+  std::optional<std::string> LevelConfigProblem(int32_t levelID, std::optional<int32_t> visit = std::nullopt) const;
+  // Builds the model of a level map and makes it the current level. `levelID` is the map id,
+  // `visit` the level index it is played at.
+  std::shared_ptr<LevelInfo> LoadLevel(const LayerTypeData& layerTypeData, int32_t levelID, bool doubleDragon,
+                                       std::optional<int32_t> visit = std::nullopt);
 
   // Forwards to the current level; without one they log an error and do nothing.
   ParkInfo* CarMoveOut(BusInfo& busInfo);

@@ -88,6 +88,7 @@ TEST(PlayOptionsTest, PlayerModelsAreChosenByNameAndPlayEachLevelOnce) {
       {{"--headless", "--autoplay", "--policy", "expert", "--seed", "3"}, "--seed"},
       {{"--headless", "--autoplay", "--policy", "naive", "--record", "run.replay"}, "--record"},
       {{"--headless", "--measure"}, "--measure"},
+      {{"--headless", "--autoplay", "--revives"}, "--revives"},
   };
   for (const Bad& c : bad) {
     SCOPED_TRACE(c.option);
@@ -101,11 +102,13 @@ TEST(PlayOptionsTest, PlayerModelsAreChosenByNameAndPlayEachLevelOnce) {
     PlayerPolicy policy;
     uint32_t seed;
     int attempts;
+    bool revives;
   };
   const Good good[] = {
-      {{"--headless", "--autoplay"}, PlayerPolicy::Expert, 1, 4},
-      {{"--headless", "--autoplay", "--policy", "casual"}, PlayerPolicy::Casual, 1, 1},
-      {{"--headless", "--autoplay", "--policy", "naive", "--seed", "9", "--attempts", "3"}, PlayerPolicy::Naive, 9, 3},
+      {{"--headless", "--autoplay"}, PlayerPolicy::Expert, 1, 4, false},
+      {{"--headless", "--autoplay", "--policy", "casual"}, PlayerPolicy::Casual, 1, 1, false},
+      {{"--headless", "--autoplay", "--policy", "naive", "--seed", "9", "--attempts", "3"}, PlayerPolicy::Naive, 9, 3, false},
+      {{"--headless", "--autoplay", "--policy", "casual", "--revives"}, PlayerPolicy::Casual, 1, 1, true},
   };
   for (const Good& c : good) {
     SCOPED_TRACE(c.args.size());
@@ -114,6 +117,7 @@ TEST(PlayOptionsTest, PlayerModelsAreChosenByNameAndPlayEachLevelOnce) {
     EXPECT_EQ(p.options.play.policy, c.policy);
     EXPECT_EQ(p.options.play.seed, c.seed);
     EXPECT_EQ(p.options.play.attempts, c.attempts);
+    EXPECT_EQ(p.options.play.revives, c.revives);
   }
 }
 

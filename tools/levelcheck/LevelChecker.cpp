@@ -184,6 +184,22 @@ void LevelChecker::CheckDocuments() {
     const std::string key = entry.at(1).get<std::string>();
     if (!levelConfig_.contains(key)) Add("theme0", fmt::format("level id {} names configuration \"{}\", which LevelConfig lacks", id, key));
   }
+  if (auto visits = theme0_.find("visits"); visits != theme0_.end()) {
+    if (!visits->is_array()) Add("theme0", "\"visits\" is not an array of [level index, configuration key]");
+    else
+      for (size_t i = 0; i < visits->size(); ++i) {
+        const auto& entry = visits->at(i);
+        if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number_integer() || entry[0].get<int64_t>() < 0 ||
+            !entry[1].is_string()) {
+          Add("theme0", fmt::format("visits[{}] is not [level index, configuration key]", i));
+          continue;
+        }
+        const std::string key = entry[1].get<std::string>();
+        if (!levelConfig_.contains(key))
+          Add("theme0", fmt::format("the visit at level index {} names configuration \"{}\", which LevelConfig lacks",
+                                    entry[0].get<int64_t>(), key));
+      }
+  }
   for (const auto& [key, config] : levelConfig_.items()) CheckConfig(key, config);
 }
 
@@ -408,7 +424,23 @@ void LevelChecker::CheckStocks(const std::string& name, int mapId, const LayerTy
   if (static_cast<size_t>(mapId) >= values.size() || !values[static_cast<size_t>(mapId)].is_array() || values[static_cast<size_t>(mapId)].size() < 2 ||
       !values[static_cast<size_t>(mapId)][1].is_string())
     return;  // reported with theme0
-  const std::string key = values[static_cast<size_t>(mapId)][1].get<std::string>();
+  CheckStocksOf(name, values[static_cast<size_t>(mapId)][1].get<std::string>(), map);
+  // A visit's own configuration must stock the same parks and conveyor.
+  for (const auto& [index, key] : Visits())
+    if (levelgen::MapAtLevelIndex(index) == mapId) CheckStocksOf(name, key, map);
+}
+
+std::vector<std::pair<int, std::string>> LevelChecker::Visits() const {
+  std::vector<std::pair<int, std::string>> out;
+  auto visits = theme0_.find("visits");
+  if (visits == theme0_.end() || !visits->is_array()) return out;
+  for (const auto& entry : *visits)
+    if (entry.is_array() && entry.size() == 2 && entry[0].is_number_integer() && entry[1].is_string())
+      out.emplace_back(entry[0].get<int>(), entry[1].get<std::string>());
+  return out;
+}
+
+void LevelChecker::CheckStocksOf(const std::string& name, const std::string& key, const LayerTypeData& map) {
   if (!levelConfig_.contains(key)) return;
   Varnel::LevelConfig config;
   try {

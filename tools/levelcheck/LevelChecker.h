@@ -63,6 +63,9 @@ class LevelChecker {
   void CheckBattleRays(const std::string& name, const LayerTypeData& map, const std::vector<levelgen::Footprint>& fps);
   void CheckParks(const std::string& name, const LayerTypeData& map);
   void CheckStocks(const std::string& name, int mapId, const LayerTypeData& map);
+  void CheckStocksOf(const std::string& name, const std::string& key, const LayerTypeData& map);
+  // theme0's well-formed "visits" entries: (level index, configuration key).
+  std::vector<std::pair<int, std::string>> Visits() const;
   void CheckWithModel(const std::string& name, int mapId, const LayerTypeData& map);
   void CheckPlay(const std::string& name, int mapId, const LayerTypeData& map);
   // First visits far heavier than the levels around them, in the level manager's play order.

@@ -31,10 +31,12 @@ void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& o) {
   cli.add_option("--policy", o.policyText,
                  "With --autoplay: the player model, expert (the bot, the default), casual (a free basket whose "
                  "colour is on the road) or naive (any free basket); casual and naive tap about once a second, "
-                 "play each level once (--attempts 1) and are never revived")
+                 "play each level once (--attempts 1) and are not revived unless --revives")
       ->type_name("NAME");
   cli.add_option("--seed", o.seed, "Seed N of the casual or naive player (default 1): one seed plays the same game")
       ->type_name("N");
+  cli.add_flag("--revives", o.revives,
+               "With --policy casual or naive: take the first loss's gift and play on, as the expert bot does");
   cli.add_flag("--measure", o.measure,
                "With --autoplay: after each level print its kind, ball count, time with all turret slots full and "
                "the chain's closest approach to the princess");
@@ -76,6 +78,8 @@ void CheckAutoplayOptions(const CLI::App& cli, AutoplayOptions& o, bool headless
   }
   const bool simple = o.policy != PlayerPolicy::Expert;
   if (cli.count("--seed") && !simple) throw CLI::ValidationError("--seed", "seeds --policy casual or naive");
+  // The expert bot takes the gift anyway.
+  if (o.revives && !simple) throw CLI::ValidationError("--revives", "lets --policy casual or naive be revived");
   // A first try of every level is what these players measure.
   if (simple && !cli.count("--attempts")) o.attempts = 1;
   // Its seed replays it; a recording would miss that it never takes the first loss's gift.

@@ -33,6 +33,8 @@ struct AutoplayOptions {
   // --policy NAME: which player model plays; --seed N seeds the casual and the naive one.
   PlayerPolicy policy = PlayerPolicy::Expert;
   uint32_t seed = 1;
+  // --revives: the casual or naive player takes the first loss's gift like the expert bot.
+  bool revives = false;
   // --measure: a line of measurements after every level, for the difficulty report.
   bool measure = false;
   // Raw texts as parsed, read by CheckAutoplayOptions.
@@ -42,7 +44,7 @@ struct AutoplayOptions {
   bool drivesItself() const { return autoplay || replay.has_value(); }
 };
 
-// Adds --autoplay, --monkey, --policy, --seed, --measure, --levels, --speed, --attempts, --record and --replay to `cli`.
+// Adds --autoplay, --monkey, --policy, --seed, --revives, --measure, --levels, --speed, --attempts, --record and --replay to `cli`.
 void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& o);
 // Checks the values after parsing; throws CLI::ValidationError on a bad combination.
 void CheckAutoplayOptions(const CLI::App& cli, AutoplayOptions& o, bool headless);

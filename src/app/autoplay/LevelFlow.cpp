@@ -86,8 +86,9 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
       f->bot_ = std::make_unique<AutoplayBot>();
     if (f->bot_ && options.policy != PlayerPolicy::Expert) {
       f->player_ = std::make_unique<PolicyPlayer>(options.policy, options.seed);
-      // A player who has had the first loss's gift already: a loss is a loss, not a revive.
-      GameOverWindow::SetIsFirstGameOver(false);
+      // Unless asked to take it, a player who has had the first loss's gift already: a loss
+      // is a loss, not a revive.
+      if (!options.revives) GameOverWindow::SetIsFirstGameOver(false);
     }
     if (options.measure) f->watch_ = std::make_unique<LevelWatch>();
   }

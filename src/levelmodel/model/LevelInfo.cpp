@@ -53,6 +53,7 @@ ParkInfo* LevelInfo::GetParkInfo(int32_t index) const {
 }
 
 std::string LevelInfo::GetSaveKey(std::string_view baseKey) const {
+  if (ownVisit) return fmt::format("{0}_{1}_at{3}_{2}", baseKey, LevelID, dg::Application::version(), *ownVisit);
   return fmt::format("{0}_{1}_{2}", baseKey, LevelID, dg::Application::version());
 }
 

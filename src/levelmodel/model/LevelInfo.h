@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,7 +64,8 @@ class LevelInfo {
   CarParkItemInfo* GetCarpark(int32_t index) const;
   ParkInfo* GetParkInfo(int32_t index) const;
   TransportInfo* GetTransportInfo() const { return transportInfo.get(); }
-  // "<baseKey>_<LevelID>_<application version>".
+  // "<baseKey>_<LevelID>_<application version>"; "<baseKey>_<LevelID>_at<visit>_<version>"
+  // for a visit with its own configuration, whose colours are drawn and kept apart.
   std::string GetSaveKey(std::string_view baseKey) const;
   int32_t GetAllPersonAmount2() const { return allPersonAmount2; }
 
@@ -124,6 +126,8 @@ class LevelInfo {
 
   // --- Fields ------------------------------------------------------------------------------
   int32_t LevelID = 0;
+  // The level index of a visit that has its own configuration; unset for the map's own.
+  std::optional<int32_t> ownVisit;
   LevelConfig config;
   static constexpr const char* COLOR_CONFIG = "COLOR_CONFIG";
   int32_t colorTypeAmount = 0;

@@ -8,31 +8,21 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
-#include "engine/math/Mathf.h"
+#include "levelmodel/model/CorridorRule.h"
 #include "levelmodel/model/LevelInfo.h"
-#include "levelmodel/util/ToolMgr.h"
 
 namespace Varnel {
 
 namespace {
 
-constexpr float kCorridorLength = 2250.0f;
-constexpr float kFrontWidening = 0.05f;
 // Positions closer than this (squared) count as the same place.
 constexpr float kSamePlaceSqr = 9.99999944e-11f;
 // Margin of the box pre-check; far above the rounding of the exact segment test.
 constexpr float kBoxMargin = 1e-2f;
 
-// Turns local footprint offsets into world (x, z) by the car's heading about the vertical axis.
-struct Heading {
-  float px, pz, c, s;
-  explicit Heading(const BusInfo& bus) : px(bus.pos.x), pz(bus.pos.z) {
-    float rad = bus.rotation.eulerAngles().y * dg::Mathf::Deg2Rad;
-    c = std::cos(rad);
-    s = std::sin(rad);
-  }
-  dg::Vector2 operator()(float x, float z) const { return {px + x * c + z * s, pz - x * s + z * c}; }
-};
+CarOutline OutlineOf(const BusInfo& bus) {
+  return CarOutline::Of(CarHeading(bus.pos.x, bus.pos.z, bus.rotation.eulerAngles().y), bus.Width, bus.Height);
+}
 
 CornerBox BoxAround(std::initializer_list<dg::Vector2> points) {
   CornerBox box{points.begin()->x, points.begin()->x, points.begin()->y, points.begin()->y};
@@ -48,7 +38,7 @@ CornerBox BoxAround(std::initializer_list<dg::Vector2> points) {
 // Whether the boxes around two segments meet (with margin): a cheap necessary condition of
 // the segments touching.
 bool Touch(dg::Vector2 a, dg::Vector2 b, dg::Vector2 c, dg::Vector2 d) {
-  return BoxAround({a, b}).Meets(BoxAround({c, d}), kBoxMargin) && ToolMgr::IsIntersecting(a, b, c, d);
+  return BoxAround({a, b}).Meets(BoxAround({c, d}), kBoxMargin) && SegmentsTouch({a, b}, {c, d});
 }
 
 }  // namespace
@@ -74,26 +64,24 @@ CarCorners& LevelInfo::CornersOf(const BusInfo& bus) {
 
 void LevelInfo::EnsureCorridor(CarCorners& c, const BusInfo& bus) const {
   if (c.corridorBox) return;
-  Heading h(bus);
-  float hw = bus.Width / 2;
-  if (!c.a1) c.a1 = h(-hw, -bus.Height / 2);
-  if (!c.a2) c.a2 = h(-hw, kCorridorLength);
+  const CarOutline o = OutlineOf(bus);
+  if (!c.a1) c.a1 = o.leftSide.from;
+  if (!c.a2) c.a2 = o.leftSide.to;
   if (!c.b1) {
-    c.b1 = h(hw, -bus.Height / 2);
-    c.b2 = h(hw, kCorridorLength);
+    c.b1 = o.rightSide.from;
+    c.b2 = o.rightSide.to;
   }
   c.corridorBox = BoxAround({*c.a1, *c.a2, *c.b1, *c.b2});
 }
 
 void LevelInfo::EnsureFront(CarCorners& c, const BusInfo& bus) const {
   if (c.frontBox) return;
-  Heading h(bus);
-  float hw = bus.Width / 2;
-  if (!c.a1) c.a1 = h(-hw, -bus.Height / 2);
-  if (!c.elementA2) c.elementA2 = h(-hw, bus.Height / 2);
+  const CarOutline o = OutlineOf(bus);
+  if (!c.a1) c.a1 = o.ownSide.from;
+  if (!c.elementA2) c.elementA2 = o.ownSide.to;
   if (!c.elementC1) {
-    c.elementC1 = h(hw + kFrontWidening, bus.Height / 2);
-    c.elementC2 = h(-hw - kFrontWidening, bus.Height / 2);
+    c.elementC1 = o.front.from;
+    c.elementC2 = o.front.to;
   }
   c.frontBox = BoxAround({*c.a1, *c.elementA2, *c.elementC1, *c.elementC2});
 }

@@ -71,6 +71,7 @@ void LevelMgr::Clear() { ClearMsg(); }
 
 std::shared_ptr<LevelData> LevelMgr::GenerateLevelData(int level) {
   const bool doubleDragon = IsDoubleDragon(level);
+  const int visit = level;
   level = ChangeLevel(level);
   const int mapId = GetLevel(level);
   Varnel::LevelMgr& model = *Varnel::LevelMgr::Instance();
@@ -79,7 +80,7 @@ std::shared_ptr<LevelData> LevelMgr::GenerateLevelData(int level) {
   curData = cached;
   if (cached && cached->LevelID == mapId) {
     // Replaying the cached map: the model rebuilds it (its own stored colours agree).
-    levelInfoSR = model.LoadLevel(cached->LayerTypeData, mapId, doubleDragon);
+    levelInfoSR = model.LoadLevel(cached->LayerTypeData, mapId, doubleDragon, visit);
     cached->ReadBasketColor();
     return curData;
   }
@@ -93,7 +94,7 @@ std::shared_ptr<LevelData> LevelMgr::GenerateLevelData(int level) {
     model.curLevelInfo = nullptr;
     return curData;
   }
-  levelInfoSR = model.LoadLevel(*map, mapId, doubleDragon);
+  levelInfoSR = model.LoadLevel(*map, mapId, doubleDragon, visit);
   curData->SetData(*map, *levelInfoSR);
   WriteCachedData(*curData);
   return curData;

@@ -49,6 +49,35 @@ TEST_F(LevelConfigTest, LevelIdsNameConfigurationsThroughTheIndexDocument) {
   EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "No level configuration for level id 40"));
 }
 
+TEST_F(LevelConfigTest, AVisitThatTheIndexNamesTakesItsOwnConfiguration) {
+  // Level id 2 is plain; played again at level index 49 it weighs as the park configuration.
+  mgr->levelIndexDic["visits"] = json::array({json::array({49, mgr->levelIndexDic["values"][7][1]}), json::array({50, "Lost"})});
+  const LevelConfig plain = mgr->GetLevelConfig(2);
+  EXPECT_EQ(mgr->GetLevelConfig(2, 48).carColor, plain.carColor);  // a visit the index does not name
+  EXPECT_EQ(mgr->GetLevelConfig(2, 49).transport, mgr->GetLevelConfig(7).transport);
+  EXPECT_EQ(mgr->GetLevelConfig(2, 49).carpark, mgr->GetLevelConfig(7).carpark);
+  EXPECT_FALSE(log.Contains(dg::LogLevel::Error, "No level configuration"));
+  EXPECT_EQ(mgr->LevelConfigProblem(2, 49), std::nullopt);
+  // A visit naming a configuration that does not exist is as missing as a map's.
+  EXPECT_TRUE(mgr->GetLevelConfig(2, 50).carColor.empty());
+  EXPECT_TRUE(log.Contains(dg::LogLevel::Error, "No level configuration for level id 2: no configuration named Lost"));
+  EXPECT_NE(mgr->LevelConfigProblem(2, 50), std::nullopt);
+  // An index document without visits, or with a damaged list, gives the map's own.
+  mgr->levelIndexDic["visits"] = "damaged";
+  EXPECT_EQ(mgr->GetLevelConfig(2, 49).carColor, plain.carColor);
+}
+
+TEST_F(LevelConfigTest, AVisitWithItsOwnConfigurationKeepsItsColoursApart) {
+  // Colours drawn for a return with more colours must not be read back at the first meeting.
+  LevelInfo level;
+  level.LevelID = 3;
+  const std::string own = level.GetSaveKey(LevelInfo::COLOR_CONFIG);
+  level.ownVisit = 49;
+  const std::string visit = level.GetSaveKey(LevelInfo::COLOR_CONFIG);
+  EXPECT_NE(own, visit);
+  EXPECT_EQ(visit.rfind("COLOR_CONFIG_3_at49_", 0), 0u) << visit;
+}
+
 TEST_F(LevelConfigTest, MissingDocumentsAreLoggedAndLookupsFailSoftly) {
   dg::AssetDb::SetRoot(DG_TEST_FIXTURES "/levelmodel/Refjson");
   mgr->Init();

@@ -101,6 +101,13 @@ TEST_F(LevelCheckerTest, EachFaultIsNamed) {
        "cars block each other in a cycle"},
       {"facing a park", [](Fixture& f) { f.maps[1]["BasketTypeList"].push_back(Basket(2, 0, -12.3, 270, 4)); },
        "LevelMap_1: basket 2 can never leave: its exit rays meet park 0"},
+      // A Small basket crosswise squarely ahead: its edges lie exactly on the corridor's sides.
+      {"on the corridor threshold",
+       [](Fixture& f) {
+         f.maps[0]["BasketTypeList"][0] = Basket(-1, 0, -8, 0, 4);
+         f.maps[0]["BasketTypeList"][1] = Basket(-1, 0, -5, 90, 4);
+       },
+       "LevelMap_0: baskets 0 and 1 sit within 0.01 of the level model's corridor threshold"},
       {"on the ray threshold",
        [](Fixture& f) {
          f.maps[0]["BasketTypeList"][0] = Basket(-1, 0, -8, 0, 4);
@@ -126,6 +133,12 @@ TEST_F(LevelCheckerTest, EachFaultIsNamed) {
       {"id without configuration", [](Fixture& f) { f.theme0["values"][1][1] = "Lost"; },
        "theme0: level id 1 names configuration \"Lost\", which LevelConfig lacks"},
       {"missing id", [](Fixture& f) { f.theme0["values"].erase(1); }, "theme0: level id 1 has no configuration"},
+      {"visit without configuration", [](Fixture& f) { f.theme0["visits"] = Json::array({Json::array({49, "Lost"})}); },
+       "theme0: the visit at level index 49 names configuration \"Lost\", which LevelConfig lacks"},
+      {"visit without the park's stock", [](Fixture& f) { f.theme0["visits"] = Json::array({Json::array({1, "Plain"})}); },
+       "LevelMap_1: has 1 parks but configuration \"Plain\" stocks 0"},
+      {"damaged visit", [](Fixture& f) { f.theme0["visits"] = Json::array({Json::array({"49", "Plain"})}); },
+       "theme0: visits[0] is not [level index, configuration key]"},
   };
   for (const Case& c : cases) {
     Fixture f;

@@ -60,15 +60,16 @@ TEST_F(MapGeneratorTest, DifficultyRisesWithTheMeetingOrder) {
   const auto order = MeetingOrder();
   ASSERT_EQ(order.size(), 70u);
   EXPECT_EQ(order[9], 3);  // the first park map, at level index 9
-  // A park map's pile is smaller by the baskets its parks hold, so the level as a whole rises.
+  // A park map's pile is smaller by the baskets its parks hold, a conveyor map's by twice the
+  // conveyor's, so the level as a whole rises.
   int previous = 0;
   for (int id : order) {
     const MapPlan plan = PlanFor(id);
-    const int level = plan.baskets + plan.parks * plan.parkCars;
+    const int level = plan.baskets + plan.parks * plan.parkCars + 2 * plan.conveyorCars;
     EXPECT_GE(level, previous) << id;
     previous = level;
   }
-  EXPECT_EQ(previous, 60);
+  EXPECT_EQ(previous, 50);
 }
 
 TEST_F(MapGeneratorTest, ManifestTellsHandEditsFromOwnOutput) {

@@ -6,20 +6,14 @@
 #include <functional>
 
 #include "levelmodel/map/BattleLayout.h"
+#include "levelmodel/model/CorridorRule.h"
 
 namespace levelgen {
 
 namespace {
-constexpr double kModelReach = 2250.0;
-constexpr double kFrontWidening = 0.05;
-
-// The segment a-b in world terms, lengthened by `m` at both ends.
-std::pair<Point2, Point2> Lengthen(Point2 a, Point2 b, double m) {
-  const double dx = b.x - a.x, dz = b.z - a.z;
-  const double len = std::hypot(dx, dz);
-  if (len == 0) return {a, b};
-  const double ux = dx / len * m, uz = dz / len * m;
-  return {{a.x - ux, a.z - uz}, {b.x + ux, b.z + uz}};
+Varnel::CarOutline OutlineOf(const Footprint& f) {
+  return Varnel::CarOutline::Of(Varnel::CarHeading(static_cast<float>(f.cx), static_cast<float>(f.cz), static_cast<float>(f.heading)),
+                                static_cast<float>(2 * f.halfW), static_cast<float>(2 * f.halfL));
 }
 }  // namespace
 
@@ -27,13 +21,7 @@ bool ModelBlocks(const Footprint& t, const Footprint& o, double margin) {
   // Cars standing on the same spot never block each other.
   const double dx = t.cx - o.cx, dy = t.y - o.y, dz = t.cz - o.cz;
   if (dx * dx + dy * dy + dz * dz < 1e-10) return false;
-  const double x0 = -t.halfW - margin, x1 = t.halfW + margin, z0 = -t.halfL - margin, z1 = kModelReach;
-  const auto side = Lengthen(o.ToWorld(-o.halfW, -o.halfL), o.ToWorld(-o.halfW, o.halfL), margin);
-  const auto front = Lengthen(o.ToWorld(o.halfW + kFrontWidening, o.halfL),
-                              o.ToWorld(-o.halfW - kFrontWidening, o.halfL), margin);
-  for (const auto& seg : {side, front})
-    if (SegmentTouchesBox(t.ToLocal(seg.first), t.ToLocal(seg.second), x0, x1, z0, z1)) return true;
-  return false;
+  return Varnel::CorridorMeets(OutlineOf(t), OutlineOf(o), static_cast<float>(margin));
 }
 
 bool BattleBlocks(const Footprint& t, const Footprint& o, double margin) {

@@ -1,7 +1,7 @@
 // Who waits for whom on a board. Two relations, both drawn a little wider than the exact rules
 // (by `margin`) so that rounding in the game can only remove an edge, never add one:
-//  - the level model's: a basket's corridor (its two sides run from its rear corners straight
-//    ahead) touches another's -X side or its front edge widened by 0.05, on any height;
+//  - the level model's, asked of the level model's own corridor rule: a basket's corridor sides
+//    touch another's -X side or its front edge widened by 0.05, on any height;
 //  - the battle's: the three exit rays (0.8 above the root, 0.43 to either side) reach another
 //    basket's collider, or another basket lies on this one (more than 0.5 higher, overlapping).
 #pragma once

@@ -1,6 +1,7 @@
 // Configuration documents of the shipped levels.
 #include "core/ConfigBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Rng.h"
@@ -9,6 +10,16 @@ namespace levelgen {
 
 namespace {
 using Json = nlohmann::ordered_json;
+
+// Visits from the first to the last of these level indexes weigh as returns: from 81 the walk
+// through maps 10 to 69 starts over, among the heaviest levels. The park maps' earlier returns
+// keep their map's weight, their layout already leaning towards the return; past 99 a visit
+// weighs as its map does.
+constexpr int kFirstWeighedVisit = 81;
+constexpr int kLastPlannedLevel = 99;
+constexpr int kAgainExtraColours = 2;
+constexpr int kAgainMostColours = 7;
+constexpr int kAgainExtraParkCars = 4;
 
 Json ColourRanges(int colours, int ranges) {
   Json list = Json::array();
@@ -59,6 +70,20 @@ std::string KeyFor(const MapPlan& plan, const LayerTypeData& map) {
   if (map.ConveyerData) return "Conveyor_" + std::to_string(plan.mapId);
   return "Pile_" + std::to_string(plan.colours) + "x" + std::to_string(plan.colourRanges);
 }
+
+// A map played again, among harder levels than at its first meeting: more colours, and parks
+// that hold more baskets.
+MapPlan AgainPlan(MapPlan plan) {
+  plan.colours = std::min(kAgainMostColours, plan.colours + kAgainExtraColours);
+  plan.colourRanges = std::max(plan.colourRanges, 2);
+  plan.parkCars += kAgainExtraParkCars;
+  return plan;
+}
+
+std::string AgainKey(const MapPlan& plan, const LayerTypeData& map) {
+  if (!map.ParkingDataList.empty() || map.ConveyerData) return KeyFor(plan, map) + "_again";
+  return KeyFor(plan, map);
+}
 }  // namespace
 
 ConfigDocs BuildConfigs(const std::vector<MapPlan>& plans, const std::vector<LayerTypeData>& maps) {
@@ -70,8 +95,25 @@ ConfigDocs BuildConfigs(const std::vector<MapPlan>& plans, const std::vector<Lay
     if (!docs.levelConfig.contains(key)) docs.levelConfig[key] = Config(plans[i], maps[i]);
     values.push_back(Json::array({plans[i].mapId, key}));
   }
+  // A later visit of a map weighs as a return.
+  Json visits = Json::array();
+  std::vector<bool> met(plans.size(), false);
+  for (int index = 0; index <= kLastPlannedLevel; ++index) {
+    const int mapId = MapAtLevelIndex(index);
+    if (mapId < 0 || static_cast<size_t>(mapId) >= plans.size()) continue;
+    const size_t i = static_cast<size_t>(mapId);
+    if (!met[i] || index < kFirstWeighedVisit) {
+      met[i] = true;
+      continue;
+    }
+    const MapPlan again = AgainPlan(plans[i]);
+    const std::string key = AgainKey(again, maps[i]);
+    if (!docs.levelConfig.contains(key)) docs.levelConfig[key] = Config(again, maps[i]);
+    visits.push_back(Json::array({index, key}));
+  }
   docs.theme0 = Json::object();
   docs.theme0["values"] = values;
+  docs.theme0["visits"] = visits;
   return docs;
 }
 
