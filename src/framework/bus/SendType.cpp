@@ -3,6 +3,8 @@
 
 std::string SendTypeName(SendType type) {
   switch (type) {
+    // The formatter would read the name list as one ever deeper expression.
+    // clang-format off
 #define DG_NAME(n) \
   case SendType::n: return #n;
     DG_NAME(TimeUpdate) DG_NAME(LoadingProgress) DG_NAME(SignChane) DG_NAME(GradeChange) DG_NAME(ExpChange)
@@ -13,6 +15,7 @@ std::string SendTypeName(SendType type) {
     DG_NAME(RefreshGameProgress) DG_NAME(RefreshPropCount) DG_NAME(UseEliminateProp)
     DG_NAME(ADTicketCountChange) DG_NAME(RefreshSecondTime) DG_NAME(RefreshBtn) DG_NAME(RefreshBanner) DG_NAME(SettingsChange) DG_NAME(LevelWon)
 #undef DG_NAME
+    // clang-format on
   }
   return std::to_string(static_cast<int32_t>(type));
 }
