@@ -154,8 +154,9 @@ bool MonkeyPlayer::Pressable(dg::Button* b, dg::Vector2& at) {
   auto* rt = b->GetComponent<dg::RectTransform>();
   if (!rt || rt->worldRect().width < 1) return false;
   at = rt->worldRect().center();
-  // Only what nothing covers: an opening window's mask takes the tap instead.
-  return Eng().Service<dg::UiSystem>().ButtonAt(at) == b;
+  // Only what nothing covers: an opening window's mask takes the tap instead. Callers lay the UI
+  // out once before asking about many buttons.
+  return Eng().Service<dg::UiSystem>().ButtonAtAsLaidOut(at) == b;
 }
 
 void MonkeyPlayer::CollectPressable() {

@@ -38,7 +38,7 @@ PressQueue::State PressQueue::Step(int64_t frame) {
   ui.Refresh();
   const dg::Vector2 at = rt->worldRect().center();
   // Only once it is on screen and nothing covers it (opening animations, masks).
-  if (ui.ButtonAt(at) != b || rt->worldRect().width < 1) return State::Waiting;
+  if (ui.ButtonAtAsLaidOut(at) != b || rt->worldRect().width < 1) return State::Waiting;
   auto& input = engine.Service<dg::InputSystem>();
   input.Push(dg::PointerEvent{dg::PointerPhase::Down, 0, at});
   input.Push(dg::PointerEvent{dg::PointerPhase::Up, 0, at});

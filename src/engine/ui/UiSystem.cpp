@@ -38,6 +38,7 @@ void UiSystem::AddText(Text* t) {
 void UiSystem::RemoveText(Text* t) { std::erase(texts_, t); }
 
 void UiSystem::Refresh() {
+  ++layoutCount_;
   ordered_.clear();
   for (Canvas* c : canvases_)
     if (c->isActiveAndEnabled() && IsRootCanvas(c)) ordered_.push_back(c);
@@ -99,7 +100,12 @@ const UiDrawItem* UiSystem::RaycastAsLaidOut(Vector2 p) const {
 }
 
 Button* UiSystem::ButtonAt(Vector2 p) {
-  const UiDrawItem* hit = Raycast(p);
+  Refresh();
+  return ButtonAtAsLaidOut(p);
+}
+
+Button* UiSystem::ButtonAtAsLaidOut(Vector2 p) const {
+  const UiDrawItem* hit = RaycastAsLaidOut(p);
   return hit ? hit->graphic->gameObject()->GetComponentInParent<Button>() : nullptr;
 }
 

@@ -42,6 +42,8 @@ class UiSystem : public EngineService {
   // a frame is cheap. Does not allocate once the list has reached its size.
   void Refresh();
   const std::vector<UiDrawItem>& drawList() const { return drawList_; }
+  // How many times the UI has been laid out, for callers that must not do it per question.
+  uint64_t layoutCount() const { return layoutCount_; }
 
   // The frontmost raycast target under a screen point (pixels, origin bottom-left), or null.
   const UiDrawItem* Raycast(Vector2 screenPos);
@@ -53,6 +55,7 @@ class UiSystem : public EngineService {
   // The button that a press at this point would press: the frontmost target's nearest button
   // (on it or above it), or null. A target without a button above blocks the buttons behind it.
   Button* ButtonAt(Vector2 screenPos);
+  Button* ButtonAtAsLaidOut(Vector2 screenPos) const;
   ScrollRect* ScrollRectAt(Vector2 screenPos);
 
   void AddCanvas(Canvas* c);
@@ -83,6 +86,7 @@ class UiSystem : public EngineService {
   std::vector<UiDrawItem> drawList_;
   std::vector<Graphic*> scratch_;
   uint32_t localeEpoch_ = 0;
+  uint64_t layoutCount_ = 0;
 };
 
 }  // namespace dg

@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
+#include "engine/audio/WavFile.h"
+#include "engine/log/Log.h"
+#include "render/audio/DevicePcm.h"
 #include "render/audio/MixerLibrary.h"
 
 namespace dg::render {
@@ -32,6 +36,9 @@ struct MixerAudioBackend::Impl {
     Mix_Chunk* chunk = nullptr;
   };
   struct Clip {
+    std::filesystem::path file;
+    bool decoded = false;  // tried once; chunk stays null when the file did not decode
+    std::vector<Uint8> pcm;  // owned here when we converted it; the chunk points into it
     Mix_Chunk* chunk = nullptr;
     std::vector<Variant> variants;
   };
@@ -52,6 +59,25 @@ struct MixerAudioBackend::Impl {
       g_mix->Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+  }
+
+  // Decoding every clip when sound opens would hold all of them in memory and keep the process
+  // busy right after the first frame; most clips of a session never play.
+  Clip* Decoded(AudioClipId id) {
+    if (id < 0 || static_cast<size_t>(id) >= clips.size()) return nullptr;
+    Clip& clip = clips[static_cast<size_t>(id)];
+    if (!clip.decoded) {
+      clip.decoded = true;
+      std::string error;
+      if (auto sound = WavFile::Read(clip.file.string(), error)) {
+        DevicePcm::Convert(*sound, kRate, clip.pcm);
+        if (!clip.pcm.empty()) clip.chunk = g_mix->QuickLoad_RAW(clip.pcm.data(), static_cast<Uint32>(clip.pcm.size()));
+      } else {
+        clip.chunk = g_mix->LoadWAV(clip.file.string().c_str());  // a format only the mixer reads
+      }
+      if (!clip.chunk) Log::Error("Cannot load sound " + clip.file.string() + ": " + SDL_GetError());
+    }
+    return clip.chunk ? &clip : nullptr;
   }
 
   // The clip resampled to `cents` above its pitch (device format: 16-bit stereo).
@@ -119,22 +145,27 @@ std::string MixerAudioBackend::driver() const {
 
 int MixerAudioBackend::effectsStarted() const { return impl_->effects; }
 
+int MixerAudioBackend::clipsDecoded() const {
+  return static_cast<int>(std::count_if(impl_->clips.begin(), impl_->clips.end(), [](const Impl::Clip& c) { return c.decoded; }));
+}
+
 bool MixerAudioBackend::Load(AudioClipId id, const std::filesystem::path& file, std::string& error) {
-  Mix_Chunk* chunk = g_mix->LoadWAV(file.string().c_str());
-  if (!chunk) {
-    error = SDL_GetError();
+  // Decoded at its first play; a file that is not there fails now.
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(file, missing)) {
+    error = "no such file";
     return false;
   }
   auto& clips = impl_->clips;
   if (clips.size() <= static_cast<size_t>(id)) clips.resize(static_cast<size_t>(id) + 1);
-  clips[static_cast<size_t>(id)].chunk = chunk;
+  clips[static_cast<size_t>(id)].file = file;
   return true;
 }
 
 void MixerAudioBackend::PlayEffect(AudioClipId id, float volume, float pitch) {
-  auto& clips = impl_->clips;
-  if (id < 0 || static_cast<size_t>(id) >= clips.size() || !clips[static_cast<size_t>(id)].chunk) return;
-  Impl::Clip& clip = clips[static_cast<size_t>(id)];
+  Impl::Clip* decoded = impl_->Decoded(id);
+  if (!decoded) return;
+  Impl::Clip& clip = *decoded;
   const int cents = static_cast<int>(std::lround(1200.0 * std::log2(pitch) / kCentsStep)) * kCentsStep;
   Mix_Chunk* chunk = cents == 0 ? clip.chunk : impl_->Pitched(clip, cents);
   // A busy mix gives up its oldest effect rather than drop the new one.
@@ -146,14 +177,14 @@ void MixerAudioBackend::PlayEffect(AudioClipId id, float volume, float pitch) {
 }
 
 void MixerAudioBackend::PlayMusic(AudioClipId id, float volume) {
-  auto& clips = impl_->clips;
-  if (id < 0 || static_cast<size_t>(id) >= clips.size() || !clips[static_cast<size_t>(id)].chunk) return;
+  Impl::Clip* clip = impl_->Decoded(id);
+  if (!clip) return;
   Impl& m = *impl_;
   if (m.musicChannel >= 0) g_mix->FadeOutChannel(m.musicChannel, kFadeMs);
   m.musicChannel = m.musicChannel == 0 ? 1 : 0;
   g_mix->HaltChannel(m.musicChannel);
   g_mix->Volume(m.musicChannel, MixVolume(volume));
-  g_mix->FadeInChannel(m.musicChannel, clips[static_cast<size_t>(id)].chunk, -1, kFadeMs);
+  g_mix->FadeInChannel(m.musicChannel, clip->chunk, -1, kFadeMs);
   m.musicClip = id;
 }
 

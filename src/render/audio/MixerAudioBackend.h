@@ -34,6 +34,8 @@ class MixerAudioBackend : public AudioBackend {
   std::string driver() const;
   // Effects started so far (for tests).
   int effectsStarted() const;
+  // Clips decoded so far: each at its first play (for tests).
+  int clipsDecoded() const;
 
  private:
   struct Impl;

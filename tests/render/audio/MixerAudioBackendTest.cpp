@@ -58,6 +58,24 @@ TEST_F(MixerAudioBackendTest, PlaysEveryClipPitchAndTrack) {
   EXPECT_FALSE(log.Contains(dg::LogLevel::Error, "Load_Music"));
 }
 
+TEST_F(MixerAudioBackendTest, DecodesEachClipAtItsFirstPlay) {
+  AudioDriver driver("dummy");
+  dg::GameObject::Create("Launch")->AddComponent<Launch>();
+  AudioOutput::Install(true, MakeSoundBackend);
+  auto* mixer = dynamic_cast<dg::render::MixerAudioBackend*>(&audio().backend());
+  if (!mixer) GTEST_SKIP() << "SDL has no dummy audio driver here";
+  Step();
+  const int atOpen = mixer->clipsDecoded();  // the music that plays, and what the start played
+  EXPECT_LE(atOpen, 2);
+  const int started = mixer->effectsStarted();
+  for (int i = 0; i < 2; ++i) {
+    SoundMgr::Play(SoundNames::kEffects.back(), 1.0f);
+    Step();
+  }
+  EXPECT_EQ(mixer->clipsDecoded(), atOpen + 1);
+  EXPECT_EQ(mixer->effectsStarted(), started + 2);
+}
+
 TEST_F(MixerAudioBackendTest, AMissingDriverLeavesTheGameSilent) {
   AudioDriver driver("no-such-driver");
   std::string error;
