@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "framework/window/WindowMgr.h"
+#include "progression/props/RewardProp.h"
 #include "services/currency/CurrencyMgr.h"
 #include "ui/BattleWindow.h"
 #include "ui/MainWindow.h"
@@ -16,16 +17,6 @@
 namespace {
 
 bool IsOpen(std::string_view name) { return WindowMgr::Instance().IsOpen(std::string(name)); }
-
-PropType PropOf(RewardType item) {
-  switch (item) {
-    case RewardType::EliminateProp: return PropType::Eliminate;
-    case RewardType::ReducerProp: return PropType::Reducer;
-    case RewardType::SortProp: return PropType::Sort;
-    case RewardType::AtkRangeProp: return PropType::AtkRange;
-    default: return PropType::None;
-  }
-}
 
 dg::Transform* ButtonOf(const std::vector<std::unique_ptr<PropBtnView>>& views, PropType prop) {
   for (const auto& v : views)
@@ -85,10 +76,9 @@ dg::Transform* CounterOf(RewardType item) {
     case RewardType::ADTicket:
       if (battle) return ParentOf(BattleWindow::Instance()->txtTicketCount);
       return main ? ParentOf(MainWindow::Instance()->txtADTicket) : nullptr;
-    case RewardType::DragonCoin:
-      return nullptr;
+    case RewardType::DragonCoin: return nullptr;
     default: {
-      const PropType prop = PropOf(item);
+      const PropType prop = PropOfReward(item);
       if (battle) return ButtonOf(BattleWindow::Instance()->propBtnViews, prop);
       return main ? ButtonOf(MainWindow::Instance()->propBtnViews, prop) : nullptr;
     }

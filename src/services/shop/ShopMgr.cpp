@@ -8,25 +8,16 @@
 #include "framework/persistence/LocalSave.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "progression/level/LevelMgr.h"
+#include "progression/props/RewardProp.h"
 #include "services/ads/MyAdManager.h"
 #include "services/currency/CurrencyMgr.h"
 
 namespace {
-PropType PropOf(RewardType item) {
-  switch (item) {
-    case RewardType::EliminateProp: return PropType::Eliminate;
-    case RewardType::ReducerProp: return PropType::Reducer;
-    case RewardType::SortProp: return PropType::Sort;
-    case RewardType::AtkRangeProp: return PropType::AtkRange;
-    default: return PropType::None;
-  }
-}
-
 // Whether `count` more of `item` still fits its counter, so that coins never buy nothing.
 bool Fits(RewardType item, int count) {
   if (item == RewardType::ADTicket) return MyAdManager::ADTicketCount() <= INT_MAX - count;
   LevelInfo* info = LevelMgr::Instance().levelInfo.get();
-  return info && info->GetPropUseCount(PropOf(item)) + count <= LevelInfo::kMaxPropCount;
+  return info && info->GetPropUseCount(PropOfReward(item)) + count <= LevelInfo::kMaxPropCount;
 }
 }  // namespace
 
@@ -47,7 +38,7 @@ BuyResult ShopMgr::Buy(const RefShop& row) {
     LocalSave::Transaction transaction;
     CurrencyMgr::Instance().MinusCoin(row.Price);
     if (row.Item == RewardType::ADTicket) MyAdManager::AddADTicketCount(row.Count);
-    else LevelMgr::Instance().AddPropUseCount(PropOf(row.Item), row.Count);
+    else LevelMgr::Instance().AddPropUseCount(PropOfReward(row.Item), row.Count);
   }
   dg::Log::Message("Shop: bought " + std::to_string(row.Count) + " " + std::string(EnumName(row.Item)) + " for " +
                    std::to_string(row.Price) + " coins");
