@@ -3,11 +3,16 @@
 // last of them has gone, whatever order they go in.
 #include <gtest/gtest.h>
 
+#include "dragon/LevelOverGate.h"
 #include "framework/state/DragonHold.h"
 #include "framework/sdk/LocalRewardAdWindow.h"
+#include "framework/tables/RefShop.h"
+#include "services/currency/CurrencyMgr.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleScreensTest.h"
 #include "ui/CollectWindow.h"
+#include "ui/GameOverWindow.h"
+#include "ui/NewbiePackWindow.h"
 #include "ui/PauseWindow.h"
 
 namespace {
@@ -114,6 +119,56 @@ TEST_F(DragonHoldTest, ClosingAWindowWhileAimingKeepsTheAimsFreeze) {
   ASSERT_TRUE(StepUntil([] { return LevelMgr::DragonCanMove; }, 5));
   EXPECT_TRUE(DragonHold::Instance().holders().empty());
   EXPECT_FALSE(StandsFor(0.5f));
+}
+
+// Each prop paid for with coins in its offer, before and after a revive: once the offer has
+// gone (and an Eliminate's box has landed), nothing holds the dragons and they go on.
+TEST_F(DragonHoldTest, APropPaidForWithCoinsLetsTheChainGoOnBeforeAndAfterARevive) {
+  Enter(6);
+  StepSeconds(2);
+  for (bool revived : {false, true}) {
+    if (revived) {
+      LevelMgr::IsOver = true;
+      LevelOverGate::Open(false);
+      StepSeconds(0.4f);
+      ASSERT_TRUE(TapButton(NewbiePackWindow::Instance()->firstFailRewardBtn));
+      StepSeconds(0.4f);
+      ASSERT_TRUE(TapButton(GameOverWindow::Instance()->firstFailBtn));
+      ASSERT_TRUE(StepUntil([] { return LevelMgr::DragonCanMove; }, 3));
+      StepSeconds(1);
+    }
+    struct Case {
+      PropType prop;
+      const char* name;
+    };
+    for (Case c : {Case{PropType::Eliminate, "Eliminate"}, Case{PropType::Sort, "Sort"},
+                   Case{PropType::AtkRange, "AtkRange"}, Case{PropType::Reducer, "Reducer"}}) {
+      SCOPED_TRACE(std::string(c.name) + (revived ? ", after a revive" : ""));
+      const PropType prop = c.prop;
+      const int price = RefShop::ForItem(ADRewardsWindow::ShopItemOf(prop))->Price;
+      CurrencyMgr::Instance().SetGold(price);
+      if (prop == PropType::Reducer) ZumaBallCtrl::PropOfferHook(prop);  // not on the bar: a prop ball's
+      else ASSERT_TRUE(TapProp(prop, 0));
+      StepSeconds(0.4f);
+      ASSERT_TRUE(IsOpen("ADRewardsWindow"));
+      ASSERT_TRUE(TapButton(offer().btnCoin));
+      EXPECT_EQ(CurrencyMgr::Instance().Gold(), 0);
+      StepSeconds(0.4f);
+      EXPECT_FALSE(IsOpen("ADRewardsWindow"));
+      if (prop == PropType::Eliminate) {
+        ASSERT_TRUE(LevelMgr::InUseEliminateProp);
+        BasketView* basket = FreeBasket();
+        ASSERT_NE(basket, nullptr);
+        TapBasket(basket);
+        EXPECT_FALSE(LevelMgr::InUseEliminateProp);
+      }
+      // A Sort shuffles the colours for a moment first, the chain standing.
+      ASSERT_TRUE(StepUntil([this] { return LevelMgr::DragonCanMove && !chain().InSort; }, 5));
+      EXPECT_TRUE(DragonHold::Instance().holders().empty());
+      EXPECT_FALSE(StandsFor(0.5f));
+      EXPECT_FALSE(LevelMgr::IsOver);
+    }
+  }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/state/BattleMgr.h"
+#include "framework/state/DragonHold.h"
 #include "progression/level/LevelMgr.h"
 
 namespace {
@@ -106,8 +107,15 @@ int AutoplayBot::FreeSlots(const CastleView& view) {
   return free;
 }
 
+bool AutoplayBot::AimsEliminate() {
+  const auto& holders = DragonHold::Instance().holders();
+  return LevelMgr::InUseEliminateProp && holders.size() == 1 && holders[0] == DragonHold::kEliminate;
+}
+
 bool AutoplayBot::BoardIsOpen() {
-  if (BattleMgr::Instance().state != BattleState::Game || LevelMgr::IsOver || !LevelMgr::DragonCanMove) return false;
+  // The armed Eliminate holds the dragons until a box is tapped: the board waits for that tap.
+  const bool moving = LevelMgr::DragonCanMove || AimsEliminate();
+  if (BattleMgr::Instance().state != BattleState::Game || LevelMgr::IsOver || !moving) return false;
   auto& engine = dg::Engine::Current();
   // A screen that covers the board (loading, a window) takes the tap first: wait for it.
   const dg::Vector2 centre = engine.Service<dg::UiSystem>().screenSize() * 0.5f;
@@ -119,13 +127,11 @@ bool AutoplayBot::Think(int64_t frame) {
   if (frame % kLookGap != 0) return false;
   const Style& style = kStyles[static_cast<size_t>(attempt_ - 1) % std::size(kStyles)];
   if (frame - lastTapFrame_ < kTapGap) return false;
-  if (BattleMgr::Instance().state != BattleState::Game || LevelMgr::IsOver || !LevelMgr::DragonCanMove) return false;
+  if (!BoardIsOpen()) return false;
   CastleView* view = CastleViewMgr::Instance().castleView.get();
   if (!view || !view->ItemGo || !view->turretCacheProxy || !view->zumaCtrl) return false;
-  auto& engine = dg::Engine::Current();
-  // A screen that covers the board (loading, a window) takes the tap first: wait for it.
-  const dg::Vector2 centre = engine.Service<dg::UiSystem>().screenSize() * 0.5f;
-  if (engine.Service<dg::InputSystem>().IsPointerOverUI(centre)) return false;
+  // The aimed box flies to the chain, not to a slot.
+  const bool aiming = AimsEliminate();
 
   // Free slots, and the bullets the turrets (and the baskets flying to them) still hold.
   int freeSlots = 0;
@@ -139,7 +145,7 @@ bool AutoplayBot::Think(int64_t frame) {
     supply[static_cast<size_t>(c)] += firing ? static_cast<float>(slot->RemBulletCount)
                                              : static_cast<float>(static_cast<int>(slot->BasketView->ScaleType));
   }
-  if (freeSlots == 0) return false;
+  if (freeSlots == 0 && !aiming) return false;
 
   // What the road shows: the balls on the visible path, the front ones counting more.
   std::array<float, kColors> need{};
@@ -194,7 +200,7 @@ bool AutoplayBot::Think(int64_t frame) {
   // Slots kept in hand for colours the road will want: an unwanted basket only goes when
   // more are free.
   const float want = need[static_cast<size_t>(static_cast<int>(best->basket->ColorType))];
-  if (want <= 0 && best->unblocks <= 0 && freeSlots <= style.reserve) return false;
+  if (!aiming && want <= 0 && best->unblocks <= 0 && freeSlots <= style.reserve) return false;
   Tap(best->point);
   lastTapFrame_ = frame;
   return true;

@@ -35,6 +35,8 @@ class AutoplayBot {
   static int FreeSlots(const CastleView& view);
   // The battle is on and nothing covers the board: a finger may tap it.
   static bool BoardIsOpen();
+  // An armed Eliminate is all that holds the dragons: the next tapped box goes to the chain.
+  static bool AimsEliminate();
 
  private:
   struct Candidate {

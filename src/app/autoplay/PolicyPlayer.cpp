@@ -1,6 +1,8 @@
 // A glance at the board and a tap, at a casual player's pace.
 #include "app/autoplay/PolicyPlayer.h"
 
+#include <algorithm>
+
 #include "app/autoplay/AutoplayBot.h"
 #include "battle/BasketPile.h"
 #include "battle/BasketView.h"
@@ -26,6 +28,8 @@ bool PolicyPlayer::Think(int64_t frame) {
   if (!view || !view->ItemGo || !view->turretCacheProxy || !view->zumaCtrl) return false;
 
   glance_.freeSlots = AutoplayBot::FreeSlots(*view);
+  // The aimed box of an armed Eliminate flies to the chain and needs no slot.
+  if (AutoplayBot::AimsEliminate()) glance_.freeSlots = std::max(glance_.freeSlots, 1);
   // With every slot taken there is nothing to tap for: look again a moment later.
   if (glance_.freeSlots == 0) return false;
   glance_.onRoad.fill(false);

@@ -7,7 +7,9 @@
 #include "dragon/LevelOverGate.h"
 #include "dragon/ZumaBallCtrl.h"
 #include "framework/settings/RateMgr.h"
+#include "framework/tables/RefShop.h"
 #include "services/ads/MyAdManager.h"
+#include "services/currency/CurrencyMgr.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleWindow.h"
 #include "ui/GameOverWindow.h"
@@ -161,5 +163,37 @@ TEST_F(BotThroughScreensTest, AButtonThatNeverBecomesPressableLosesTheLevelAndFa
   EXPECT_NE(flow->lines()[0].find("Level 0 "), std::string::npos) << flow->lines()[0];
   EXPECT_NE(flow->lines()[0].find(": lost"), std::string::npos) << flow->lines()[0];
 }
+
+// After a revive, with no ticket but the coins, the bot buys the offered prop; an Eliminate
+// then waits for a tapped box, which the bot gives it, and the level goes on to its end.
+class BotBuysPropTest : public BotThroughScreensTest, public ::testing::WithParamInterface<PropType> {};
+
+TEST_P(BotBuysPropTest, AfterARevivePropsBoughtWithCoinsAreUsedAndTheLevelEnds) {
+  const PropType prop = GetParam();
+  LevelFlow* flow = StartBot(6, 6);
+  StepSeconds(3);
+  LevelMgr::IsOver = true;
+  LevelOverGate::Open(false);
+  StepSeconds(2);
+  ASSERT_EQ(MyAdManager::ADTicketCount(), 0);
+  ASSERT_FALSE(LevelMgr::IsOver);
+  auto& used = Record(SendType::UseProp);
+  CurrencyMgr::Instance().SetGold(RefShop::ForItem(ADRewardsWindow::ShopItemOf(prop))->Price);
+  ZumaBallCtrl::PropOfferHook(prop);
+  StepSeconds(3);
+  EXPECT_FALSE(IsOpen("ADRewardsWindow"));
+  ASSERT_FALSE(used.empty());
+  EXPECT_EQ(used[0].Get<PropType>(0), prop);
+  EXPECT_EQ(CurrencyMgr::Instance().Gold(), 0);
+  ASSERT_TRUE(RunUntil(flow, 400));
+  EXPECT_EQ(flow->levelsWon(), 1) << flow->summary();
+  EXPECT_EQ(flow->exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachProp, BotBuysPropTest,
+                         ::testing::Values(PropType::Eliminate, PropType::Sort, PropType::AtkRange, PropType::Reducer),
+                         [](const ::testing::TestParamInfo<PropType>& param) {
+                           return "Prop" + std::to_string(static_cast<int>(param.param));
+                         });
 
 }  // namespace
