@@ -40,12 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Options o = ParseOptions(static_cast<int>(args.size()), argv.data());
   if (o.exitNow) return 0;
   const AutoplayOptions& p = o.play;
-  const bool speedOk = std::isfinite(p.speed) &&
-                       (p.speed == 0 || (p.speed >= AutoplayOptions::kMinSpeed && p.speed <= AutoplayOptions::kMaxSpeed));
+  const bool speedOk = std::isfinite(p.speed) && (p.speed == 0 || (p.speed >= AutoplayOptions::kMinSpeed &&
+                                                                   p.speed <= AutoplayOptions::kMaxSpeed));
   const bool levelsOk = p.levelFrom >= 0 && p.levelFrom <= p.levelTo && p.levelTo <= AutoplayOptions::kMaxLevelIndex;
   const bool levelOk = !o.level || (*o.level >= 0 && *o.level <= AutoplayOptions::kMaxLevelIndex);
   const bool framesOk = !o.frames || *o.frames >= 0;
-  const bool windowOk = o.windowWidth >= 64 && o.windowWidth <= 16384 && o.windowHeight >= 64 && o.windowHeight <= 16384;
+  const bool windowOk = o.windowWidth >= 64 && o.windowWidth <= 16384 && o.windowHeight >= 64 &&
+                        o.windowHeight <= 16384;
   const bool attemptsOk = p.attempts >= 1 && p.attempts <= AutoplayOptions::kMaxAttempts;
   if (!speedOk || !levelsOk || !levelOk || !framesOk || !windowOk || !attemptsOk) std::abort();
   return 0;

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / dg::StoreFile::kFileName, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                         static_cast<std::streamsize>(size));
+  std::ofstream(dir / dg::StoreFile::kFileName, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   dg::Engine& engine = dg::Engine::Current();
   if (dg::StoreFile::Open(engine, dir) != dg::StoreFile::OpenResult::InUse) {
     engine.store().SetInt("Probe", 1);

@@ -23,9 +23,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/GameStateMgr.h"
+#include "game/Launch.h"
 #include "progression/level/LevelMgr.h"
 
 namespace {
@@ -70,7 +70,8 @@ struct Field {
     ZumaBallView* target = balls[(next++ * 7) % balls.size()];
     for (size_t tries = 0; !target->transform() && tries < balls.size(); ++tries)
       target = balls[(next++ * 7) % balls.size()];
-    b->MoveWorldToTarget(target->transform(), [this, i] { Launch(i); }, dg::Ease::Linear);
+    b->MoveWorldToTarget(
+        target->transform(), [this, i] { Launch(i); }, dg::Ease::Linear);
   }
   // Balls come back, so the turrets always find targets.
   void Revive() {
@@ -130,7 +131,8 @@ int main(int argc, char** argv) {
   field.chain = &chain;
   for (int c = 0; c < 8; ++c)
     for (int k = 0; k < 12; ++k) {
-      field.places.push_back({static_cast<ColorType>(c), {-4.5f + 0.75f * static_cast<float>(k), 0.45f, 4.0f + static_cast<float>(c)}});
+      field.places.push_back(
+          {static_cast<ColorType>(c), {-4.5f + 0.75f * static_cast<float>(k), 0.45f, 4.0f + static_cast<float>(c)}});
       field.balls.push_back(chain.AddBall(field.places.back().first, field.places.back().second));
     }
   for (size_t i = 0; i < slots.size(); ++i) slots[i]->AddBullet(static_cast<ColorType>(i), 1 << 30);

@@ -94,16 +94,18 @@ struct OurScene {
 
   void Move() {
     ++frame;
-    for (int i = 0; i < kMoving; ++i) roots[static_cast<size_t>(i * (kBaskets / kMoving))]->SetPosition(
-        MovedPosition(pile[static_cast<size_t>(i * (kBaskets / kMoving))], frame, i));
+    for (int i = 0; i < kMoving; ++i)
+      roots[static_cast<size_t>(i * (kBaskets / kMoving))]->SetPosition(
+          MovedPosition(pile[static_cast<size_t>(i * (kBaskets / kMoving))], frame, i));
   }
   int Rays() {
     int hits = 0;
     for (int i = 0; i < kBaskets; ++i)
-      ForEachRay(pile[static_cast<size_t>(i)], roots[static_cast<size_t>(i)]->position(), [&](const dg::Vector3& o, const dg::Vector3& d) {
-        dg::RaycastHit hit;
-        hits += dg::Physics::Raycast(o, d, kRayLength, mask, hit) ? 1 : 0;
-      });
+      ForEachRay(pile[static_cast<size_t>(i)], roots[static_cast<size_t>(i)]->position(),
+                 [&](const dg::Vector3& o, const dg::Vector3& d) {
+                   dg::RaycastHit hit;
+                   hits += dg::Physics::Raycast(o, d, kRayLength, mask, hit) ? 1 : 0;
+                 });
     return hits;
   }
 };
@@ -112,7 +114,8 @@ struct OurScene {
 
 struct SkipOwnPairs : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
       return false;
     auto* oa = static_cast<btCollisionObject*>(a->m_clientObject);
     auto* ob = static_cast<btCollisionObject*>(b->m_clientObject);
@@ -189,9 +192,16 @@ struct BulletScene {
     std::sort(current.begin(), current.end());
     size_t changes = 0, i = 0, j = 0;
     while (i < contacts.size() || j < current.size()) {
-      if (j == current.size() || (i < contacts.size() && contacts[i] < current[j])) { ++changes; ++i; }
-      else if (i == contacts.size() || current[j] < contacts[i]) { ++changes; ++j; }
-      else { ++i; ++j; }
+      if (j == current.size() || (i < contacts.size() && contacts[i] < current[j])) {
+        ++changes;
+        ++i;
+      } else if (i == contacts.size() || current[j] < contacts[i]) {
+        ++changes;
+        ++j;
+      } else {
+        ++i;
+        ++j;
+      }
     }
     contacts.swap(current);
     return changes;

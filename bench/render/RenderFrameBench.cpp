@@ -42,8 +42,10 @@ void BuildScene() {
   cam->fieldOfView = 40;
   cam->transform()->SetPosition({0, 25, -22});
   cam->transform()->SetEulerAngles({50, 0, 0});
-  const MeshShape shapes[] = {MeshShape::Box, MeshShape::RoundedBox, MeshShape::Sphere, MeshShape::Cylinder, MeshShape::Cone, MeshShape::Box};
-  const Color colours[] = {Color::red(), Color::green(), Color::blue(), Color::yellow(), {1, 0.5f, 0, 1}, {0.6f, 0.2f, 0.8f, 1}, {1, 0.4f, 0.7f, 1}, {0.5f, 0.3f, 0.1f, 1}};
+  const MeshShape shapes[] = {MeshShape::Box,      MeshShape::RoundedBox, MeshShape::Sphere,
+                              MeshShape::Cylinder, MeshShape::Cone,       MeshShape::Box};
+  const Color colours[] = {Color::red(),    Color::green(),        Color::blue(),      Color::yellow(),
+                           {1, 0.5f, 0, 1}, {0.6f, 0.2f, 0.8f, 1}, {1, 0.4f, 0.7f, 1}, {0.5f, 0.3f, 0.1f, 1}};
   for (int i = 0; i < 600; ++i) {
     auto* go = GameObject::Create("Mesh" + std::to_string(i));
     auto* mr = go->AddComponent<MeshRenderer>();

@@ -22,7 +22,8 @@ double Median(std::vector<double> v) {
 
 void BM_FirstFrame(benchmark::State& state) {
   dgbench::DataFolder data("dg_bench_startup");
-  const std::vector<std::string> game = {dgbench::GameExe(), "--window", "540x960", "--frames", "1", "--data-dir", data.str()};
+  const std::vector<std::string> game = {dgbench::GameExe(), "--window", "540x960", "--frames", "1",
+                                         "--data-dir",       data.str()};
   const std::vector<std::string> bare = {DG_BARE_WINDOW_EXE};
   // Sound opens after the first frame; a dummy device keeps that from the process's end.
   const std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy"};

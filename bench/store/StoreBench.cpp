@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/core/StoreFile.h"
+#include "engine/log/Log.h"
 
 namespace {
 

@@ -46,12 +46,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace dgbench
 
 // A main() that reports the ratios.
-#define DG_BENCHMARK_MAIN_WITH_RATIOS()                        \
-  int main(int argc, char** argv) {                            \
-    benchmark::Initialize(&argc, argv);                        \
+#define DG_BENCHMARK_MAIN_WITH_RATIOS()                               \
+  int main(int argc, char** argv) {                                   \
+    benchmark::Initialize(&argc, argv);                               \
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1; \
-    dgbench::RatioReporter reporter;                           \
-    benchmark::RunSpecifiedBenchmarks(&reporter);              \
-    benchmark::Shutdown();                                     \
-    return 0;                                                  \
+    dgbench::RatioReporter reporter;                                  \
+    benchmark::RunSpecifiedBenchmarks(&reporter);                     \
+    benchmark::Shutdown();                                            \
+    return 0;                                                         \
   }

@@ -40,12 +40,14 @@ void BM_TransformMoves_ours(benchmark::State& state) {
   dg::Engine::Reset();
   auto transforms = MakeTransforms();
   for (int i = 0; i < kTweens; ++i)
-    dg::Tweens::LocalMove(transforms[static_cast<size_t>(i)], {static_cast<float>(i), 1, 2}, 1.0f + 0.001f * static_cast<float>(i)).SetLoops(-1);
+    dg::Tweens::LocalMove(transforms[static_cast<size_t>(i)], {static_cast<float>(i), 1, 2},
+                          1.0f + 0.001f * static_cast<float>(i))
+        .SetLoops(-1);
   auto& manager = dg::TweenManager::Current();
   long before = g_allocations;
   for (auto _ : state) manager.Update(kDt, kDt);
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(g_allocations - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_allocations - before),
+                                                      benchmark::Counter::kAvgIterations);
   benchmark::DoNotOptimize(transforms[7]->localPosition());
   dg::Engine::Shutdown();
 }
@@ -68,8 +70,8 @@ void BM_StartTweens_ours(benchmark::State& state) {
   round();  // warm the pool
   long before = g_allocations;
   for (auto _ : state) round();
-  state.counters["allocs/round"] =
-      benchmark::Counter(static_cast<double>(g_allocations - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/round"] = benchmark::Counter(static_cast<double>(g_allocations - before),
+                                                      benchmark::Counter::kAvgIterations);
   benchmark::DoNotOptimize(done);
   dg::Engine::Shutdown();
 }
@@ -100,7 +102,9 @@ void BM_FloatValues_ours(benchmark::State& state) {
   std::vector<float> values(kTweens, 0.0f);
   for (int i = 0; i < kTweens; ++i) {
     float* v = &values[static_cast<size_t>(i)];
-    dg::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f + static_cast<float>(i), 1.0f + 0.001f * static_cast<float>(i)).SetLoops(-1);
+    dg::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f + static_cast<float>(i),
+                   1.0f + 0.001f * static_cast<float>(i))
+        .SetLoops(-1);
   }
   auto& manager = dg::TweenManager::Current();
   for (auto _ : state) manager.Update(kDt, kDt);
@@ -112,7 +116,8 @@ void BM_FloatValues_peer(benchmark::State& state) {
   std::vector<float> values(kTweens, 0.0f);
   std::vector<tweeny::tween<float>> tweens;
   for (int i = 0; i < kTweens; ++i)
-    tweens.push_back(tweeny::from(0.f).to(1.0f + static_cast<float>(i)).during(1000 + i).via(tweeny::easing::quadraticOut));
+    tweens.push_back(
+        tweeny::from(0.f).to(1.0f + static_cast<float>(i)).during(1000 + i).via(tweeny::easing::quadraticOut));
   for (auto _ : state) {
     for (int i = 0; i < kTweens; ++i) {
       auto& tw = tweens[static_cast<size_t>(i)];

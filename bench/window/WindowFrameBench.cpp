@@ -17,8 +17,9 @@ namespace {
 constexpr int kFrames = 600;
 
 std::vector<std::string> Command(const std::string& data, const std::string& shot, int frames) {
-  return {dgbench::GameExe(), "--window",     "540x960",    "--level", "80", "--data-dir", data,
-          "--screenshot",     shot,           "--frames",   std::to_string(frames)};
+  return {dgbench::GameExe(),    "--window", "540x960",      "--level", "80",
+          "--data-dir",          data,       "--screenshot", shot,      "--frames",
+          std::to_string(frames)};
 }
 
 void BM_Level80Window(benchmark::State& state) {

@@ -24,10 +24,12 @@ int main(int argc, char**) {
   int level = 0;
   bool ok = sqlite3_open_v2("/smoke.db", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
             sqlite3_exec(db, kWrite, nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_close(db) == SQLITE_OK;
-  ok = ok && sqlite3_open_v2("file:/smoke.db?immutable=1", &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-                 SQLITE_OK &&
-       sqlite3_exec(db, kRead, [](void* out, int, char** v, char**) { return *static_cast<int*>(out) = std::atoi(v[0]), 0; },
-                    &level, nullptr) == SQLITE_OK;
+  ok = ok &&
+       sqlite3_open_v2("file:/smoke.db?immutable=1", &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+           SQLITE_OK &&
+       sqlite3_exec(
+           db, kRead, [](void* out, int, char** v, char**) { return *static_cast<int*>(out) = std::atoi(v[0]), 0; },
+           &level, nullptr) == SQLITE_OK;
   if (!ok || level != 42) return std::printf("SQLite: %s\n", sqlite3_errmsg(db)), 1;
   SDL_version sdl;
   SDL_GetVersion(&sdl);

@@ -1,25 +1,25 @@
 // Boot order, frame timing and the main loop: fixed or clamped deltas, frame caps, screenshots.
 #include "app/GameRunner.h"
 
-#include <csignal>
-#include <system_error>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <system_error>
 #include <thread>
 
+#include "app/LevelBattleEntry.h"
 #include "engine/assets/AssetDb.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/StoreFile.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
-#include "engine/core/StoreFile.h"
-#include "app/LevelBattleEntry.h"
+#include "framework/persistence/CrashCallBack.h"
+#include "framework/persistence/LocalSave.h"
 #include "game/InstallCheck.h"
 #include "game/Launch.h"
-#include "framework/persistence/LocalSave.h"
 #include "progression/level/LevelInfo.h"
-#include "framework/persistence/CrashCallBack.h"
 #include "ui/ScreenPreview.h"
 
 #ifndef DG_SOURCE_ASSETS

@@ -16,14 +16,21 @@ Options ParseOptions(int argc, char** argv) {
   int frames = 0;
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(0, 1 << 30));
   std::string dataDir, assets;
-  auto* dataOpt = cli.add_option("--data-dir", dataDir, "Folder for saved progress (default: $XDG_DATA_HOME/dragonguard)");
-  auto* assetsOpt = cli.add_option("--assets", assets, "Asset folder (default: the game's assets)")->check(CLI::ExistingDirectory);
+  auto* dataOpt = cli.add_option("--data-dir", dataDir,
+                                 "Folder for saved progress (default: $XDG_DATA_HOME/dragonguard)");
+  auto* assetsOpt =
+      cli.add_option("--assets", assets, "Asset folder (default: the game's assets)")->check(CLI::ExistingDirectory);
   std::string windowSize, screenshot;
   auto* windowOpt = cli.add_option("--window", windowSize, "Window size in points, WxH (default 540x960)");
   std::string show;
-  auto* showOpt = cli.add_option("--show", show, "Open a screen after start-up: MainWindow, BattleWindow[:warning|blocked|pressed|aim|win|revive], GameOverWindow:win|lose|lose-again|declined|guide, "
-                                                 "ADRewardsWindow:chest|chest-open|1..6, SignWindow[:claim], PauseWindow, CollectWindow[:end], RateWindow, NewbiePackWindow…");
-  auto* shotOpt = cli.add_option("--screenshot", screenshot, "Render --frames frames (default 60) and save the last one as a PNG");
+  auto* showOpt = cli.add_option(
+      "--show", show,
+      "Open a screen after start-up: MainWindow, BattleWindow[:warning|blocked|pressed|aim|win|revive], "
+      "GameOverWindow:win|lose|lose-again|declined|guide, "
+      "ADRewardsWindow:chest|chest-open|1..6, SignWindow[:claim], PauseWindow, CollectWindow[:end], RateWindow, "
+      "NewbiePackWindow…");
+  auto* shotOpt = cli.add_option("--screenshot", screenshot,
+                                 "Render --frames frames (default 60) and save the last one as a PNG");
   AddAutoplayOptions(cli, o.play);
   cli.add_option("--open", o.open,
                  "Open a window once the game has started: a window's name (SignWindow), or Advertisement to play a "

@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
   PlaySession session;
   if (!session.Prepare(options)) return session.exitCode();
   if (!options.headless && !CheckDisplay()) return GameRunner::kExitNoDisplay;
-  std::unique_ptr<dg::Backend> backend =
-      options.headless ? std::make_unique<dg::NullBackend>() : MakeWindowBackend();
+  std::unique_ptr<dg::Backend> backend = options.headless ? std::make_unique<dg::NullBackend>() : MakeWindowBackend();
   GameRunner runner;
   if (!runner.Boot(options, ExecutablePath(argv[0]))) return 1;
   session.Start(options);

@@ -6,9 +6,9 @@
 #include "battle/BasketParkView.h"
 #include "battle/BasketTransportView.h"
 #include "battle/BasketView.h"
-#include "levelmodel/map/BattleLayout.h"
 #include "engine/scene/GameObject.h"
 #include "framework/pool/ObjectPool.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "levelmodel/model/BusInfo.h"
 #include "progression/level/LevelMgr.h"
 

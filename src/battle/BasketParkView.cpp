@@ -15,7 +15,8 @@ void BasketParkView::Init() {
   if (inited_) return;
   inited_ = true;
   boardTr = transform()->Find("Board");
-  if (dg::Transform* num = transform()->Find("Board/NumBG/num")) txtBasketCount = num->gameObject()->GetComponent<dg::TextMesh>();
+  if (dg::Transform* num = transform()->Find("Board/NumBG/num"))
+    txtBasketCount = num->gameObject()->GetComponent<dg::TextMesh>();
   basketStart = transform()->Find("BasketStart");
   basketEnd = transform()->Find("BasketEnd");
   if (!basketStart) basketStart = transform();

@@ -28,7 +28,8 @@ void BasketTransportView::Init() {
     }
   }
   boardTr = transform()->Find("Board");
-  if (dg::Transform* num = transform()->Find("Board/NumBG/num")) txtBasketCount = num->gameObject()->GetComponent<dg::TextMesh>();
+  if (dg::Transform* num = transform()->Find("Board/NumBG/num"))
+    txtBasketCount = num->gameObject()->GetComponent<dg::TextMesh>();
   basketStart = transform()->Find("scale/BoxEnter/start");
   basketEnd = transform()->Find("scale/BoxExit/end");
   if (!basketStart) basketStart = transform();
@@ -123,14 +124,16 @@ void BasketTransportView::OutBasket(BasketView* b) {
     outBasketList.push_back(b);
     // Off the belt it rides no more, so the end of its lap cannot hide it mid-flight.
     dg::Tweens::Kill(b->transform());
-    moveTweenList.erase(std::remove_if(moveTweenList.begin(), moveTweenList.end(),
-                                       [](const dg::Tween& t) { return !t.IsActive(); }),
-                        moveTweenList.end());
+    moveTweenList.erase(
+        std::remove_if(moveTweenList.begin(), moveTweenList.end(), [](const dg::Tween& t) { return !t.IsActive(); }),
+        moveTweenList.end());
   }
   RefreshBasketCount();
 }
 
-ScaleType BasketTransportView::GetScaleWithCarSize(Varnel::BusSize size) { return BasketParkView::GetScaleWithCarSize(size); }
+ScaleType BasketTransportView::GetScaleWithCarSize(Varnel::BusSize size) {
+  return BasketParkView::GetScaleWithCarSize(size);
+}
 
 void BasketTransportView::SetBeltSpeed(float s) {
   beltSpeed_ = s;

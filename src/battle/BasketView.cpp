@@ -10,7 +10,6 @@
 #include "battle/BasketParkView.h"
 #include "battle/BasketPile.h"
 #include "battle/BasketTransportView.h"
-#include "levelmodel/map/BattleLayout.h"
 #include "battle/TurretCacheView.h"
 #include "engine/core/Engine.h"
 #include "engine/fx/ParticleEffect.h"
@@ -25,9 +24,10 @@
 #include "framework/bus/Send.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/settings/SettingsMgr.h"
-#include "framework/window/TbMsgTipWindow.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/sound/SoundNames.h"
+#include "framework/window/TbMsgTipWindow.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "progression/level/LevelMgr.h"
 
 namespace {
@@ -143,10 +143,13 @@ void BasketView::PaintBody() {
 void BasketView::FlashBlocking() {
   flashTw_.Kill();
   // Red at once, then back to its colour: a blink the player connects with the bump.
-  flashTw_ = dg::Tweens::Value(1, 0, kFlashSeconds, [this](float f) {
-               flash_ = f;
-               PaintBody();
-             }).SetEase(dg::Ease::InQuad).SetLink(gameObject());
+  flashTw_ = dg::Tweens::Value(1, 0, kFlashSeconds,
+                               [this](float f) {
+                                 flash_ = f;
+                                 PaintBody();
+                               })
+                 .SetEase(dg::Ease::InQuad)
+                 .SetLink(gameObject());
 }
 
 void BasketView::SetPressed(bool pressed) {
@@ -470,9 +473,8 @@ void BasketView::SetCache(TurretCacheView* slot, dg::Transform* target, std::vec
     LeavePlace();
     SetArrowVisible(false);
   });
-  moveTween.Append(dg::Tweens::Path(BoxTr, b, lenB / moveSpeed, dg::PathType::Linear, 10)
-                       .SetEase(dg::Ease::Linear)
-                       .SetLookAt(0.1f));
+  moveTween.Append(
+      dg::Tweens::Path(BoxTr, b, lenB / moveSpeed, dg::PathType::Linear, 10).SetEase(dg::Ease::Linear).SetLookAt(0.1f));
   moveTween.AppendCallback([this] { Land(); });
   moveTween.SetLink(gameObject());
 }
@@ -518,9 +520,9 @@ void BasketView::SetZumaDragonHead(dg::Transform* targetHead, std::function<void
   SoundMgr::Play(SoundNames::TakeOff);
   moveTween.Kill();
   moveTween = dg::Tweens::NewSequence();
-  moveTween.Append(dg::Tweens::Path(BoxTr, std::span<const dg::Vector3>(legA_.data(), 2), duration,
-                                    dg::PathType::CatmullRom, 10)
-                       .SetEase(dg::Ease::Linear));
+  moveTween.Append(
+      dg::Tweens::Path(BoxTr, std::span<const dg::Vector3>(legA_.data(), 2), duration, dg::PathType::CatmullRom, 10)
+          .SetEase(dg::Ease::Linear));
   moveTween.SetEase(dg::Ease::InQuint);
   moveTween.AppendCallback([this, cb = std::move(callback)] {
     if (cb) cb();

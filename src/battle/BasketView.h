@@ -111,7 +111,8 @@ class BasketView : public dg::Component, public FlyBasket {
 
   // Movements of a leaving basket.
   void SetCache(TurretCacheView* slot, dg::Transform* target, std::vector<BasketView*>& flyBasketList);
-  void SetDateOutPark(::BasketLayer* layer, const BasketArrangeData& data, Varnel::BusInfo* car, const dg::Vector3& end);
+  void SetDateOutPark(::BasketLayer* layer, const BasketArrangeData& data, Varnel::BusInfo* car,
+                      const dg::Vector3& end);
   void SetZumaDragonHead(dg::Transform* targetHead, std::function<void()> callback) override;
   ::ColorType FlyColor() const override { return ColorType; }
   int FlySeats() const override { return static_cast<int>(ScaleType); }

@@ -69,7 +69,8 @@ void CastleView::InitView() {
     Trans = ItemGo->transform();
     if (dg::Transform* pile = Trans->Find("BoxPile")) BasketPile = pile->gameObject()->GetComponent<::BasketPile>();
     if (BasketPile) BasketPile->Init();
-    if (dg::Transform* row = Trans->Find("TurretProxy")) turretCacheProxy = row->gameObject()->GetComponent<TurretCacheProxy>();
+    if (dg::Transform* row = Trans->Find("TurretProxy"))
+      turretCacheProxy = row->gameObject()->GetComponent<TurretCacheProxy>();
     if (turretCacheProxy) turretCacheProxy->Init(this);
     if (dg::Transform* fx = Trans->Find("item2FX")) slowDownPs = fx->gameObject()->GetComponent<dg::ParticleEffect>();
     zumaCtrl = ItemGo->GetComponent<ZumaBallCtrl>();
@@ -162,8 +163,7 @@ void CastleView::UseProp(PropType propType, bool use, int turretPoint) {
     case PropType::UnlockTurret:
       if (turretCacheProxy) turretCacheProxy->UnLockNewBasketCache(TurretState::Forever, turretPoint);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -2,13 +2,13 @@
 #include "battle/CastleViewMgr.h"
 
 #include "battle/BasketView.h"
-#include "levelmodel/map/BattleLayout.h"
+#include "battle/CastleView.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Layers.h"
-#include "battle/CastleView.h"
 #include "framework/bus/Send.h"
 #include "framework/state/GameState.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "progression/props/PropType.h"
 
 CastleViewMgr::CastleViewMgr() = default;
@@ -72,4 +72,6 @@ void CastleViewMgr::OnUseProp(const MsgArgs& objs) {
   castleView->UseProp(objs.Get<PropType>(0), objs.Get<bool>(1), turretPoint);
 }
 
-void CastleViewMgr::UseEliminateProp(const MsgArgs& objs) { castleView->FlyBasketToZumaDragon(objs.Get<BasketView*>(0)); }
+void CastleViewMgr::UseEliminateProp(const MsgArgs& objs) {
+  castleView->FlyBasketToZumaDragon(objs.Get<BasketView*>(0));
+}

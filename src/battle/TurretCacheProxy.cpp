@@ -35,7 +35,8 @@ void TurretCacheProxy::Init(CastleView* view) {
 }
 
 void TurretCacheProxy::SetData() {
-  for (size_t i = 0; i < cacheList.size(); ++i) cacheList[i]->SetData(LevelMgr::Instance().GetParkInfo(static_cast<int>(i)));
+  for (size_t i = 0; i < cacheList.size(); ++i)
+    cacheList[i]->SetData(LevelMgr::Instance().GetParkInfo(static_cast<int>(i)));
 }
 
 void TurretCacheProxy::Recycle() {

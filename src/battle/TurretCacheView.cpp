@@ -5,7 +5,6 @@
 #include <string>
 
 #include "battle/BasketView.h"
-#include "levelmodel/map/BattleLayout.h"
 #include "battle/BulletProxy.h"
 #include "battle/TurretCacheProxy.h"
 #include "dragon/ZumaBallView.h"
@@ -19,11 +18,12 @@
 #include "engine/tween/Tweens.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/settings/SettingsMgr.h"
-#include "framework/util/ToolMgr.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/sound/SoundNames.h"
+#include "framework/util/ToolMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "levelmodel/config/DifficultyMode.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "levelmodel/model/ParkInfo.h"
 #include "progression/level/LevelMgr.h"
 
@@ -145,9 +145,7 @@ void TurretCacheView::Unlock(TurretState state) {
       if (turretInfo) turretInfo->Unlock();
       cacheProxy->RefreshLastTurretWarning();
       return;
-    default:
-      m_State = state;
-      return;
+    default: m_State = state; return;
   }
 }
 
@@ -232,7 +230,8 @@ void TurretCacheView::AnimEvent(int value) {
     const bool fired = ShootTarget(target);
     targetZumaView.Reset();
     // A seat is filled by a bullet that flies, not by a shot that found no ball.
-    if (fired && BasketView && BasketView->basketInfo) Varnel::LevelMgr::Instance()->BulletShoot(*BasketView->basketInfo);
+    if (fired && BasketView && BasketView->basketInfo)
+      Varnel::LevelMgr::Instance()->BulletShoot(*BasketView->basketInfo);
   }
 }
 

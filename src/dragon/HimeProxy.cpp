@@ -49,7 +49,8 @@ dg::Routine OpenOverLater(bool win) {
 void HimeProxy::Init(PathProxy* path) {
   if (!m_anim) {
     bodyTr_ = transform()->Find("rotate");
-    if (dg::Transform* model = transform()->Find("rotate/princess")) m_anim = model->gameObject()->GetComponent<dg::Animator>();
+    if (dg::Transform* model = transform()->Find("rotate/princess"))
+      m_anim = model->gameObject()->GetComponent<dg::Animator>();
     EmojiTr = transform()->Find("emoji");
     emoiList.clear();
     if (dg::Transform* e = EmojiTr.Get()) {

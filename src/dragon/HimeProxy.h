@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "dragon/WinCheer.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/RoutineRunner.h"
-#include "dragon/WinCheer.h"
 #include "engine/tween/Tween.h"
 #include "framework/pool/PointData.h"
 

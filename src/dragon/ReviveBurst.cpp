@@ -32,7 +32,8 @@ BoomPsProxy* ReviveBurst::Free() {
 }
 
 int ReviveBurst::showingCount() const {
-  return static_cast<int>(std::count_if(effects_.begin(), effects_.end(), [](const auto& fx) { return fx->IsShowing(); }));
+  return static_cast<int>(
+      std::count_if(effects_.begin(), effects_.end(), [](const auto& fx) { return fx->IsShowing(); }));
 }
 
 void ReviveBurst::Recycle() {

@@ -23,7 +23,8 @@ std::optional<std::string> PathProblem(dg::Transform& dragon) {
   const auto& points = curve->points();
   if (points.size() < 2) return where + " has " + std::to_string(points.size()) + " points; a path needs at least 2";
   for (size_t i = 0; i < points.size(); ++i)
-    if (!OnField(spline->TransformPoint(points[i]))) return where + " point " + std::to_string(i) + " lies off the playing field";
+    if (!OnField(spline->TransformPoint(points[i])))
+      return where + " point " + std::to_string(i) + " lies off the playing field";
   const float length = curve->Length();
   if (!(std::isfinite(length) && length >= RoadCheck::kMinLength)) return where + " has no length";
   return std::nullopt;

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "dragon/FlyBasket.h"
 #include "dragon/AreaTriggerProxy.h"
 #include "dragon/BoomPsProxy.h"
 #include "dragon/DragonColors.h"
 #include "dragon/DragonRandom.h"
+#include "dragon/FlyBasket.h"
 #include "dragon/HimeProxy.h"
 #include "dragon/ZumaBallView.h"
 #include "dragon/ZumaDragonView.h"
@@ -75,7 +75,8 @@ void RemoveOnce(std::vector<T*>& list, T* item) {
 
 ZumaBallCtrl::ZumaBallCtrl() : bodyMeshList(DefaultBallMeshes()) {}
 
-ZumaBallCtrl::ZumaBallCtrl(const ZumaBallCtrl& o) : SingletonMonoBehavior<ZumaBallCtrl>(o), bodyMeshList(o.bodyMeshList) {}
+ZumaBallCtrl::ZumaBallCtrl(const ZumaBallCtrl& o)
+    : SingletonMonoBehavior<ZumaBallCtrl>(o), bodyMeshList(o.bodyMeshList) {}
 
 ZumaBallCtrl::~ZumaBallCtrl() = default;
 
@@ -156,7 +157,8 @@ void ZumaBallCtrl::SetData(bool isBoss) {
   for (auto& d : dragonViews) d->SetData(isBoss);
   for (auto& d : dragonViews) d->RefreshZumaDragonHeadAndTail();
   for (auto& d : dragonViews) d->RefreshZumaDragonBody();
-  dg::GameObject* hime = ObjectPool::Instance().Get("Model/Dragon", "PrincessRoot", RoadGO() ? RoadGO()->transform() : nullptr, true);
+  dg::GameObject* hime = ObjectPool::Instance().Get("Model/Dragon", "PrincessRoot",
+                                                    RoadGO() ? RoadGO()->transform() : nullptr, true);
   if (!hime) return;
   auto* proxy = hime->GetComponent<HimeProxy>();
   if (!proxy) proxy = hime->AddComponent<HimeProxy>();
@@ -328,8 +330,8 @@ BoomPsProxy* ZumaBallCtrl::GetCanUseFxEarn(ColorType color) {
   auto& list = boomPsList[color];
   for (auto& fx : list)
     if (!fx->IsShowing() && fx->ItemGo()) return fx.get();
-  dg::GameObject* go =
-      ObjectPool::Instance().Get("Particle", "breakFX_" + std::string(DragonColors::Name(color)), nullptr, true);
+  dg::GameObject* go = ObjectPool::Instance().Get("Particle", "breakFX_" + std::string(DragonColors::Name(color)),
+                                                  nullptr, true);
   if (!go) return nullptr;
   list.push_back(std::make_unique<BoomPsProxy>(go));
   return list.back().get();

@@ -12,8 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/pool/ObjectPool.h"
-#include "framework/settings/SettingsMgr.h"
 #include "framework/pool/PointData.h"
+#include "framework/settings/SettingsMgr.h"
 #include "progression/level/LevelMgr.h"
 
 ZumaBallView::ZumaBallView(dg::GameObject* body) : ballGO_(body) {}

@@ -241,8 +241,7 @@ void ZumaDragonView::RemoveZumaBall(ZumaBallView* ball) {
   RefreshZumaList();
   if (front && front->IsMove && front != zumaTail.get()) front->isRetracting = true;
 
-  const bool finished =
-      inUseZumaBalls.empty() || (inUseZumaBalls.size() == 1 && !inUseZumaBalls[0]->BallGO());
+  const bool finished = inUseZumaBalls.empty() || (inUseZumaBalls.size() == 1 && !inUseZumaBalls[0]->BallGO());
   const PropType prop = ball->propType;
   if (finished && !IsOver) {
     Finish();

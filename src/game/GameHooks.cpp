@@ -28,7 +28,8 @@ void InstallHooks() {
   TurretCacheView::LockSignHook = [](int parkIndex) {
     ADRewardsWindow::OpenWindow(false, PropType::UnlockTurret, parkIndex);
   };
-  if (!BattleQueries::hasCanUseBasket) BattleQueries::hasCanUseBasket = [] { return CastleViewMgr::Instance().HasCanUseBasket(); };
+  if (!BattleQueries::hasCanUseBasket)
+    BattleQueries::hasCanUseBasket = [] { return CastleViewMgr::Instance().HasCanUseBasket(); };
   if (!BattleQueries::hasUnlockFullTurret)
     BattleQueries::hasUnlockFullTurret = [] { return CastleViewMgr::Instance().HasUnlockFullTurret(); };
 }

@@ -7,9 +7,9 @@
 
 #include "engine/assets/AssetDb.h"
 #include "engine/log/Log.h"
+#include "framework/sdk/LocalRewardAdWindow.h"
 #include "framework/window/LoadingWindow.h"
 #include "framework/window/TbMsgTipWindow.h"
-#include "framework/sdk/LocalRewardAdWindow.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleWindow.h"
 #include "ui/CollectWindow.h"
@@ -37,10 +37,11 @@ std::vector<Needed> NeededFiles() {
         SignWindow::kTypeName, LoadingWindow::kTypeName, TbMsgTipWindow::kTypeName, LocalRewardAdWindow::kTypeName,
         SettingsWindow::kTypeName, ShopWindow::kTypeName})
     files.push_back({"ui/Win_" + std::string(w), w});
-  for (const char* t : {"ui/WindowMask", "ui/WindowChangeMask", "ui/WindowClose", "Map/Map", "Map/Map/bg_1", "Map/Map/bg_2",
-                        "Map/Map/bg_3", "Model/MainUI_scene", "Model/BoxEnter", "Model/conveyor", "Model/Dragon/body",
-                        "Model/Dragon/RandomItem", "Model/Dragon/PrincessRoot", "Model/Dragon/dragonHead",
-                        "Model/Dragon/BossHead", "Model/Dragon/dragontail", "refdata/LevelConfig", "refdata/theme0"})
+  for (const char* t :
+       {"ui/WindowMask", "ui/WindowChangeMask", "ui/WindowClose", "Map/Map", "Map/Map/bg_1", "Map/Map/bg_2",
+        "Map/Map/bg_3", "Model/MainUI_scene", "Model/BoxEnter", "Model/conveyor", "Model/Dragon/body",
+        "Model/Dragon/RandomItem", "Model/Dragon/PrincessRoot", "Model/Dragon/dragonHead", "Model/Dragon/BossHead",
+        "Model/Dragon/dragontail", "refdata/LevelConfig", "refdata/theme0"})
     files.push_back({t, {}});
   // Baskets, bullets, turret symbols and the break effects come in every colour.
   for (const char* colour : {"red", "yellow", "blue", "green", "purple", "orange", "pink", "brown"})

@@ -22,10 +22,10 @@
 #include "game/GameTypes.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/level/LevelMgr.h"
-#include "ui/ScreenKeys.h"
 #include "services/ads/MyAdManager.h"
 #include "services/currency/CurrencyMgr.h"
 #include "services/sign/SignMgr.h"
+#include "ui/ScreenKeys.h"
 
 void Launch::Awake() {
   if (!AwakeSingleton()) return;

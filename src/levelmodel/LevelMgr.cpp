@@ -77,8 +77,8 @@ std::optional<std::string> LevelMgr::LevelConfigProblem(int32_t levelID, std::op
   }
 }
 
-std::shared_ptr<LevelInfo> LevelMgr::LoadLevel(const LayerTypeData& layerTypeData, int32_t levelID,
-                                               bool doubleDragon, std::optional<int32_t> visit) {
+std::shared_ptr<LevelInfo> LevelMgr::LoadLevel(const LayerTypeData& layerTypeData, int32_t levelID, bool doubleDragon,
+                                               std::optional<int32_t> visit) {
   auto level = std::make_shared<LevelInfo>();
   level->createDragonEvent = &CreateDragon;
   level->LevelID = levelID;  // names the car park cars before Init runs

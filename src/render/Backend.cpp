@@ -45,7 +45,7 @@ struct Backend::Impl {
   std::unique_ptr<SceneTarget> sceneTarget;
   std::unique_ptr<UiRenderer> ui;
   std::vector<unsigned char> pixels;
-  int width = 0, height = 0;    // drawable pixels
+  int width = 0, height = 0;     // drawable pixels
   int pointsW = 1, pointsH = 1;  // the window in the points mouse events use
   bool fullscreenRestored = false;
   int samples = 0;  // multisampling of the window's colour buffer; 0 without
@@ -222,9 +222,7 @@ Vector2 Backend::sceneSize() const {
   return {static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
-Vector2 Backend::drawableSize() const {
-  return {static_cast<float>(impl_->width), static_cast<float>(impl_->height)};
-}
+Vector2 Backend::drawableSize() const { return {static_cast<float>(impl_->width), static_cast<float>(impl_->height)}; }
 
 void Backend::ToggleFullscreen(Engine& engine) {
   Application::SetFullscreen(!Application::fullscreen());
@@ -239,7 +237,8 @@ bool Backend::PumpEvents(Engine& engine) {
     Application::SetFullscreen(engine.store().GetInt(kFullscreenKey, 0) == 1);
   }
   // The game's settings ask through Application; the window follows within the frame.
-  if (bool full = (SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; full != Application::fullscreen()) {
+  if (bool full = (SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      full != Application::fullscreen()) {
     SDL_SetWindowFullscreen(m.window, Application::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     m.ModeChanged();
   }
@@ -248,9 +247,7 @@ bool Backend::PumpEvents(Engine& engine) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT:
-        open = false;
-        break;
+      case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SendApplicationFocus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SendApplicationFocus(true);
@@ -280,7 +277,9 @@ bool Backend::PumpEvents(Engine& engine) {
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
-        PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down : e.type == SDL_FINGERUP ? PointerPhase::Up : PointerPhase::Move;
+        PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                             : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                      : PointerPhase::Move;
         int id = 1 + static_cast<int>(e.tfinger.fingerId % (InputSystem::kMaxPointers - 1));
         Vector2 p{e.tfinger.x * static_cast<float>(m.width), (1 - e.tfinger.y) * static_cast<float>(m.height)};
         input.Push(PointerEvent{phase, id, p});
@@ -294,8 +293,7 @@ bool Backend::PumpEvents(Engine& engine) {
         else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) input.Push(KeyEvent::Back);
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   if (m.recheckFrames > 0) {
@@ -391,7 +389,8 @@ bool Backend::SaveScreenshot(const std::filesystem::path& file) {
     Log::Error("Cannot write the screenshot " + file.string());
     return false;
   }
-  Log::Message("Screenshot saved: " + file.string() + " (" + std::to_string(m.width) + "x" + std::to_string(m.height) + ")");
+  Log::Message("Screenshot saved: " + file.string() + " (" + std::to_string(m.width) + "x" + std::to_string(m.height) +
+               ")");
   return true;
 }
 

@@ -50,8 +50,9 @@ std::optional<std::filesystem::path> FontLibrary::FindDejaVuSans() {
 bool FontLibrary::Init() {
   auto f = FindDejaVuSans();
   if (!f) {
-    Log::Error("No UI font: DejaVu Sans was not found through fontconfig or in /usr/share/fonts/truetype/dejavu. "
-               "Install it with: sudo apt-get install fonts-dejavu-core");
+    Log::Error(
+        "No UI font: DejaVu Sans was not found through fontconfig or in /usr/share/fonts/truetype/dejavu. "
+        "Install it with: sudo apt-get install fonts-dejavu-core");
     return false;
   }
   file_ = *f;

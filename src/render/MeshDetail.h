@@ -6,7 +6,7 @@
 
 namespace dg::render {
 
-constexpr int kDetailLevels = 3;       // full, half and a quarter of the segments
+constexpr int kDetailLevels = 3;  // full, half and a quarter of the segments
 constexpr float kMaxArcErrorPixels = 0.5f;
 
 // The radius of the shape's curved part in its own units (0 for flat shapes).

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "render/GlVertexLayout.h"
 #include "render/MeshBuilder.h"
 #include "render/MeshDetail.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
-#include "render/GlVertexLayout.h"
 
 namespace dg::render {
 
@@ -113,7 +113,8 @@ bool KeepsHandedness(const Matrix4x4& m) {
 
 // Whether the transform turns the shape inside out (an odd number of negative scales).
 bool Mirrors(const Matrix4x4& w) {
-  Vector3 x{w.at(0, 0), w.at(1, 0), w.at(2, 0)}, y{w.at(0, 1), w.at(1, 1), w.at(2, 1)}, z{w.at(0, 2), w.at(1, 2), w.at(2, 2)};
+  Vector3 x{w.at(0, 0), w.at(1, 0), w.at(2, 0)}, y{w.at(0, 1), w.at(1, 1), w.at(2, 1)},
+      z{w.at(0, 2), w.at(1, 2), w.at(2, 2)};
   return Vector3::Dot(Vector3::Cross(x, y), z) < 0;
 }
 }  // namespace
@@ -204,7 +205,8 @@ SceneRenderer::MeshGpu& SceneRenderer::Mesh(size_t slot, const MeshTable& table)
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   for (GLuint i = 0; i < 6; ++i) {
     glEnableVertexAttribArray(2 + i);
-    glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(i * 4 * sizeof(float)));
+    glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(i * 4 * sizeof(float)));
     glVertexAttribDivisor(2 + i, 1);
   }
   // New GL state was bound while building; leave no vertex array bound for the caller.
@@ -247,7 +249,8 @@ void SceneRenderer::Prepare(const SceneRenderList& list, const CameraView& camer
     inst.params[3] = 0;
     return inst;
   };
-  for (size_t i = 0; i < camera.opaque; ++i) Mesh(MeshSlot(records[i], meshes), meshes).opaque.push_back(instanceOf(records[i]));
+  for (size_t i = 0; i < camera.opaque; ++i)
+    Mesh(MeshSlot(records[i], meshes), meshes).opaque.push_back(instanceOf(records[i]));
   // Front to back, so that hidden pixels fail the depth test before they are shaded: within a
   // batch, and batches by their nearest instance. Mirrored instances come last in their batch.
   opaqueOrder_.clear();
@@ -323,8 +326,7 @@ void SceneRenderer::Submit(const SceneRenderList& list) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const Run& r : runs_)
-    DrawInstances(meshes_[r.mesh], transparentInstances_.data() + r.first, r.count);
+  for (const Run& r : runs_) DrawInstances(meshes_[r.mesh], transparentInstances_.data() + r.first, r.count);
 
   if (!particleVertices_.empty()) {
     particleShader_.Use();

@@ -49,7 +49,7 @@ class SceneRenderer {
     std::vector<Instance> opaque;  // front to back, the mirrored ones from `mirroredFrom` on
     size_t mirroredFrom = 0;
   };
-  struct Run {  // consecutive transparent instances of one mesh
+  struct Run {    // consecutive transparent instances of one mesh
     size_t mesh;  // slot
     size_t first, count;
   };
@@ -82,7 +82,7 @@ class SceneRenderer {
   GLuint particleVao_ = 0, particleVbo_ = 0;
   size_t particleCapacity_ = 0;
   std::vector<float> particleVertices_;
-  std::vector<MeshGpu> meshes_;  // by handle and detail level (MeshSlot); vao 0 until first drawn
+  std::vector<MeshGpu> meshes_;                        // by handle and detail level (MeshSlot); vao 0 until first drawn
   std::vector<std::pair<float, size_t>> opaqueOrder_;  // nearest depth, mesh; near first
   std::vector<Instance> transparentInstances_;
   std::vector<Run> runs_;

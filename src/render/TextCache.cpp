@@ -41,7 +41,7 @@ void TextCache::Render(Entry& e, std::string_view text) {
   e.image = {};
   TTF_Font* font = fonts_.Get(e.layout.pixelSize, e.layout.bold);
   if (!font || text.empty()) return;
-  TTF_SetFontWrappedAlign(font, e.layout.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+  TTF_SetFontWrappedAlign(font, e.layout.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                 : e.layout.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                       : TTF_WRAPPED_ALIGN_CENTER);
   const std::string_view part = RenderedPart(text);
@@ -49,7 +49,7 @@ void TextCache::Render(Entry& e, std::string_view text) {
   scratch_.assign(part);
   if (part.size() != text.size()) scratch_ += "\u2026";
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255},
-                                                   static_cast<Uint32>(std::max(0, e.layout.wrapWidth)));
+                                                  static_cast<Uint32>(std::max(0, e.layout.wrapWidth)));
   if (!s) return;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(s);

@@ -61,7 +61,8 @@ const Texture& TextureCache::Load(const std::filesystem::path& file) {
     t = Upload(px, w, h);
     stbi_image_free(px);
   } else {
-    Log::Error("Cannot load image " + file.string() + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+    Log::Error("Cannot load image " + file.string() + ": " +
+               (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
   }
   return textures_.emplace(file.native(), t).first->second;
 }

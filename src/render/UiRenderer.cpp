@@ -6,9 +6,9 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
+#include "render/GlVertexLayout.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
-#include "render/GlVertexLayout.h"
 
 namespace dg::render {
 
@@ -99,11 +99,14 @@ void UiRenderer::Triangle(const Vector3* p, const float* uv, const Color& c) {
 void UiRenderer::UseBatch(GLuint texture, int mode, const float* circle, const UiRecord& item) {
   if (!batches_.empty()) {
     Batch& b = batches_.back();
-    bool sameCircle = (mode & kModeCircle) == 0 || (b.circle[0] == circle[0] && b.circle[1] == circle[1] && b.circle[2] == circle[2]);
-    if (b.texture == texture && b.mode == mode && sameCircle && b.clipped == item.clipped && (!item.clipped || b.clip == item.clip))
+    bool sameCircle = (mode & kModeCircle) == 0 ||
+                      (b.circle[0] == circle[0] && b.circle[1] == circle[1] && b.circle[2] == circle[2]);
+    if (b.texture == texture && b.mode == mode && sameCircle && b.clipped == item.clipped &&
+        (!item.clipped || b.clip == item.clip))
       return;
   }
-  Batch b{texture, mode, {0, 0, 0}, item.clipped, item.clip, static_cast<GLint>(vertices_.size() / kFloatsPerVertex), 0};
+  Batch b{texture, mode, {0, 0, 0}, item.clipped, item.clip, static_cast<GLint>(vertices_.size() / kFloatsPerVertex),
+          0};
   if (mode & kModeCircle) std::copy(circle, circle + 3, b.circle);
   batches_.push_back(b);
 }
@@ -145,9 +148,11 @@ void UiRenderer::AddQuad(const UiRecord& r, const TextureTable& textures) {
   float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
   float f = r.fillAmount;
   if (r.fill == UiFill::Horizontal) {
-    if (r.fillOrigin == 0) s1 = f; else s0 = 1 - f;
+    if (r.fillOrigin == 0) s1 = f;
+    else s0 = 1 - f;
   } else if (r.fill == UiFill::Vertical) {
-    if (r.fillOrigin == 0) t1 = f; else t0 = 1 - f;
+    if (r.fillOrigin == 0) t1 = f;
+    else t0 = 1 - f;
   } else if (r.fill == UiFill::Radial360 && f < 1) {
     // A clock face from the top: a fan of slices, each at most an eighth of a turn.
     float total = f * 2 * Mathf::PI;

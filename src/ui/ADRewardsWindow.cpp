@@ -3,16 +3,17 @@
 
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/bus/Send.h"
 #include "framework/state/BattleMgr.h"
+#include "framework/tables/RefShop.h"
 #include "framework/util/Util.h"
+#include "framework/window/CtrlFinder.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "progression/level/LevelMgr.h"
-#include "engine/log/Log.h"
-#include "framework/tables/RefShop.h"
 #include "services/ads/MyAdManager.h"
 #include "services/currency/CurrencyMgr.h"
 #include "services/shop/ShopMgr.h"
@@ -20,7 +21,6 @@
 #include "ui/BattleWindow.h"
 #include "ui/RewardTargets.h"
 #include "ui/ShopWindow.h"
-#include "framework/window/CtrlFinder.h"
 
 namespace {
 // The duration of the timed props, as the process's number format writes 10.0.
@@ -185,7 +185,8 @@ void ADRewardsWindow::OnBtnChestClick() {
 
 void ADRewardsWindow::OpenChest() {
   RewardTargets::Fly(RewardType::SortProp, LevelMgr::kChestSort, CtrlFinder::Tr(transform(), "Chest/bg/rewards/sort"));
-  RewardTargets::Fly(RewardType::AtkRangeProp, LevelMgr::kChestAtkRange, CtrlFinder::Tr(transform(), "Chest/bg/rewards/range"));
+  RewardTargets::Fly(RewardType::AtkRangeProp, LevelMgr::kChestAtkRange,
+                     CtrlFinder::Tr(transform(), "Chest/bg/rewards/range"));
   LevelMgr::OpenChest();
   if (BattleWindow* battle = BattleWindow::Instance()) battle->RefreshChestOpenState();
   CloseWindow();

@@ -4,8 +4,8 @@
 // advertisement. The dragons stand still while it is up.
 #pragma once
 
-#include "framework/window/BaseWindowWrapper.h"
 #include "framework/tables/RewardType.h"
+#include "framework/window/BaseWindowWrapper.h"
 #include "progression/props/PropType.h"
 #include "services/ads/AdType.h"
 

@@ -15,6 +15,7 @@
 #include "framework/bus/Send.h"
 #include "framework/util/ToolMgr.h"
 #include "framework/util/Util.h"
+#include "framework/window/CtrlFinder.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ads/MyAdManager.h"
@@ -24,7 +25,6 @@
 #include "ui/PlayerProgress.h"
 #include "ui/RewardFlights.h"
 #include "ui/RowLayout.h"
-#include "framework/window/CtrlFinder.h"
 
 using CtrlFinder::Get;
 using CtrlFinder::Go;
@@ -116,9 +116,11 @@ void BattleWindow::RefreshLevel() {
   warn->SetLocalScale(dg::Vector3::one());
   bossPulse_ = dg::Tweens::PunchScale(warn, {0.15f, 0.15f, 0}, 0.6f, 4);
   dg::Weak<dg::GameObject> target = bossWarningTr;
-  ToolMgr::DelayCallBack([target] {
-    if (dg::GameObject* go = target.Get()) go->SetActive(false);
-  }, 2.0f);
+  ToolMgr::DelayCallBack(
+      [target] {
+        if (dg::GameObject* go = target.Get()) go->SetActive(false);
+      },
+      2.0f);
 }
 
 void BattleWindow::RefreshCollection() {
@@ -136,12 +138,15 @@ void BattleWindow::RefreshProgress() {
 }
 
 void BattleWindow::RefreshTicket() {
-  if (txtTicketCount) txtTicketCount->SetText(std::to_string(MyAdManager::ADTicketCount() - RewardFlights::Instance().Pending(RewardType::ADTicket)));
+  if (txtTicketCount)
+    txtTicketCount->SetText(
+        std::to_string(MyAdManager::ADTicketCount() - RewardFlights::Instance().Pending(RewardType::ADTicket)));
 }
 
 void BattleWindow::RefreshBanner() {
   barTw_.Kill();
-  if (propParent) propParent->SetAnchoredPosition({propParent->anchoredPosition().x, MyAdManager::Instance().GetBannerHeigh()});
+  if (propParent)
+    propParent->SetAnchoredPosition({propParent->anchoredPosition().x, MyAdManager::Instance().GetBannerHeigh()});
 }
 
 void BattleWindow::RefreshChestOpenState() {

@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "framework/tables/RefCollect.h"
 #include "framework/util/Util.h"
-#include "ui/PlayerProgress.h"
 #include "framework/window/CtrlFinder.h"
+#include "ui/PlayerProgress.h"
 
 void CollectWindow::InitCtrl() {
   dg::Transform* root = transform();
@@ -28,9 +28,7 @@ void CollectWindow::InitMsg() {
   CtrlFinder::OnClick(btnClose, [this] { CloseWindow(); });
 }
 
-void CollectWindow::ClearMsg() {
-  CtrlFinder::ClearClicks({btnClose});
-}
+void CollectWindow::ClearMsg() { CtrlFinder::ClearClicks({btnClose}); }
 
 void CollectWindow::LayoutEntries() {
   if (!entryTemplate || viewList.empty()) return;
@@ -49,7 +47,8 @@ void CollectWindow::LayoutEntries() {
     // Cells hang from the content's top-left corner.
     rt->SetAnchors({0, 1}, {0, 1});
     rt->SetPivot({0, 1});
-    rt->SetAnchoredPosition({left + static_cast<float>(col) * (size.x + kSpacing), -kSpacing - static_cast<float>(row) * (size.y + kSpacing)});
+    rt->SetAnchoredPosition({left + static_cast<float>(col) * (size.x + kSpacing),
+                             -kSpacing - static_cast<float>(row) * (size.y + kSpacing)});
   }
   int rows = (static_cast<int>(viewList.size()) + columns - 1) / columns;
   content->SetSizeDelta({content->sizeDelta().x, kSpacing + static_cast<float>(rows) * (size.y + kSpacing)});

@@ -5,9 +5,9 @@
 #include "engine/ui/Text.h"
 #include "framework/tables/RefCollect.h"
 #include "framework/util/Util.h"
+#include "framework/window/CtrlFinder.h"
 #include "progression/level/LevelMgr.h"
 #include "ui/PlayerProgress.h"
-#include "framework/window/CtrlFinder.h"
 
 namespace {
 // A locked picture shows as a dark silhouette.
@@ -25,9 +25,7 @@ void CollectionView::SetRefCollect(const RefCollect* row) {
   CtrlFinder::SetActive(ItemGO, true);
 }
 
-bool CollectionView::locked() const {
-  return !refCollect || PlayerProgress::CurLevel() < refCollect->CollectID;
-}
+bool CollectionView::locked() const { return !refCollect || PlayerProgress::CurLevel() < refCollect->CollectID; }
 
 void CollectionView::Refresh() {
   if (!refCollect) return;

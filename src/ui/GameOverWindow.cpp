@@ -15,21 +15,21 @@
 #include "framework/settings/RateMgr.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/util/Util.h"
+#include "framework/window/CtrlFinder.h"
+#include "progression/analytics/TrackCustomEventMgr.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ads/MyAdManager.h"
-#include "progression/analytics/TrackCustomEventMgr.h"
-#include "ui/BattleQueries.h"
-#include "ui/GuideCutout.h"
 #include "ui/ADRewardsWindow.h"
+#include "ui/BattleQueries.h"
 #include "ui/CollectWindow.h"
+#include "ui/GuideCutout.h"
 #include "ui/NewbiePackWindow.h"
 #include "ui/PauseWindow.h"
+#include "ui/PlayerProgress.h"
 #include "ui/RateWindow.h"
 #include "ui/ScreenChange.h"
 #include "ui/SettingsWindow.h"
 #include "ui/ShopWindow.h"
-#include "ui/PlayerProgress.h"
-#include "framework/window/CtrlFinder.h"
 
 using CtrlFinder::Get;
 using CtrlFinder::Go;
@@ -132,7 +132,8 @@ void GameOverWindow::ShowLose() {
   CtrlFinder::SetActive(progress_2, false);
   bool full = BattleQueries::HasUnlockFullTurret();
   CtrlFinder::SetActive(turretTr, !full);
-  if (auto* princess = dynamic_cast<dg::RectTransform*>(CtrlFinder::Tr(transform(), "Root/lose/panel1/bg/detailBG/princess")))
+  if (auto* princess = dynamic_cast<dg::RectTransform*>(
+          CtrlFinder::Tr(transform(), "Root/lose/panel1/bg/detailBG/princess")))
     princess->SetAnchoredPosition({full ? 0.0f : kPrincessAside, princess->anchoredPosition().y});
   Util::SetText(txtDetail, full ? "Continue and Quickly use all turrets" : "Continue and Add 1 turret");
   TrackCustomEventMgr::SendLevelFail();
@@ -147,7 +148,8 @@ void GameOverWindow::OnOpen() {
   const int V = PlayerProgress::CurLevel() - 1;
   if (isWin) {
     if (V > 1) {
-      if (emojiWinTr && emojiWinTr->activeSelf()) CtrlFinder::SetActive(btnNext ? btnNext->gameObject() : nullptr, true);
+      if (emojiWinTr && emojiWinTr->activeSelf())
+        CtrlFinder::SetActive(btnNext ? btnNext->gameObject() : nullptr, true);
       else PlayWinRoad(V);
     }
     return;
@@ -159,9 +161,10 @@ void GameOverWindow::OnOpen() {
       // The arrow nods at the button, short and springy, while the guide shows.
       guideArrowBob_.Kill();
       guideArrowRest_ = arrow->anchoredPosition();
-      guideArrowBob_ = dg::Tweens::To(std::function<dg::Vector2()>([arrow] { return arrow->anchoredPosition(); }),
-                                      std::function<void(dg::Vector2)>([arrow](dg::Vector2 p) { arrow->SetAnchoredPosition(p); }),
-                                      guideArrowRest_ - dg::Vector2{0, kArrowNod}, 0.4f)
+      guideArrowBob_ = dg::Tweens::To(
+                           std::function<dg::Vector2()>([arrow] { return arrow->anchoredPosition(); }),
+                           std::function<void(dg::Vector2)>([arrow](dg::Vector2 p) { arrow->SetAnchoredPosition(p); }),
+                           guideArrowRest_ - dg::Vector2{0, kArrowNod}, 0.4f)
                            .SetEase(dg::Ease::InOutQuad)
                            .SetLoops(-1, dg::LoopType::Yoyo)
                            .SetUpdate(true)
@@ -193,7 +196,8 @@ void GameOverWindow::PlayWinRoad(int V) {
   dg::Image* line = imgLevelProgress;
   if (!line) return;
   auto fill = [line](float to) { return dg::Tweens::FillAmount(line, to, 0.5f).SetEase(dg::Ease::Linear); };
-  dg::Transform* mark = levelPointList.size() > 1 && levelPointList[1].reached ? levelPointList[1].reached->transform() : nullptr;
+  dg::Transform* mark = levelPointList.size() > 1 && levelPointList[1].reached ? levelPointList[1].reached->transform()
+                                                                               : nullptr;
   dg::Transform* next = btnNext ? btnNext->transform() : nullptr;
   auto seq = dg::Tweens::NewSequence();
   seq.Append(fill(0.25f).OnComplete([mark] {
@@ -284,14 +288,17 @@ void GameOverWindow::OnBtnCloseBgClick() {
   slide2_.Kill();
   if (progress_1) {
     dg::GameObject* p1 = progress_1;
-    slide1_ = dg::Tweens::LocalMove(p1->transform(), {0, -h, 0}, 0.8f).SetEase(dg::Ease::Linear).SetUpdate(true).OnComplete([p1] {
-      p1->SetActive(false);
-    });
+    slide1_ = dg::Tweens::LocalMove(p1->transform(), {0, -h, 0}, 0.8f)
+                  .SetEase(dg::Ease::Linear)
+                  .SetUpdate(true)
+                  .OnComplete([p1] { p1->SetActive(false); });
   }
   if (progress_2) {
     progress_2->transform()->SetLocalPosition({0, h, 0});
     progress_2->SetActive(true);
-    slide2_ = dg::Tweens::LocalMove(progress_2->transform(), dg::Vector3::zero(), 0.8f).SetEase(dg::Ease::Linear).SetUpdate(true);
+    slide2_ = dg::Tweens::LocalMove(progress_2->transform(), dg::Vector3::zero(), 0.8f)
+                  .SetEase(dg::Ease::Linear)
+                  .SetUpdate(true);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "framework/bus/Send.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/util/Util.h"
+#include "framework/window/CtrlFinder.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ads/MyAdManager.h"
 #include "services/currency/CurrencyMgr.h"
@@ -21,7 +22,6 @@
 #include "ui/ScreenChange.h"
 #include "ui/SettingsWindow.h"
 #include "ui/ShopWindow.h"
-#include "framework/window/CtrlFinder.h"
 #include "ui/sign/SignWindow.h"
 
 using CtrlFinder::Get;
@@ -91,7 +91,9 @@ void MainWindow::ClearMsg() {
 }
 
 void MainWindow::RefreshTicket() {
-  if (txtADTicket) txtADTicket->SetText(std::to_string(MyAdManager::ADTicketCount() - RewardFlights::Instance().Pending(RewardType::ADTicket)));
+  if (txtADTicket)
+    txtADTicket->SetText(
+        std::to_string(MyAdManager::ADTicketCount() - RewardFlights::Instance().Pending(RewardType::ADTicket)));
 }
 
 void MainWindow::RefreshSignTip() { CtrlFinder::SetActive(signTips, SignMgr::Instance().dayInterval > 0); }

@@ -30,8 +30,8 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
 
   dg::Text* txtADTicket = nullptr;
   dg::Image* imgADTicket = nullptr;
-  CoinCounterView gold;             // "Root/goldBG/num"
-  dg::Button* btnGold = nullptr;    // "Root/goldBG": opens the shop
+  CoinCounterView gold;           // "Root/goldBG/num"
+  dg::Button* btnGold = nullptr;  // "Root/goldBG": opens the shop
   dg::Text* txtLevel = nullptr;
   dg::GameObject* lvBgNormal = nullptr;
   dg::GameObject* lvBgBoss = nullptr;
@@ -40,7 +40,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   dg::Button* btnSign = nullptr;
   dg::Button* btnCollect = nullptr;
   dg::Button* btnPlay = nullptr;
-  SoundSwitchesView soundSwitches;  // "Root/sound": music, sound, volume
+  SoundSwitchesView soundSwitches;    // "Root/sound": music, sound, volume
   dg::Button* btnSettings = nullptr;  // "Root/btn_settings": opens the settings window
   dg::RectTransform* propParent = nullptr;
   std::vector<std::unique_ptr<PropBtnView>> propBtnViews;

@@ -2,9 +2,9 @@
 #include "ui/NewbiePackWindow.h"
 
 #include "engine/ui/Button.h"
+#include "framework/window/CtrlFinder.h"
 #include "services/ads/MyAdManager.h"
 #include "ui/GameOverWindow.h"
-#include "framework/window/CtrlFinder.h"
 
 void NewbiePackWindow::InitCtrl() { firstFailRewardBtn = CtrlFinder::Get<dg::Button>(transform(), "Root/bg/btn_buy"); }
 
@@ -12,9 +12,7 @@ void NewbiePackWindow::InitMsg() {
   CtrlFinder::OnClick(firstFailRewardBtn, [this] { OnBtnRewardClick(); });
 }
 
-void NewbiePackWindow::ClearMsg() {
-  CtrlFinder::ClearClicks({firstFailRewardBtn});
-}
+void NewbiePackWindow::ClearMsg() { CtrlFinder::ClearClicks({firstFailRewardBtn}); }
 
 void NewbiePackWindow::OnBtnRewardClick() {
   // Taken once: a second tap while the window closes gives nothing more.

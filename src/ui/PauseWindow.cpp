@@ -8,11 +8,11 @@
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/util/Util.h"
+#include "framework/window/CtrlFinder.h"
 #include "framework/window/WindowMgr.h"
 #include "progression/level/LevelMgr.h"
 #include "ui/ScreenChange.h"
 #include "ui/SettingsWindow.h"
-#include "framework/window/CtrlFinder.h"
 
 bool PauseWindow::PauseOnFocusLoss() { return LocalSave::GetBool(PAUSE_ON_FOCUS_LOSS_KEY, true); }
 void PauseWindow::SetPauseOnFocusLoss(bool on) { LocalSave::SetBool(PAUSE_ON_FOCUS_LOSS_KEY, on); }
@@ -89,6 +89,4 @@ void PauseWindow::OnBtnRestartClick() {
 
 void PauseWindow::OnSettingsChange(const MsgArgs&) { soundSwitches.Refresh(); }
 
-void PauseWindow::OnBtnHomeClick() {
-  ScreenChange::To(transform(), GameState::Main, &inChangeWindow);
-}
+void PauseWindow::OnBtnHomeClick() { ScreenChange::To(transform(), GameState::Main, &inChangeWindow); }

@@ -25,7 +25,7 @@ class PauseWindow : public BaseWindowWrapper<PauseWindow> {
   dg::Button* btnRestart = nullptr;   // "Root/bg/btn_restart"
   dg::Button* btnHome = nullptr;      // "Root/bg/btn_home"
   dg::Button* btnContinue = nullptr;  // "Root/bg/btn_continue"
-  SoundSwitchesView soundSwitches;     // "Root/bg/sound": music, sound, volume
+  SoundSwitchesView soundSwitches;    // "Root/bg/sound": music, sound, volume
   dg::Text* txtTitle = nullptr;       // "Root/bg/title/Text"
   dg::Text* txtMsg = nullptr;         // "Root/bg/msg"
   dg::Text* txtContinue = nullptr;    // "Root/bg/btn_continue/txt"

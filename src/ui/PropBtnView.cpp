@@ -9,6 +9,7 @@
 #include "framework/bus/Send.h"
 #include "framework/state/BattleMgr.h"
 #include "framework/util/Util.h"
+#include "framework/window/CtrlFinder.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "progression/level/LevelMgr.h"
 #include "ui/ADRewardsWindow.h"
@@ -16,7 +17,6 @@
 #include "ui/PlayerProgress.h"
 #include "ui/RewardFlights.h"
 #include "ui/RewardTargets.h"
-#include "framework/window/CtrlFinder.h"
 
 PropBtnView::PropBtnView(dg::GameObject* item) : ItemGo(item), Trans(item ? item->transform() : nullptr) {
   if (!item) return;
@@ -39,7 +39,8 @@ std::vector<std::unique_ptr<PropBtnView>> PropBtnView::CreateAll(dg::GameObject*
   templateGo->SetActive(false);
   for (int v = static_cast<int>(PropType::None); v <= static_cast<int>(PropType::UnlockTurret); ++v) {
     auto type = static_cast<PropType>(v);
-    if (type == PropType::None || type == PropType::Reducer || type == PropType::Repel || type == PropType::UnlockTurret)
+    if (type == PropType::None || type == PropType::Reducer || type == PropType::Repel ||
+        type == PropType::UnlockTurret)
       continue;
     dg::GameObject* clone = dg::GameObject::Instantiate(templateGo, templateGo->transform()->parent());
     clone->SetName("btn_item_" + std::to_string(v));

@@ -35,8 +35,7 @@ void RateWindow::InitMsg() {
 }
 
 void RateWindow::ClearMsg() {
-  for (dg::Button* b : starBtns)
-    CtrlFinder::ClearClicks({b});
+  for (dg::Button* b : starBtns) CtrlFinder::ClearClicks({b});
   CtrlFinder::ClearClicks({btnRate, btnLater, btnClose});
 }
 

@@ -22,9 +22,9 @@ class RateWindow : public BaseWindowWrapper<RateWindow> {
 
   std::vector<dg::Button*> starBtns;  // "Root/bg/stars/star_1" … "star_5"
   std::vector<dg::Image*> starImgs;
-  dg::Button* btnRate = nullptr;      // "Root/bg/btn_rate"
-  dg::Button* btnLater = nullptr;     // "Root/bg/btn_later"
-  dg::Button* btnClose = nullptr;     // "Root/bg/btn_close"
+  dg::Button* btnRate = nullptr;   // "Root/bg/btn_rate"
+  dg::Button* btnLater = nullptr;  // "Root/bg/btn_later"
+  dg::Button* btnClose = nullptr;  // "Root/bg/btn_close"
   int stars = 5;
 
   void InitCtrl() override;

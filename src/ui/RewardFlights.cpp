@@ -91,16 +91,17 @@ void RewardFlights::Fly(RewardType item, int amount, const dg::Transform* from, 
     dg::Weak<dg::Transform> target(to);
     const float lift = kArcLift * (rt->parent() ? rt->parent()->lossyScale().y : 1.0f);
     // Pops up where it was won, then bows towards the counter and shrinks into it.
-    icon->tween = dg::Tweens::Value(0, 1, kFlySeconds, [rt, start, target, lift](float t) {
-                    const dg::Vector2 end = target ? CenterOf(target.Get()) : start;
-                    const float u = std::clamp(t, 0.0f, 1.0f);
-                    const dg::Vector2 p = start + (end - start) * u;
-                    const float bow = lift * 4 * u * (1 - u);
-                    rt->SetPosition({p.x, p.y + bow, 0});
-                    const float grow = std::min(1.0f, u * 5);
-                    const float s = grow * (1 - 0.45f * u);
-                    rt->SetLocalScale({s, s, 1});
-                  })
+    icon->tween = dg::Tweens::Value(0, 1, kFlySeconds,
+                                    [rt, start, target, lift](float t) {
+                                      const dg::Vector2 end = target ? CenterOf(target.Get()) : start;
+                                      const float u = std::clamp(t, 0.0f, 1.0f);
+                                      const dg::Vector2 p = start + (end - start) * u;
+                                      const float bow = lift * 4 * u * (1 - u);
+                                      rt->SetPosition({p.x, p.y + bow, 0});
+                                      const float grow = std::min(1.0f, u * 5);
+                                      const float s = grow * (1 - 0.45f * u);
+                                      rt->SetLocalScale({s, s, 1});
+                                    })
                       .SetEase(dg::Ease::InOutQuad)
                       .SetDelay(kStagger * static_cast<float>(i))
                       .SetUpdate(true)

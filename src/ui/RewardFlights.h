@@ -23,12 +23,12 @@ class Transform;
 
 class RewardFlights : public Singleton<RewardFlights> {
  public:
-  static constexpr int kPoolSize = 16;       // icons in the air at once; more land at once
+  static constexpr int kPoolSize = 16;  // icons in the air at once; more land at once
   static constexpr int kMaxIconsPerReward = 5;
   static constexpr float kFlySeconds = 0.7f;
-  static constexpr float kStagger = 0.09f;   // between the icons of one reward
-  static constexpr float kIconSize = 150;    // canvas units of the 1080-wide reference
-  static constexpr float kArcLift = 160;     // how far the path bows upwards, in canvas units
+  static constexpr float kStagger = 0.09f;  // between the icons of one reward
+  static constexpr float kIconSize = 150;   // canvas units of the 1080-wide reference
+  static constexpr float kArcLift = 160;    // how far the path bows upwards, in canvas units
 
   using Landed = std::function<void()>;
 

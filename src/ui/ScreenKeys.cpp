@@ -23,12 +23,14 @@ bool KeepsBack(const std::string& name) {
   // The first-failure gift must be taken: the guide behind it only revives with its ticket.
   // Behind the notice of a level that cannot be played there is no battle to go back to.
   const PauseWindow* pause = name == PauseWindow::kTypeName ? PauseWindow::Instance() : nullptr;
-  return name == MainWindow::kTypeName || name == GameOverWindow::kTypeName ||
-         name == NewbiePackWindow::kTypeName || name == "LocalRewardAdWindow" || (pause && pause->faultLevel >= 0);
+  return name == MainWindow::kTypeName || name == GameOverWindow::kTypeName || name == NewbiePackWindow::kTypeName ||
+         name == "LocalRewardAdWindow" || (pause && pause->faultLevel >= 0);
 }
 }  // namespace
 
-void ScreenKeys::Install() { dg::Engine::Current().Service<dg::InputSystem>().AddBackListener([] { OnBack(); }); }
+void ScreenKeys::Install() {
+  dg::Engine::Current().Service<dg::InputSystem>().AddBackListener([] { OnBack(); });
+}
 
 bool ScreenKeys::BattleUncovered() {
   if (GameStateMgr::Instance().curState != GameState::Battle) return false;

@@ -10,13 +10,13 @@
 #include "dragon/ZumaBallCtrl.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/bus/Send.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/util/ToolMgr.h"
 #include "framework/window/WindowMgr.h"
 #include "progression/props/PropType.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/CollectWindow.h"
 #include "ui/GameOverWindow.h"
@@ -51,8 +51,7 @@ bool ScreenPreview::Show(const std::string& what, std::function<void()>* then) {
         const CastleView* view = CastleViewMgr::Instance().castleView.get();
         if (HimeProxy* hime = view && view->zumaCtrl ? view->zumaCtrl->himeProxy() : nullptr) hime->Successed();
       };
-    if (arg == "revive" && then)
-      *then = [] { ToolMgr::DelayCallBack([] { Send::SendMsg(SendType::Relive); }, 3.0f); };
+    if (arg == "revive" && then) *then = [] { ToolMgr::DelayCallBack([] { Send::SendMsg(SendType::Relive); }, 3.0f); };
     // A tap on a basket whose way is blocked, or a finger resting on a free one.
     if ((arg == "blocked" || arg == "pressed") && then)
       *then = [blocked = arg == "blocked"] {
@@ -110,7 +109,8 @@ bool ScreenPreview::Show(const std::string& what, std::function<void()>* then) {
     // The end of the list.
     if (arg == "end" && then)
       *then = [] {
-        if (CollectWindow* c = CollectWindow::Instance(); c && c->scrollRect) c->scrollRect->SetVerticalNormalizedPosition(0);
+        if (CollectWindow* c = CollectWindow::Instance(); c && c->scrollRect)
+          c->scrollRect->SetVerticalNormalizedPosition(0);
       };
   } else {
     WindowMgr::Instance().OpenWindow(name, true);

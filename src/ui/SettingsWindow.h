@@ -41,11 +41,11 @@ class SettingsWindow : public BaseWindowWrapper<SettingsWindow> {
   static float SteppedVolume(float volume, int direction);
 
   std::array<Switch, kSettingCount> switches{};  // "Root/bg/btn_music" ... "Root/bg/btn_fullscreen"
-  dg::Button* btnClose = nullptr;                 // "Root/bg/btn_close"
-  dg::Button* btnVolumeDown = nullptr;            // "Root/bg/volume/btn_down"
-  dg::Button* btnVolumeUp = nullptr;              // "Root/bg/volume/btn_up"
-  dg::Image* imgVolume = nullptr;                 // "Root/bg/volume/bar/fill"
-  dg::Text* txtVolume = nullptr;                  // "Root/bg/volume/bar/txt"
+  dg::Button* btnClose = nullptr;                // "Root/bg/btn_close"
+  dg::Button* btnVolumeDown = nullptr;           // "Root/bg/volume/btn_down"
+  dg::Button* btnVolumeUp = nullptr;             // "Root/bg/volume/btn_up"
+  dg::Image* imgVolume = nullptr;                // "Root/bg/volume/bar/fill"
+  dg::Text* txtVolume = nullptr;                 // "Root/bg/volume/bar/txt"
 
   dg::Button* SwitchButton(Setting s) const { return switches[static_cast<size_t>(s)].button; }
 

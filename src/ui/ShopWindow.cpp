@@ -50,7 +50,8 @@ void ShopWindow::InitCtrl() {
     go->SetName("row_" + std::to_string(id));
     go->SetActive(true);
     dg::Transform* tr = go->transform();
-    if (auto* rt = dynamic_cast<dg::RectTransform*>(tr)) rt->SetAnchoredPosition(rt->anchoredPosition() + dg::Vector2{0, y});
+    if (auto* rt = dynamic_cast<dg::RectTransform*>(tr))
+      rt->SetAnchoredPosition(rt->anchoredPosition() + dg::Vector2{0, y});
     y -= kRowStep;
     Util::SetSprite(CtrlFinder::Get<dg::Image>(tr, "icon"), IconOf(ref.Item), "UI");
     Util::SetText(CtrlFinder::Get<dg::Text>(tr, "name"), ItemName(ref.Item));

@@ -6,9 +6,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/scene/GameObject.h"
-#include "game/Launch.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/sound/SoundNames.h"
+#include "game/Launch.h"
 #include "support/GameTest.h"
 
 namespace {

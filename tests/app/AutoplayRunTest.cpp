@@ -57,7 +57,8 @@ TEST(AutoplayRun, ANaivePlayersLossIsAFirstTryWithoutARevive) {
 
 // Asked to, the same player takes the gift at that loss and plays on in the same attempt.
 TEST(AutoplayRun, ANaivePlayerAskedToBeRevivedTakesTheFirstLosssGift) {
-  auto [code, out] = RunCommand(Exe() + " --headless --autoplay --policy naive --seed 2 --levels 36 --measure --revives");
+  auto [code,
+        out] = RunCommand(Exe() + " --headless --autoplay --policy naive --seed 2 --levels 36 --measure --revives");
   EXPECT_EQ(code, 0) << out;
   EXPECT_NE(out.find("Measured level 36 map 35: "), std::string::npos) << out;
   EXPECT_NE(out.find(", attempt 1, revives 1"), std::string::npos) << out;
@@ -82,15 +83,11 @@ TEST(AutoplayRun, ARecordedRunReplaysToTheSameOutcome) {
 
 TEST(AutoplayRun, DamagedOrForeignReplaysAreRefused) {
   const std::string file = TempFile("bad.replay");
-  {
-    std::ofstream(file) << "dragonguard-replay 1\nversion 0.0.1\nstart 0\nrange 1 0 0 3\nend 10\n";
-  }
+  { std::ofstream(file) << "dragonguard-replay 1\nversion 0.0.1\nstart 0\nrange 1 0 0 3\nend 10\n"; }
   auto [code, out] = RunCommand(Exe() + " --replay " + file);
   EXPECT_EQ(code, 2);
   EXPECT_NE(out.find("Replay refused: recorded with version 0.0.1"), std::string::npos) << out;
-  {
-    std::ofstream(file) << "dragonguard-replay 1\nversion 0.3.2\nstart 0\ntap 5 0 0 1 2\ntap nonsense\n";
-  }
+  { std::ofstream(file) << "dragonguard-replay 1\nversion 0.3.2\nstart 0\ntap 5 0 0 1 2\ntap nonsense\n"; }
   auto [cut, cutOut] = RunCommand(Exe() + " --replay " + file);
   EXPECT_EQ(cut, 2);
   EXPECT_NE(cutOut.find("Replay refused:"), std::string::npos) << cutOut;

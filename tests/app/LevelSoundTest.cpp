@@ -42,7 +42,8 @@ TEST_F(LevelSoundTest, TheFirstLevelIsHeardFromTheFirstTapToTheSavedPrincess) {
   // Some break was heard above its recorded pitch: a streak.
   float highest = 0;
   for (const auto& p : silent.record())
-    if (p.kind == dg::AudioPlay::Kind::Effect && silent.clipName(p.clip) == "break") highest = std::max(highest, p.pitch);
+    if (p.kind == dg::AudioPlay::Kind::Effect && silent.clipName(p.clip) == "break")
+      highest = std::max(highest, p.pitch);
   EXPECT_GT(highest, 1.1f);
 }
 

@@ -107,7 +107,11 @@ TEST(PlayOptionsTest, PlayerModelsAreChosenByNameAndPlayEachLevelOnce) {
   const Good good[] = {
       {{"--headless", "--autoplay"}, PlayerPolicy::Expert, 1, 4, false},
       {{"--headless", "--autoplay", "--policy", "casual"}, PlayerPolicy::Casual, 1, 1, false},
-      {{"--headless", "--autoplay", "--policy", "naive", "--seed", "9", "--attempts", "3"}, PlayerPolicy::Naive, 9, 3, false},
+      {{"--headless", "--autoplay", "--policy", "naive", "--seed", "9", "--attempts", "3"},
+       PlayerPolicy::Naive,
+       9,
+       3,
+       false},
       {{"--headless", "--autoplay", "--policy", "casual", "--revives"}, PlayerPolicy::Casual, 1, 1, true},
   };
   for (const Good& c : good) {

@@ -33,8 +33,11 @@ TEST(WindowOptionsTest, SizesAndScreenshots) {
   EXPECT_EQ(sized.screenshot->string(), "out.png");
   EXPECT_EQ(sized.frames, 5);
 
-  for (std::vector<std::string> bad : {std::vector<std::string>{"--window", "720"}, {"--window", "720x"}, {"--window", "10x10"},
-                                       {"--window", "720x1280x3"}, {"--headless", "--screenshot", "a.png"}}) {
+  for (std::vector<std::string> bad : {std::vector<std::string>{"--window", "720"},
+                                       {"--window", "720x"},
+                                       {"--window", "10x10"},
+                                       {"--window", "720x1280x3"},
+                                       {"--headless", "--screenshot", "a.png"}}) {
     SCOPED_TRACE(bad.back());
     Options o = Parse(bad);
     EXPECT_TRUE(o.exitNow);

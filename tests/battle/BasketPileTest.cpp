@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "battle/BattleTest.h"
-#include "levelmodel/map/BattleLayout.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/Tweens.h"
 #include "framework/window/TbMsgTipWindow.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "support/VectorAsserts.h"
 
 namespace {
@@ -102,8 +102,7 @@ TEST_F(BattleTest, APressLightsUpATappableBasketOnly) {
     bool lights;
   };
   // The pinned one on the corner the upper one leaves uncovered.
-  for (Case c : {Case{top, TapPointsOf(*top, Eye()).top, true},
-                 Case{pinned, {-0.25f, 1.1f, -6.25f}, false}}) {
+  for (Case c : {Case{top, TapPointsOf(*top, Eye()).top, true}, Case{pinned, {-0.25f, 1.1f, -6.25f}, false}}) {
     const float rest = Lightness(c.basket);
     dg::Camera* cam = CameraCtrl::Instance()->castle_camera;
     const dg::Vector3 p = cam->WorldToScreenPoint(c.at, engine().Service<dg::UiSystem>().screenSize());
@@ -121,9 +120,9 @@ TEST_F(BattleTest, APressLightsUpATappableBasketOnly) {
 }
 
 struct BumpCase {
-  float gap;        // hit distance of the nearest ray
-  float travel;     // how far the box moves
-  float seconds;    // and in how long
+  float gap;      // hit distance of the nearest ray
+  float travel;   // how far the box moves
+  float seconds;  // and in how long
 };
 
 TEST_F(BattleTest, TheBumpMovesUpToTheObstacleInAtMostAFrameOfPointOneFiveSeconds) {
@@ -192,8 +191,8 @@ TEST_F(BattleTest, ABasketLyingHigherThanHalfAUnitPinsTheOneBelowUntilItLeaves) 
 
 TEST_F(BattleTest, BodiesStretchWithTheirSizeAndArrowsKeepTheirLength) {
   Boot(0);
-  LoadMap(MapOf({Basket(-2, -6, 0, ScaleType::Small), Basket(0, -6, 0, ScaleType::Medium),
-                 Basket(2, -6, 0, ScaleType::Large)}));
+  LoadMap(MapOf(
+      {Basket(-2, -6, 0, ScaleType::Small), Basket(0, -6, 0, ScaleType::Medium), Basket(2, -6, 0, ScaleType::Large)}));
   const float stretch[] = {1, 1.5f, 2};
   for (int i = 0; i < 3; ++i) {
     BasketView* b = baskets()[static_cast<size_t>(i)];
@@ -249,8 +248,7 @@ TEST_F(BattleTest, WithEliminateArmedATapTakesEvenABlockedBasket) {
   ASSERT_TRUE(StepUntil([&] { return LevelMgr::DragonCanMove; }, 5));
   EXPECT_EQ(chain().aliveCount(), 2);  // a Medium basket takes six balls of its colour
   EXPECT_FALSE(blocked->BoxTr->gameObject()->activeSelf());
-  EXPECT_EQ(dg::GameObject::Find("Win_TbMsgTipWindow(Clone)") == nullptr ||
-                !TbMsgTipWindow::Instance()->isSpecial,
+  EXPECT_EQ(dg::GameObject::Find("Win_TbMsgTipWindow(Clone)") == nullptr || !TbMsgTipWindow::Instance()->isSpecial,
             true);
 }
 

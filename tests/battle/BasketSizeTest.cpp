@@ -44,10 +44,9 @@ class BasketSizeTest : public dgtest::BattleTest, public ::testing::WithParamInt
   // The width of a basket's drawn top face along the screen row through its middle.
   float TopWidth(const BasketView& b) {
     constexpr float half = BattleLayout::kBasketWidth * 0.5f, h = BattleLayout::kBasketWallHeight;
-    const dg::Vector3 corner[4] = {OnScreen(b.BoxTr->TransformPoint({-half, h, -half})),
-                                   OnScreen(b.BoxTr->TransformPoint({half, h, -half})),
-                                   OnScreen(b.BoxTr->TransformPoint({half, h, half})),
-                                   OnScreen(b.BoxTr->TransformPoint({-half, h, half}))};
+    const dg::Vector3 corner[4] = {
+        OnScreen(b.BoxTr->TransformPoint({-half, h, -half})), OnScreen(b.BoxTr->TransformPoint({half, h, -half})),
+        OnScreen(b.BoxTr->TransformPoint({half, h, half})), OnScreen(b.BoxTr->TransformPoint({-half, h, half}))};
     const float row = OnScreen(b.BoxTr->TransformPoint({0, h, 0})).y;
     float lo = 1e9f, hi = -1e9f;
     for (int i = 0; i < 4; ++i) {

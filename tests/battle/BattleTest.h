@@ -23,9 +23,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/bus/Send.h"
-#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/GameStateMgr.h"
+#include "game/Launch.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/ProgressionTest.h"
 #include "progression/level/LevelMgr.h"
@@ -79,7 +79,8 @@ class BattleTest : public ProgressionTest {
   // Empties the chain and puts `n` balls of `color` in the shoot area.
   std::vector<ZumaBallView*> Balls(ColorType color, int n) {
     std::vector<ZumaBallView*> out;
-    for (int i = 0; i < n; ++i) out.push_back(chain().AddBall(color, {-3.0f + 0.7f * static_cast<float>(i), 0.5f, 9.0f}));
+    for (int i = 0; i < n; ++i)
+      out.push_back(chain().AddBall(color, {-3.0f + 0.7f * static_cast<float>(i), 0.5f, 9.0f}));
     return out;
   }
   void ClearChain() { chain().Recycle(); }

@@ -76,7 +76,10 @@ TEST(CastleViewRules, BossLevelsMoveFaster) {
 }
 
 TEST(CameraRules, FieldOfViewByAspect) {
-  const std::pair<float, float> cases[] = {{1080.0f / 1920, 37}, {1080.0f / 2400, 40}, {1080.0f / 2700, 48}, {0.6f, 37}};
+  const std::pair<float, float> cases[] = {{1080.0f / 1920, 37},
+                                           {1080.0f / 2400, 40},
+                                           {1080.0f / 2700, 48},
+                                           {0.6f, 37}};
   for (auto [aspect, fov] : cases) EXPECT_FLOAT_EQ(CameraCtrl::FieldOfViewFor(aspect), fov) << aspect;
 }
 

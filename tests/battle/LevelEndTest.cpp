@@ -31,9 +31,8 @@ TEST_F(LevelEndTest, ALastBallBrokenAfterTheCatchLosesTheLevelAndTheReviveWinsIt
   TurretCacheView& s = slot(0);
   ASSERT_EQ(s.BasketView, baskets()[0]);
   // The last bullet on its way to the last ball.
-  ASSERT_TRUE(StepUntil([&] {
-    return s.RemBulletCount == 0 && s.inFlyBulletProxy.size() == 1 && chain().aliveCount() == 1;
-  }, 40));
+  ASSERT_TRUE(StepUntil(
+      [&] { return s.RemBulletCount == 0 && s.inFlyBulletProxy.size() == 1 && chain().aliveCount() == 1; }, 40));
   HimeProxy& hime = *chain().himeProxy();
   hime.canMove = false;
   hime.curDis = dragon.HeadDistance();

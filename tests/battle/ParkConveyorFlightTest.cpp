@@ -123,9 +123,11 @@ struct FlightCase {
 };
 
 TEST_F(BattleTest, ALeavingBasketFliesAlongTheLanesOfTheWallItsRayMeets) {
-  const FlightCase cases[] = {
-      {-1.0f, -7, 0, "Top", 0}, {2.0f, -7, 90, "Right", 0}, {-2.0f, -7, 270, "Left", 0},
-      {-1.0f, -7, 180, "Down", -5.2f}, {1.0f, -7, 180, "Down", 5.2f}};
+  const FlightCase cases[] = {{-1.0f, -7, 0, "Top", 0},
+                              {2.0f, -7, 90, "Right", 0},
+                              {-2.0f, -7, 270, "Left", 0},
+                              {-1.0f, -7, 180, "Down", -5.2f},
+                              {1.0f, -7, 180, "Down", 5.2f}};
   Boot(0);
   for (const FlightCase& c : cases) {
     LayerTypeData m;
@@ -175,13 +177,15 @@ TEST_F(BattleTest, AConveyorBasketSentIntoTheChainStaysInSightToTheEndOfItsArc) 
   ASSERT_NE(belt, nullptr);
   // One that has less of its lap left than the arc takes.
   BasketView* b = nullptr;
-  ASSERT_TRUE(StepUntil([&] {
-    for (BasketView* v : belt->basketList)
-      if (v->gameObject()->activeSelf() &&
-          dg::Vector3::Distance(v->transform()->position(), belt->basketEnd->position()) < 0.15f)
-        b = v;
-    return b != nullptr;
-  }, 60));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (BasketView* v : belt->basketList)
+          if (v->gameObject()->activeSelf() &&
+              dg::Vector3::Distance(v->transform()->position(), belt->basketEnd->position()) < 0.15f)
+            b = v;
+        return b != nullptr;
+      },
+      60));
   Send::SendMsg(SendType::UseProp, MsgArgs::Of(PropType::Eliminate, true));
   TapBasket(b);
   ASSERT_TRUE(b->HasUse());

@@ -5,11 +5,11 @@
 #include "battle/BattleTest.h"
 #include "battle/BulletProxy.h"
 #include "engine/anim/AnimEventProxy.h"
-#include "engine/input/ClickEventProxy.h"
 #include "engine/graphics/TextMesh.h"
+#include "engine/input/ClickEventProxy.h"
+#include "engine/ui/Text.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "levelmodel/model/ParkInfo.h"
-#include "engine/ui/Text.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ using dgtest::BattleTest;
 
 LayerTypeData Row(int n, ScaleType size = ScaleType::Small) {
   LayerTypeData m;
-  for (int i = 0; i < n; ++i) m.BasketTypeList.push_back(BattleTest::Basket(-3.5f + 1.4f * static_cast<float>(i), -6, 0, size));
+  for (int i = 0; i < n; ++i)
+    m.BasketTypeList.push_back(BattleTest::Basket(-3.5f + 1.4f * static_cast<float>(i), -6, 0, size));
   return m;
 }
 
@@ -103,7 +104,8 @@ TEST_F(TurretTest, ABulletFollowsItsBallAndArrivesInDistanceOverEighteenSeconds)
   go->transform()->SetPosition({0, 0.5f, 0});
   auto* bullet = go->AddComponent<BulletProxy>();
   bool arrived = false;
-  bullet->MoveWorldToTarget(ball->transform(), [&] { arrived = true; }, dg::Ease::Linear);
+  bullet->MoveWorldToTarget(
+      ball->transform(), [&] { arrived = true; }, dg::Ease::Linear);
   StepSeconds(0.25f);
   ball->transform()->SetPosition({2, 0.5f, 9});
   StepSeconds(0.2f);

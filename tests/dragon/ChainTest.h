@@ -10,8 +10,8 @@
 #include "dragon/ZumaBallView.h"
 #include "dragon/ZumaDragonView.h"
 #include "engine/scene/GameObject.h"
-#include "game/Launch.h"
 #include "framework/pool/ObjectPool.h"
+#include "game/Launch.h"
 #include "progression/ProgressionTest.h"
 #include "progression/level/LevelMgr.h"
 

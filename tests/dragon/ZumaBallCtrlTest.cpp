@@ -6,8 +6,8 @@
 #include <map>
 #include <memory>
 
-#include "dragon/ChainTest.h"
 #include "dragon/AreaTriggerProxy.h"
+#include "dragon/ChainTest.h"
 #include "dragon/PathProxy.h"
 #include "engine/anim/AnimEventProxy.h"
 #include "engine/anim/Animator.h"
@@ -175,10 +175,12 @@ TEST_F(ControllerTest, RepelBallPushesTheChainBackAndOtherPropsOfferThemselves) 
 TEST_F(ControllerTest, ClearingEveryBallSavesThePrincess) {
   Build();
   LevelMgr::InUseAtkRangeProp = true;
-  ASSERT_TRUE(StepUntil([&] {
-    HitAll();
-    return LevelMgr::IsOver;
-  }, 600));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        HitAll();
+        return LevelMgr::IsOver;
+      },
+      600));
   EXPECT_TRUE(dragon().IsOver);
   EXPECT_EQ(ctrl->successCount, 1);
   EXPECT_EQ(LevelMgr::Instance().CurProductCount, 0);
@@ -196,11 +198,13 @@ TEST_F(ControllerTest, AnUnopposedDragonCatchesThePrincessAfterHerLastRun) {
   const float firstStop = hime().curDis;
   int runs = 0;
   bool wasMoving = false;
-  ASSERT_TRUE(StepUntil([&] {
-    if (hime().IsMoving() && !wasMoving) ++runs;
-    wasMoving = hime().IsMoving();
-    return LevelMgr::IsOver;
-  }, 200));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (hime().IsMoving() && !wasMoving) ++runs;
+        wasMoving = hime().IsMoving();
+        return LevelMgr::IsOver;
+      },
+      200));
   EXPECT_EQ(runs, 2);
   EXPECT_LT(hime().curDis, firstStop);
   EXPECT_FALSE(hime().canMove);
@@ -371,17 +375,19 @@ TEST_F(ChainTest, AReviveFeedsADragonThatLostMoreBallsWhileTheModelCanReachIt) {
   ASSERT_EQ(ctrl->dragonViews.size(), 2u);
   // Dragon 0 loses every ball but one as they come; dragon 1 keeps its own.
   int destroyed = 0;
-  StepUntil([&] {
-    for (ZumaBallView* b : dragon(0).inUseZumaBalls) {
-      if (dragon(0).inUseZumaBalls.size() < 2) break;
-      if (!b->IsActive() || b->IsReserved()) continue;
-      b->SetTurret();
-      b->Hit();
-      ++destroyed;
-      break;
-    }
-    return destroyed >= 40 || LevelMgr::IsOver;
-  }, 60);
+  StepUntil(
+      [&] {
+        for (ZumaBallView* b : dragon(0).inUseZumaBalls) {
+          if (dragon(0).inUseZumaBalls.size() < 2) break;
+          if (!b->IsActive() || b->IsReserved()) continue;
+          b->SetTurret();
+          b->Hit();
+          ++destroyed;
+          break;
+        }
+        return destroyed >= 40 || LevelMgr::IsOver;
+      },
+      60);
   ASSERT_FALSE(dragon(0).IsOver);
   if (!LevelMgr::IsOver) {
     hime().curDis = dragon(0).HeadDistance();

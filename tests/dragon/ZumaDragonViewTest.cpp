@@ -40,9 +40,7 @@ TEST_F(ChainTest, ApproachAndCrawlSpeeds) {
       {false, 0.5f, 5.8f},    // half way to the portal
       {false, 1.0f, 1.6f},    // at the portal
       {true, 1.0f, 1.6f},     // crawl at the portal end
-      {true, 0.5f, 0.9f},
-      {true, 0.0f, 0.2f},
-      {true, -0.1f, 0.2f},
+      {true, 0.5f, 0.9f},    {true, 0.0f, 0.2f}, {true, -0.1f, 0.2f},
   };
   for (const auto& c : cases) {
     if (c.crawl) {
@@ -62,7 +60,8 @@ TEST_F(ChainTest, ApproachAndCrawlSpeeds) {
 TEST_F(ChainTest, BreakInTheMiddleClosesTheGapAtFiveUnitsPerSecond) {
   Build();
   auto& d = dragon();
-  ASSERT_TRUE(StepUntil([&] { return d.inUseZumaBalls.size() > 8 && d.inUseZumaBalls[7]->curDis < d.pathSpline->totalLength; }, 20));
+  ASSERT_TRUE(StepUntil(
+      [&] { return d.inUseZumaBalls.size() > 8 && d.inUseZumaBalls[7]->curDis < d.pathSpline->totalLength; }, 20));
   ZumaBallView* front = d.inUseZumaBalls[3];
   ZumaBallView* behind = d.inUseZumaBalls[5];
   ZumaBallView* hit = d.inUseZumaBalls[4];

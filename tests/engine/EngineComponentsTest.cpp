@@ -18,9 +18,10 @@ class EngineComponentsTest : public dgtest::EngineTest {};
 TEST_F(EngineComponentsTest, EveryTypeIsCreatedByNameWithItsSettings) {
   dg::RegisterEngineComponents();
   dg::RegisterEngineComponents();
-  for (const char* name : {"RectTransform", "Canvas", "CanvasGroup", "Image", "Text", "Button", "ScrollRect", "RectMask2D",
-                           "Camera", "MeshRenderer", "SpriteRenderer", "TextMesh", "ClickEventProxy", "AudioSource",
-                           "BoxCollider", "SplineCurve", "SplineMarker", "Animator", "AnimEventProxy", "ParticleEffect"}) {
+  for (const char* name : {"RectTransform",  "Canvas",       "CanvasGroup",     "Image",          "Text",
+                           "Button",         "ScrollRect",   "RectMask2D",      "Camera",         "MeshRenderer",
+                           "SpriteRenderer", "TextMesh",     "ClickEventProxy", "AudioSource",    "BoxCollider",
+                           "SplineCurve",    "SplineMarker", "Animator",        "AnimEventProxy", "ParticleEffect"}) {
     auto c = dg::ComponentRegistry::Create(name);
     ASSERT_NE(c, nullptr) << name;
     EXPECT_EQ(c->TypeName(), name);

@@ -1,11 +1,11 @@
 // Start-up brings the economy up in its place: tickets, coins and the calendar are read, and
 // the advertising manager hears the SDK's events.
-#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
+#include "framework/tables/RefCollect.h"
+#include "game/Launch.h"
 #include "services/ServicesTest.h"
 #include "services/ads/MyAdManager.h"
 #include "services/currency/CurrencyMgr.h"
-#include "framework/tables/RefCollect.h"
 #include "services/sign/SignMgr.h"
 
 namespace {

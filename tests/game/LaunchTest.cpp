@@ -3,15 +3,15 @@
 
 #include <filesystem>
 
+#include "battle/CastleViewMgr.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/CoDelegator.h"
-#include "battle/CastleViewMgr.h"
-#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
+#include "game/Launch.h"
 #include "support/GameTest.h"
 
 namespace {

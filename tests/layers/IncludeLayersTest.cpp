@@ -32,16 +32,23 @@ const std::map<std::string, std::set<std::string>>& Table() {
       {"engine/backend", {"engine/core", "engine/log"}},
       {"engine/physics", {"engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},
       {"engine/spline", {"engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},
-      {"engine/tween", {"engine/spline", "engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},
+      {"engine/tween",
+       {"engine/spline", "engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},
       {"engine/assets", {"engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},
-      {"engine/audio", {"engine/assets", "engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},
-      {"engine/anim", {"engine/assets", "engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},
-      {"engine/graphics", {"engine/assets", "engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},
-      {"engine/fx", {"engine/graphics", "engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},
-      {"engine/ui", {"engine/graphics", "engine/assets", "engine/core", "engine/scene", "engine/time", "engine/math",
-                     "engine/log", "engine/io"}},
-      {"engine/input", {"engine/ui", "engine/physics", "engine/graphics", "engine/core", "engine/scene", "engine/time",
-                        "engine/math", "engine/log", "engine/io"}},
+      {"engine/audio",
+       {"engine/assets", "engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},
+      {"engine/anim",
+       {"engine/assets", "engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},
+      {"engine/graphics",
+       {"engine/assets", "engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},
+      {"engine/fx",
+       {"engine/graphics", "engine/core", "engine/scene", "engine/time", "engine/math", "engine/log", "engine/io"}},
+      {"engine/ui",
+       {"engine/graphics", "engine/assets", "engine/core", "engine/scene", "engine/time", "engine/math", "engine/log",
+        "engine/io"}},
+      {"engine/input",
+       {"engine/ui", "engine/physics", "engine/graphics", "engine/core", "engine/scene", "engine/time", "engine/math",
+        "engine/log", "engine/io"}},
       {"engine", {"engine/*"}},
       {"render", {"engine/*"}},
       {"levelmodel", {"engine/*", "engine"}},
@@ -54,8 +61,9 @@ const std::map<std::string, std::set<std::string>>& Table() {
       {"battle", {"dragon", "services", "progression", "framework", "levelmodel", "engine/*", "engine"}},
       {"ui", {"battle", "dragon", "services", "progression", "framework", "levelmodel", "engine/*", "engine"}},
       {"game", {"ui", "battle", "dragon", "services", "progression", "framework", "levelmodel", "engine/*", "engine"}},
-      {"app", {"render", "game", "ui", "battle", "dragon", "services", "progression", "framework", "levelmodel",
-               "engine/*", "engine"}},
+      {"app",
+       {"render", "game", "ui", "battle", "dragon", "services", "progression", "framework", "levelmodel", "engine/*",
+        "engine"}},
       {"tools/levelmodel", {"levelmodel", "engine/*", "engine"}},
       {"tools/levelcheck", {"tools/levelgen", "levelmodel", "engine/*", "engine"}},
       {"tools/levelgen", {"progression", "levelmodel", "engine/*", "engine"}},
@@ -197,10 +205,10 @@ TEST(IncludeLayers, UpwardAndCircularIncludesAreCaught) {
   };
   const Case cases[] = {
       {{"src/engine/ui/Image.cpp", "engine/graphics/TextureTable.h", 1}, true},
-      {{"src/engine/graphics/Camera.cpp", "engine/ui/Canvas.h", 1}, false},     // graphics below ui
-      {{"src/engine/scene/GameObject.cpp", "engine/core/Engine.h", 1}, false},  // scene below core
+      {{"src/engine/graphics/Camera.cpp", "engine/ui/Canvas.h", 1}, false},       // graphics below ui
+      {{"src/engine/scene/GameObject.cpp", "engine/core/Engine.h", 1}, false},    // scene below core
       {{"src/engine/assets/Prefab.cpp", "engine/EngineComponents.h", 1}, false},  // the top registers
-      {{"src/engine/core/Engine.cpp", "framework/core/Singleton.h", 1}, false},  // the engine knows no game
+      {{"src/engine/core/Engine.cpp", "framework/core/Singleton.h", 1}, false},   // the engine knows no game
       {{"src/render/Backend.cpp", "engine/graphics/SceneRenderList.h", 1}, true},
       {{"src/render/Backend.cpp", "framework/window/WindowMgr.h", 1}, false},
       {{"src/framework/window/WindowMgr.cpp", "progression/level/LevelMgr.h", 1}, false},

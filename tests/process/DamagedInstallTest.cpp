@@ -101,7 +101,8 @@ std::vector<Case> Cases() {
        "ui/Win_GameOverWindow.json is missing"},
       {"NewbiePackWindowTruncated", "ui/Win_NewbiePackWindow.json", kTruncate, Outcome::Refused,
        "ui/Win_NewbiePackWindow.json is damaged"},
-      {"BattleWindowEmpty", "ui/Win_BattleWindow.json", kEmpty, Outcome::Refused, "ui/Win_BattleWindow.json is damaged"},
+      {"BattleWindowEmpty", "ui/Win_BattleWindow.json", kEmpty, Outcome::Refused,
+       "ui/Win_BattleWindow.json is damaged"},
       {"ShopWindowDeleted", "ui/Win_ShopWindow.json", kDelete, Outcome::Refused, "ui/Win_ShopWindow.json is missing"},
       {"PauseWindowWithoutItsWindow", "ui/Win_PauseWindow.json",
        EditJson([](Json& j) { j["components"] = Json::array(); }), Outcome::Refused,
@@ -114,10 +115,12 @@ std::vector<Case> Cases() {
       {"LevelIndexNamesNoConfiguration", "refdata/theme0.json",
        EditJson([](Json& j) { j["values"][1][1] = "NoSuchConfiguration"; }), Outcome::LevelLost,
        "Level 1 map 1 road Easy_1: cannot be played, level configuration"},
-      {"BasketTemplateDeleted", "Model/Box/box_red.json", kDelete, Outcome::Refused, "Model/Box/box_red.json is missing"},
+      {"BasketTemplateDeleted", "Model/Box/box_red.json", kDelete, Outcome::Refused,
+       "Model/Box/box_red.json is missing"},
       {"PrincessTruncated", "Model/Dragon/PrincessRoot.json", kTruncate, Outcome::Refused,
        "Model/Dragon/PrincessRoot.json is damaged"},
-      {"BreakEffectEmpty", "Particle/breakFX_blue.json", kEmpty, Outcome::Refused, "Particle/breakFX_blue.json is damaged"},
+      {"BreakEffectEmpty", "Particle/breakFX_blue.json", kEmpty, Outcome::Refused,
+       "Particle/breakFX_blue.json is damaged"},
       {"CollectTableTruncated", "refdata/collect.txt", kTruncate, Outcome::Plays, ""},
       {"CollectTableEmpty", "refdata/collect.txt", kEmpty, Outcome::Plays, "error RefCollect key:1"},
       {"SignTableDeleted", "refdata/sign.txt", kDelete, Outcome::Plays, "refdata/sign"},
@@ -141,8 +144,9 @@ class DamagedInstallTest : public ::testing::TestWithParam<Case> {
   }
   // The bot over levels 0-3 on `assets`; a run that does not end within a minute is killed.
   std::pair<int, std::string> Play(const fs::path& assets) const {
-    return dgtest::RunCommand("timeout -s KILL 60 " + std::string(DG_GAME_EXE) + " --headless --autoplay --levels 0-3 --assets " +
-                              Quote(assets) + " --data-dir " + Quote(dir.path() / "data"));
+    return dgtest::RunCommand("timeout -s KILL 60 " + std::string(DG_GAME_EXE) +
+                              " --headless --autoplay --levels 0-3 --assets " + Quote(assets) + " --data-dir " +
+                              Quote(dir.path() / "data"));
   }
   dgtest::TempDir dir;
 };
@@ -183,8 +187,9 @@ INSTANTIATE_TEST_SUITE_P(EveryAssetKind, DamagedInstallTest, ::testing::ValuesIn
 TEST_F(DamagedInstallTest, APlayerMeetingADamagedLevelGoesOnAndTheRunEndsAsUsual) {
   const fs::path assets = CopyAssets();
   fs::remove(assets / "Refjson/LevelMap_0.json");
-  auto [code, out] = dgtest::RunCommand("timeout -s KILL 60 " + std::string(DG_GAME_EXE) + " --headless --frames 120 --assets " +
-                                        Quote(assets) + " --data-dir " + Quote(dir.path() / "data"));
+  auto [code, out] = dgtest::RunCommand("timeout -s KILL 60 " + std::string(DG_GAME_EXE) +
+                                        " --headless --frames 120 --assets " + Quote(assets) + " --data-dir " +
+                                        Quote(dir.path() / "data"));
   EXPECT_EQ(code, 0) << out;
   EXPECT_NE(out.find("Level 0 cannot be played: level map Refjson/LevelMap_0 is missing or damaged"), std::string::npos)
       << out;

@@ -11,9 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -169,8 +169,9 @@ TEST_F(GameProcessTest, KillNineAfterASignInClaimKeepsItsTickets) {
   // top of none.
   GameProcess first(data(), {"--frames", "3"}, "C");
   ASSERT_EQ(first.Wait(), 0) << first.Log();
-  ASSERT_TRUE(Seed("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES ('SignInDay', 0, 2), "
-                   "('LastSignedTime', 2, '1/1/2020 12:00:00 PM')"));
+  ASSERT_TRUE(
+      Seed("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES ('SignInDay', 0, 2), "
+           "('LastSignedTime', 2, '1/1/2020 12:00:00 PM')"));
   ASSERT_EQ(StoredInt("AD_Ticket_Count"), std::nullopt);
 
   // The sign-in window opens at start; two seconds in, the player taps its claim button
@@ -210,8 +211,9 @@ TEST_F(GameProcessTest, KillNineDuringPurchasesLeavesCoinsAndPropsInStep) {
   // A returning player (the main screen, not the first battle) with coins for many props.
   constexpr int kStart = 100000;
   constexpr int kSortPrice = 30;  // refdata/shop
-  ASSERT_TRUE(Seed("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES ('Gold', 2, '100000'), "
-                   "('ROOM_CUR_LEVEL', 0, 3)"));
+  ASSERT_TRUE(
+      Seed("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES ('Gold', 2, '100000'), "
+           "('ROOM_CUR_LEVEL', 0, 3)"));
   // The shop opens at start; from the second second on, its Sort row's price button (x 400,
   // y 437.5 from the bottom of a 540 x 960 screen) is tapped every third frame, a purchase a
   // tap (15 a run, so that six runs stay below the 99 props a player can hold).
@@ -219,7 +221,8 @@ TEST_F(GameProcessTest, KillNineDuringPurchasesLeavesCoinsAndPropsInStep) {
   taps << "dragonguard-replay 1\nversion " << version << "\nstart 0\nrange 0 0 0 1\nscreen 540 960\n";
   constexpr int kFirst = 60, kTaps = 15;
   for (int i = 0; i < kTaps; ++i)
-    taps << "tap " << kFirst + 3 * i << " 0 0 400 437.5\n" << "tap " << kFirst + 3 * i + 1 << " 2 0 400 437.5\n";
+    taps << "tap " << kFirst + 3 * i << " 0 0 400 437.5\n"
+         << "tap " << kFirst + 3 * i + 1 << " 2 0 400 437.5\n";
   taps << "end " << kFirst + 3 * (kTaps - 1) + 1 + 24 * 60 * 60 * 60 << "\n";
   const auto replay = dir.path() / "shop.replay";
   std::ofstream(replay) << taps.str();

@@ -39,7 +39,10 @@ TEST_F(ChestTest, TimerTextAndProgress) {
     const char* text;
     float progress;
   };
-  const Case cases[] = {{0, "05:00", 0.0f}, {61, "03:59", 61 / 300.0f}, {299, "00:01", 299 / 300.0f}, {300, "00:00", 1.0f}};
+  const Case cases[] = {{0, "05:00", 0.0f},
+                        {61, "03:59", 61 / 300.0f},
+                        {299, "00:01", 299 / 300.0f},
+                        {300, "00:00", 1.0f}};
   for (const Case& c : cases) {
     LevelMgr::SetChestTime(c.seconds);
     EXPECT_EQ(LevelMgr::GetChestTimeStr(), c.text);
@@ -63,7 +66,7 @@ TEST_F(ChestTest, OpeningGivesTwoSortsAndOneAtkRange) {
 
 TEST_F(ChestTest, TamperedStoredValuesArePlayedAtTheNearestEndAndLoggedOnce) {
   struct Case {
-    int time, level;    // as stored
+    int time, level;      // as stored
     int seconds, opened;  // as played
   };
   const Case cases[] = {{-2147483648, 2147483647, 0, 99999}, {2147483647, -2147483648, 300, 0}, {150, 30, 150, 30}};

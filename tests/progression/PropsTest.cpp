@@ -15,7 +15,8 @@ class PropsTest : public dgtest::GameTest {
   PropsTest() {
     mgr.levelInfo = std::make_unique<LevelInfo>();
     mgr.InitMsg();
-    Send::RegisterMsg(SendType::RefreshPropCount, BroadcastCallBack(this, "count", [this](const MsgArgs&) { ++refreshes; }));
+    Send::RegisterMsg(SendType::RefreshPropCount,
+                      BroadcastCallBack(this, "count", [this](const MsgArgs&) { ++refreshes; }));
     Send::RegisterMsg(SendType::UseProp, BroadcastCallBack(this, "use", [this](const MsgArgs& a) {
                         if (!a.Get<bool>(1)) ends.push_back(a.Get<PropType>(0));
                       }));

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <limits>
 
-#include "engine/scene/GameObject.h"
-#include "engine/core/StoreFile.h"
-#include "framework/core/Singleton.h"
 #include "battle/CastleViewMgr.h"
-#include "game/Launch.h"
+#include "engine/core/StoreFile.h"
+#include "engine/scene/GameObject.h"
+#include "framework/core/Singleton.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
+#include "game/Launch.h"
 #include "progression/ProgressionTest.h"
 #include "progression/level/LevelMgr.h"
 #include "support/TempDir.h"

@@ -32,7 +32,8 @@ class BackFaceCullingTest : public dgtest::EngineTest {
     unsigned char* px = stbi_load(file.c_str(), &w, &h, &n, 4);
     std::filesystem::remove(file);
     if (!px) return {-1, -1, -1};
-    const unsigned char* p = px + (static_cast<size_t>(h / 2) * static_cast<size_t>(w) + static_cast<size_t>(w / 2)) * 4;
+    const unsigned char* p = px +
+                             (static_cast<size_t>(h / 2) * static_cast<size_t>(w) + static_cast<size_t>(w / 2)) * 4;
     std::array<int, 3> rgb{p[0], p[1], p[2]};
     stbi_image_free(px);
     backend.Present();

@@ -36,8 +36,8 @@ TEST_F(RenderPlaceholderTest, MissingAndDamagedPicturesShowTheChecker) {
 
   // A PNG whose header reads (so the sprite has a size) but whose pixels are cut off.
   dgtest::TempDir dir;
-  const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                  0,    0,   0,   64,  0,    0,    0,    64};
+  const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                  'I',  'H', 'D', 'R', 0,    0,    0,    64,   0, 0, 0, 64};
   const auto damaged = dir.Write("damaged.png", std::string(reinterpret_cast<const char*>(header), sizeof header));
   Sprite cut;
   cut.name = "damaged";
@@ -46,9 +46,11 @@ TEST_F(RenderPlaceholderTest, MissingAndDamagedPicturesShowTheChecker) {
   cut.width = cut.height = 64;
 
   Canvas* canvas = dgtest::MakeCanvas("Canvas");
-  auto* top = dgtest::MakeRect("Damaged", canvas->transform(), {0, 0.5f}, {1, 1}, {0, 0})->gameObject()->AddComponent<Image>();
+  auto* top =
+      dgtest::MakeRect("Damaged", canvas->transform(), {0, 0.5f}, {1, 1}, {0, 0})->gameObject()->AddComponent<Image>();
   top->SetSprite(cut);
-  auto* bottom = dgtest::MakeRect("Missing", canvas->transform(), {0, 0}, {1, 0.5f}, {0, 0})->gameObject()->AddComponent<Image>();
+  auto* bottom =
+      dgtest::MakeRect("Missing", canvas->transform(), {0, 0}, {1, 0.5f}, {0, 0})->gameObject()->AddComponent<Image>();
   bottom->ReadProperties(nlohmann::json{{"sprite", "NoSuchSet/no_such_sprite"}});
   ASSERT_TRUE(bottom->spriteMissing());
 
@@ -57,7 +59,8 @@ TEST_F(RenderPlaceholderTest, MissingAndDamagedPicturesShowTheChecker) {
     backend.DrawFrame(engine());
     if (i < 1) backend.Present();
   }
-  const auto file = std::filesystem::temp_directory_path() / ("dg_placeholder_test_" + std::to_string(::getpid()) + ".png");
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("dg_placeholder_test_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(backend.SaveScreenshot(file));
   int w = 0, h = 0, n = 0;
   unsigned char* px = stbi_load(file.c_str(), &w, &h, &n, 4);
@@ -66,7 +69,8 @@ TEST_F(RenderPlaceholderTest, MissingAndDamagedPicturesShowTheChecker) {
   for (const auto& [what, from, to] : {std::tuple{"damaged", 0.1f, 0.4f}, std::tuple{"missing", 0.6f, 0.9f}}) {
     SCOPED_TRACE(what);
     int magenta = 0, black = 0, white = 0;
-    for (int y = static_cast<int>(from * static_cast<float>(h)); y < static_cast<int>(to * static_cast<float>(h)); y += 3)
+    for (int y = static_cast<int>(from * static_cast<float>(h)); y < static_cast<int>(to * static_cast<float>(h));
+         y += 3)
       for (int x = 0; x < w; x += 3) {
         const unsigned char* p = px + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
         if (p[0] > 200 && p[1] < 60 && p[2] > 200) ++magenta;

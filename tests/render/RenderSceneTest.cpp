@@ -121,9 +121,11 @@ TEST_F(RenderSceneTest, SceneAndUiLandOnTheirPixels) {
   };
   {
     SCOPED_TRACE("transition hole");
-    Rgb corner = At(px, w, static_cast<int>(0.62f * static_cast<float>(w)), static_cast<int>(0.93f * static_cast<float>(h)));
+    Rgb corner = At(px, w, static_cast<int>(0.62f * static_cast<float>(w)),
+                    static_cast<int>(0.93f * static_cast<float>(h)));
     EXPECT_LT(corner.r + corner.g + corner.b, 10);
-    Rgb centre = At(px, w, static_cast<int>(0.8f * static_cast<float>(w)), static_cast<int>(0.85f * static_cast<float>(h)));
+    Rgb centre = At(px, w, static_cast<int>(0.8f * static_cast<float>(w)),
+                    static_cast<int>(0.85f * static_cast<float>(h)));
     EXPECT_GT(centre.r + centre.g + centre.b, 200);  // the scene shows through
   }
   for (const auto& p : probes) {

@@ -24,8 +24,8 @@ TEST(SceneTargetSize, OnlyWindowsAboveTheReferenceDrawTheSceneSmaller) {
     int width, height;
     bool smaller;
   };
-  const Case cases[] = {{540, 960, false}, {1080, 1920, false}, {1920, 1080, false},
-                        {1440, 2560, true}, {2160, 3840, true}, {3840, 2160, true}};
+  const Case cases[] = {{540, 960, false},  {1080, 1920, false}, {1920, 1080, false},
+                        {1440, 2560, true}, {2160, 3840, true},  {3840, 2160, true}};
   for (const Case& c : cases) {
     const auto s = render::SceneTarget::SceneSize(c.width, c.height);
     const long pixels = static_cast<long>(s.width) * s.height;
@@ -80,7 +80,9 @@ TEST_F(SceneTargetTest, ALargeWindowShowsTheSceneScaledUpUnderAFullResolutionUi)
   unsigned char* px = stbi_load(file.c_str(), &w, &h, &n, 3);
   std::filesystem::remove(file);
   ASSERT_NE(px, nullptr);
-  auto at = [&](int x, int yFromTop) { return px + (static_cast<size_t>(yFromTop) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3; };
+  auto at = [&](int x, int yFromTop) {
+    return px + (static_cast<size_t>(yFromTop) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
+  };
   EXPECT_EQ(w, static_cast<int>(drawable.x));
   const unsigned char* centre = at(w / 2, h / 2);
   EXPECT_GT(centre[0], 240) << "the box fills the middle";

@@ -76,7 +76,10 @@ Picture Reduced(const Picture& p) {
         int sum = 0;
         for (int dy = 0; dy < kReduce; ++dy)
           for (int dx = 0; dx < kReduce; ++dx)
-            sum += p.rgb[(static_cast<size_t>(y * kReduce + dy) * static_cast<size_t>(p.width) + static_cast<size_t>(x * kReduce + dx)) * 3 + c];
+            sum += p.rgb[(static_cast<size_t>(y * kReduce + dy) * static_cast<size_t>(p.width) +
+                          static_cast<size_t>(x * kReduce + dx)) *
+                             3 +
+                         c];
         r.rgb[(static_cast<size_t>(y) * static_cast<size_t>(r.width) + static_cast<size_t>(x)) * 3 + c] =
             static_cast<unsigned char>(sum / (kReduce * kReduce));
       }
@@ -97,7 +100,8 @@ double DifferingShare(const Picture& a, const Picture& b) {
 class ScreenDiff : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(ScreenDiff, LooksAsPinned) {
-  if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the suite runs this under xvfb-run)";
+  if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY"))
+    GTEST_SKIP() << "no display (the suite runs this under xvfb-run)";
   const Screen& s = GetParam();
   dgtest::TempDir dir;
   const fs::path shot = dir.path() / "shot.png";
@@ -125,8 +129,8 @@ TEST_P(ScreenDiff, LooksAsPinned) {
     // The picture beside the test's log, to look at next to the reference.
     const fs::path keep = fs::temp_directory_path() / ("dg-screen-" + std::string(s.name) + ".png");
     stbi_write_png(keep.c_str(), small.width, small.height, 3, small.rgb.data(), small.width * 3);
-    ADD_FAILURE() << s.name << ": " << share * 100 << " % of the pixels differ from " << reference
-                  << " (at most " << kMaxDifferingShare * 100 << " %); this run's picture: " << keep;
+    ADD_FAILURE() << s.name << ": " << share * 100 << " % of the pixels differ from " << reference << " (at most "
+                  << kMaxDifferingShare * 100 << " %); this run's picture: " << keep;
   }
 }
 

@@ -38,7 +38,9 @@ class RecordingSdk : public LocalPublisherSdk {
     calls.push_back((success ? "success " : "fail ") + std::string(levelName));
   }
   void TotalLevels() override { calls.push_back("total"); }
-  void AttributionEvent(std::string_view eventName) override { calls.push_back("attribution " + std::string(eventName)); }
+  void AttributionEvent(std::string_view eventName) override {
+    calls.push_back("attribution " + std::string(eventName));
+  }
 
   std::vector<std::string> calls;
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/StoreFile.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/core/StoreFile.h"
 #include "services/RecordingSdk.h"
 #include "support/GameTest.h"
 #include "support/StoredValue.h"

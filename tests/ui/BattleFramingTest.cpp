@@ -57,9 +57,13 @@ class BattleFramingTest : public dgtest::ScreensTest, public ::testing::WithPara
     Step();
     engine().Service<dg::UiSystem>().Refresh();  // headless, nothing else lays the UI out
     std::vector<Control> out;
-    const std::vector<std::vector<std::string>> groups = {
-        {"btn_pause"}, {"ticketBG"}, {"lvBG", "lv"}, {"btnSpeed"}, {"percentBG"}, {"warning"},
-        {"BottomBG", "BottomProp"}};
+    const std::vector<std::vector<std::string>> groups = {{"btn_pause"},
+                                                          {"ticketBG"},
+                                                          {"lvBG", "lv"},
+                                                          {"btnSpeed"},
+                                                          {"percentBG"},
+                                                          {"warning"},
+                                                          {"BottomBG", "BottomProp"}};
     for (const auto& group : groups) {
       dg::Rect r;
       bool any = false;

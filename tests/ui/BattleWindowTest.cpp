@@ -98,7 +98,10 @@ TEST_F(BattleWindowTest, ChestReturnsTwentyLevelsAfterItWasOpened) {
   Boot(0);
   LevelMgr::SetChestLevel(12);
   LevelMgr::SetChestTime(10);
-  struct Case { int level; bool shown; };
+  struct Case {
+    int level;
+    bool shown;
+  };
   for (Case c : {Case{31, false}, Case{32, true}}) {
     LevelMgr::Instance().levelInfo->SetCurLevel(c.level);
     hud()->RefreshChestOpenState();
@@ -122,7 +125,11 @@ TEST_F(BattleWindowTest, ProgressShowsTheDestroyedShareAsAWholePercentage) {
   Boot(0);
   LevelMgr& mgr = LevelMgr::Instance();
   mgr.curData->AllBallCount = 1000;
-  struct Case { int left; const char* shown; float fill; };
+  struct Case {
+    int left;
+    const char* shown;
+    float fill;
+  };
   for (Case c : {Case{1000, "0%", 0.0f}, Case{626, "37%", 0.374f}, Case{5, "100%", 0.995f}}) {
     mgr.CurProductCount = c.left;
     Send::SendMsg(SendType::RefreshGameProgress, MsgArgs::Of(true));

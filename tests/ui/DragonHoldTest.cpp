@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "dragon/LevelOverGate.h"
-#include "framework/state/DragonHold.h"
 #include "framework/sdk/LocalRewardAdWindow.h"
+#include "framework/state/DragonHold.h"
 #include "framework/tables/RefShop.h"
 #include "services/currency/CurrencyMgr.h"
 #include "ui/ADRewardsWindow.h"

@@ -61,8 +61,8 @@ TEST_F(GameOverWindowTest, WinningAdvancesTheLevelOnceAndPlaysTheRoad) {
 // The point the road ticks for the won level carries the number the HUD showed during it.
 TEST_F(GameOverWindowTest, TheRoadTicksTheLevelTheHudShowed) {
   struct Case {
-    int level;     // stored index of the won level
-    size_t ticked; // the point that ends up reached for it
+    int level;      // stored index of the won level
+    size_t ticked;  // the point that ends up reached for it
   };
   for (Case c : {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{7, 1}}) {
     SCOPED_TRACE(c.level);
@@ -177,7 +177,8 @@ TEST_F(GameOverWindowTest, TheFirstLossGuideLeavesTheButtonAndTheTextsInSight) {
     ASSERT_TRUE(a.center().x > button.xMin() && a.center().x < button.xMax()) << "the arrow points past the button";
     for (dg::Text* t : texts) {
       if (!t->text().empty()) {
-        ASSERT_FALSE(overlap(t->GetComponent<dg::RectTransform>()->worldRect(), a)) << "the arrow covers \"" << t->text() << "\"";
+        ASSERT_FALSE(overlap(t->GetComponent<dg::RectTransform>()->worldRect(), a))
+            << "the arrow covers \"" << t->text() << "\"";
       }
     }
   }
@@ -257,8 +258,13 @@ TEST_F(GameOverWindowTest, HomeLeavesForTheMainScreenOnceTheScreenIsCovered) {
 TEST_F(GameOverWindowTest, TheOfferNamesWhatTheReviveGives) {
   Boot(3);
   TakeGift();
-  struct Case { bool full; const char* text; bool turret; };
-  for (Case c : {Case{false, "Continue and Add 1 turret", true}, Case{true, "Continue and Quickly use all turrets", false}}) {
+  struct Case {
+    bool full;
+    const char* text;
+    bool turret;
+  };
+  for (Case c :
+       {Case{false, "Continue and Add 1 turret", true}, Case{true, "Continue and Quickly use all turrets", false}}) {
     fullTurrets = c.full;
     Lose();
     EXPECT_EQ(over()->txtDetail->text(), c.text);

@@ -51,7 +51,7 @@ void SetRoadPoints(const fs::path& road, const Json& points) {
 struct Damage {
   const char* name;
   std::function<void(const fs::path& assets)> apply;
-  const char* logged;  // what the log says is wrong, with the file's name
+  const char* logged;    // what the log says is wrong, with the file's name
   bool nextAlsoDamaged;  // level 1 shares the damaged file
 };
 
@@ -62,8 +62,8 @@ const fs::path kRoad = "Map/Road/Easy_1.json";
 
 std::vector<Damage> Damages() {
   return {
-      {"MapMissing", [](const fs::path& a) { fs::remove(a / kMap0); }, "level map Refjson/LevelMap_0 is missing or damaged",
-       false},
+      {"MapMissing", [](const fs::path& a) { fs::remove(a / kMap0); },
+       "level map Refjson/LevelMap_0 is missing or damaged", false},
       {"MapParksNotAList",
        [](const fs::path& a) {
          Json j = ReadJson(a / kMap0);
@@ -78,11 +78,20 @@ std::vector<Damage> Damages() {
        "road Map/Road/Easy_1 is missing or damaged", true},
       {"RoadWithoutPoints", [](const fs::path& a) { SetRoadPoints(a / kRoad, Json::array()); },
        "road Map/Road/Easy_1: Dragon/dragon_0/Spline has 0 points", true},
-      {"RoadWithOnePoint", [](const fs::path& a) { SetRoadPoints(a / kRoad, {{0, 0, 3}}); },
+      {"RoadWithOnePoint",
+       [](const fs::path& a) {
+         SetRoadPoints(a / kRoad, {{0, 0, 3}});
+       },
        "road Map/Road/Easy_1: Dragon/dragon_0/Spline has 1 points", true},
-      {"RoadPointsAllEqual", [](const fs::path& a) { SetRoadPoints(a / kRoad, {{0, 0, 3}, {0, 0, 3}, {0, 0, 3}}); },
+      {"RoadPointsAllEqual",
+       [](const fs::path& a) {
+         SetRoadPoints(a / kRoad, {{0, 0, 3}, {0, 0, 3}, {0, 0, 3}});
+       },
        "road Map/Road/Easy_1: Dragon/dragon_0/Spline has no length", true},
-      {"RoadAtTheEndOfTheNumbers", [](const fs::path& a) { SetRoadPoints(a / kRoad, {{1e308, 0, 3}, {0, 0, 3}}); },
+      {"RoadAtTheEndOfTheNumbers",
+       [](const fs::path& a) {
+         SetRoadPoints(a / kRoad, {{1e308, 0, 3}, {0, 0, 3}});
+       },
        "road Map/Road/Easy_1: Dragon/dragon_0/Spline point 0 lies off the playing field", true},
   };
 }
@@ -177,7 +186,8 @@ TEST_F(BotOnDamagedAssetsTest, ReportsADamagedLevelAndGoesOn) {
   LevelFlow* flow = StartBot(0, 1);
   ASSERT_TRUE(StepUntil([flow] { return flow->finished(); }, 120));
   ASSERT_EQ(flow->lines().size(), 2u);
-  EXPECT_EQ(flow->lines()[0], "Level 0 map 0 road Easy_1: cannot be played, level map Refjson/LevelMap_0 is missing or damaged");
+  EXPECT_EQ(flow->lines()[0],
+            "Level 0 map 0 road Easy_1: cannot be played, level map Refjson/LevelMap_0 is missing or damaged");
   EXPECT_NE(flow->lines()[1].find("Level 1 map 1 road Easy_1: won"), std::string::npos) << flow->lines()[1];
   EXPECT_EQ(flow->exitCode(), 1);
 }

@@ -5,13 +5,13 @@
 
 #include <utility>
 
+#include "dragon/HimeProxy.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleEffect.h"
 #include "engine/ui/RectTransform.h"
-#include "dragon/HimeProxy.h"
 #include "framework/state/DragonHold.h"
-#include "ui/GameOverWindow.h"
 #include "ui/BattleScreensTest.h"
+#include "ui/GameOverWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/PauseWindow.h"
 
@@ -79,8 +79,8 @@ TEST_F(LevelTearDownTest, ARebuildEndsAnArmedEliminateAndTheNextTapTakesATurret)
     EXPECT_FLOAT_EQ(view().speedMul, 1);
     EXPECT_TRUE(LevelMgr::DragonCanMove);
     EXPECT_FLOAT_EQ(hud().propParent->anchoredPosition().y, 0);  // the prop bar is back up
-    EXPECT_EQ(LevelMgr::Instance().CurProductCount, balls);     // no strike in the new level
-    for (const MsgArgs& a : props)  // nor a landing, ever: the rebuild came first
+    EXPECT_EQ(LevelMgr::Instance().CurProductCount, balls);      // no strike in the new level
+    for (const MsgArgs& a : props)                               // nor a landing, ever: the rebuild came first
       EXPECT_FALSE(a.Get<PropType>(0) == PropType::Eliminate && !a.Get<bool>(1));
     const float head = Head();
     StepSeconds(0.5f);
@@ -138,7 +138,7 @@ TEST_F(LevelTearDownTest, AnEndStillOnItsWayToTheWindowDiesWithItsLevel) {
 // A pause or the collection taken between the catch and the game-over window closes with that
 // window's opening, and nothing of it is left over the retried level.
 TEST_F(LevelTearDownTest, AWindowOpenedAsTheLevelEndsDoesNotOutliveIt) {
-  const std::pair<dg::Button* BattleWindow::*, const char*> cases[] = {{&BattleWindow::btnPause, "PauseWindow"},
+  const std::pair<dg::Button * BattleWindow::*, const char*> cases[] = {{&BattleWindow::btnPause, "PauseWindow"},
                                                                         {&BattleWindow::btnCollect, "CollectWindow"}};
   GameOverWindow::SetIsFirstGameOver(false);
   Enter(6);

@@ -48,7 +48,9 @@ class MainAndCollectWindowTest : public dgtest::ScreensTest {
     input.Push(dg::PointerEvent{dg::PointerPhase::Down, 1, from});
     Step();
     for (int i = 1; i <= steps; ++i) {
-      input.Push(dg::PointerEvent{dg::PointerPhase::Move, 1, {from.x, from.y + dy * static_cast<float>(i) / static_cast<float>(steps)}});
+      input.Push(dg::PointerEvent{dg::PointerPhase::Move,
+                                  1,
+                                  {from.x, from.y + dy * static_cast<float>(i) / static_cast<float>(steps)}});
       Step();
     }
     input.Push(dg::PointerEvent{dg::PointerPhase::Up, 1, {from.x, from.y + dy}});

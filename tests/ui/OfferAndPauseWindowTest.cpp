@@ -25,7 +25,12 @@ class OfferAndPauseWindowTest : public dgtest::ScreensTest {
 
 TEST_F(OfferAndPauseWindowTest, EachPropIsDescribedAndOnlyTimedOnesShowTheirDuration) {
   Boot(0);
-  struct Case { PropType prop; const char* title; const char* desc; bool timed; };
+  struct Case {
+    PropType prop;
+    const char* title;
+    const char* desc;
+    bool timed;
+  };
   for (Case c : {Case{PropType::Reducer, "Slow down", "Slows down the dragon for 10 seconds", true},
                  Case{PropType::Sort, "Change color", "Adjust the color of the dragon's body", false},
                  Case{PropType::AtkRange, "Upgrade turrets", "Increased the range of the turret for 10 seconds", true},
@@ -74,7 +79,10 @@ TEST_F(OfferAndPauseWindowTest, TheTicketButtonLooksDisabledWithoutTicketsAndIts
   Boot(0);
   auto& used = Record(SendType::UseProp);
   // Without coins the tap only tells why; with coins it also opens the shop that sells tickets.
-  struct Case { double gold; bool shop; };
+  struct Case {
+    double gold;
+    bool shop;
+  };
   for (Case c : {Case{0, false}, Case{30, true}}) {
     CurrencyMgr::Instance().SetGold(c.gold);
     Offer(PropType::AtkRange);

@@ -107,7 +107,8 @@ TEST_F(ReviveInBattleTest, ARevivePushesTheChainBackThroughABurstAlongItsBalls) 
   for (const auto& fx : chain.reviveBurst.effects()) {
     if (!fx->IsShowing()) continue;
     const dg::Vector3 at = fx->ItemGo()->transform()->position();
-    EXPECT_TRUE(std::any_of(balls.begin(), balls.end(), [&](const dg::Vector3& b) { return (b - at).magnitude() < 1e-3f; }));
+    EXPECT_TRUE(
+        std::any_of(balls.begin(), balls.end(), [&](const dg::Vector3& b) { return (b - at).magnitude() < 1e-3f; }));
     EXPECT_GT(fx->ItemGo()->GetComponent<dg::ParticleEffect>()->particleCount(), 0);
   }
   StepSeconds(BoomPsProxy::kShowTime + 0.1f);

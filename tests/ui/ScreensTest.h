@@ -12,15 +12,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/bus/Send.h"
-#include "game/Launch.h"
+#include "framework/persistence/LocalSave.h"
 #include "framework/state/BattleMgr.h"
 #include "framework/state/GameStateMgr.h"
-#include "framework/persistence/LocalSave.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "framework/window/WindowMgr.h"
+#include "game/GameHooks.h"
+#include "game/Launch.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ServicesTest.h"
-#include "game/GameHooks.h"
 #include "ui/BattleQueries.h"
 
 namespace dgtest {

@@ -40,7 +40,7 @@ constexpr struct {
   Setting setting;
   bool byDefault;
 } kSwitches[] = {
-    {Setting::Music, true},      {Setting::Sound, true},      {Setting::Symbols, true},
+    {Setting::Music, true},      {Setting::Sound, true},     {Setting::Symbols, true},
     {Setting::FocusPause, true}, {Setting::FocusMute, true}, {Setting::Fullscreen, false},
 };
 
@@ -112,7 +112,8 @@ TEST(SettingsVolume, StepsOnTheTenPercentGrid) {
     float from;
     int direction;
     float to;
-  } kCases[] = {{0.8f, -1, 0.7f}, {0.8f, +1, 0.9f}, {1.0f, +1, 1.0f}, {0.0f, -1, 0.0f}, {0.63f, +1, 0.7f}, {0.05f, -1, 0.0f}};
+  } kCases[] = {{0.8f, -1, 0.7f}, {0.8f, +1, 0.9f},  {1.0f, +1, 1.0f},
+                {0.0f, -1, 0.0f}, {0.63f, +1, 0.7f}, {0.05f, -1, 0.0f}};
   for (const auto& c : kCases)
     EXPECT_NEAR(SettingsWindow::SteppedVolume(c.from, c.direction), c.to, 1e-5f) << c.from << " " << c.direction;
 }

@@ -27,9 +27,11 @@ TEST_P(WinCelebrationTest, TheWinCheersAndOnlyABossWinShowsItsBanner) {
   hime.Successed();
   StepSeconds(WinCheer::kJumpSeconds / 2);
   EXPECT_TRUE(hime.cheer().IsJumping());
-  EXPECT_GT(hime.bodyTr()->localPosition().y, rest + 0.5f * (c.boss ? WinCheer::kBossJumpHeight : WinCheer::kJumpHeight));
+  EXPECT_GT(hime.bodyTr()->localPosition().y,
+            rest + 0.5f * (c.boss ? WinCheer::kBossJumpHeight : WinCheer::kJumpHeight));
   ASSERT_NE(hime.cheer().confetti(), nullptr);
-  EXPECT_EQ(hime.cheer().confetti()->name(), std::string(c.boss ? WinCheer::kBossConfetti : WinCheer::kConfetti) + "(Clone)");
+  EXPECT_EQ(hime.cheer().confetti()->name(),
+            std::string(c.boss ? WinCheer::kBossConfetti : WinCheer::kConfetti) + "(Clone)");
   EXPECT_TRUE(hime.IsIconShown(HimeProxy::kVictoryIcon));
   EXPECT_EQ(hud().bossWinTr->activeInHierarchy(), c.boss);
   // A plain win has ended its hops when a boss win still hops.

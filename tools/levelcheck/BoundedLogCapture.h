@@ -26,10 +26,8 @@ class BoundedLogCapture : public dg::LogSink {
 
   void Write(dg::LogLevel level, std::string_view text) override {
     if (level != dg::LogLevel::Error) return;
-    if (errors_.size() < keep_)
-      errors_.emplace_back(text);
-    else
-      ++dropped_;
+    if (errors_.size() < keep_) errors_.emplace_back(text);
+    else ++dropped_;
   }
   const std::vector<std::string>& errors() const { return errors_; }
   // Error lines seen beyond the kept ones.

@@ -1,20 +1,20 @@
 // The checks behind dg-levelcheck.
 #include "LevelChecker.h"
 
-#include "PlaySimulation.h"
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <numbers>
 #include <optional>
+#include "PlaySimulation.h"
 
+#include "BoundedLogCapture.h"
 #include "core/BlockGraph.h"
 #include "core/BoardLayout.h"
 #include "core/Footprint.h"
 #include "core/MapPlan.h"
 #include "engine/assets/AssetDb.h"
 #include "engine/core/Engine.h"
-#include "BoundedLogCapture.h"
 #include "levelmodel/LevelMgr.h"
 #include "levelmodel/config/CarColorRange.h"
 #include "levelmodel/config/LevelConfig.h"
@@ -44,8 +44,8 @@ std::string CheckVector(const nlohmann::json& j) {
 // basket does not stand inside the walls.
 double DistanceToWall(const Footprint& f) {
   const double x = f.cx, z = f.cz;
-  if (x <= BattleLayout::Exact::kWallLeftX || x >= BattleLayout::Exact::kWallRightX || z <= BattleLayout::Exact::kWallDownZ ||
-      z >= BattleLayout::Exact::kWallTopZ)
+  if (x <= BattleLayout::Exact::kWallLeftX || x >= BattleLayout::Exact::kWallRightX ||
+      z <= BattleLayout::Exact::kWallDownZ || z >= BattleLayout::Exact::kWallTopZ)
     return -1;
   const auto fw = f.Forward();
   double best = 1e18;
@@ -182,7 +182,8 @@ void LevelChecker::CheckDocuments() {
     if (entry.at(0).is_number_integer() && entry.at(0).get<int>() != id)
       Add("theme0", fmt::format("values[{}] names level id {}", id, entry.at(0).get<int>()));
     const std::string key = entry.at(1).get<std::string>();
-    if (!levelConfig_.contains(key)) Add("theme0", fmt::format("level id {} names configuration \"{}\", which LevelConfig lacks", id, key));
+    if (!levelConfig_.contains(key))
+      Add("theme0", fmt::format("level id {} names configuration \"{}\", which LevelConfig lacks", id, key));
   }
   if (auto visits = theme0_.find("visits"); visits != theme0_.end()) {
     if (!visits->is_array()) Add("theme0", "\"visits\" is not an array of [level index, configuration key]");
@@ -220,8 +221,10 @@ void LevelChecker::CheckConfig(const std::string& key, const nlohmann::json& con
       Add(where, fmt::format("carColor[{}] {}", i, error));
       continue;
     }
-    if (range->Range.size() != 2 || range->Range[0] < 1 || range->Range[1] > kColours || range->Range[0] > range->Range[1])
-      Add(where, fmt::format("carColor[{}] allows no colours: its range must be two positions 1 to {}, first <= last", i, kColours));
+    if (range->Range.size() != 2 || range->Range[0] < 1 || range->Range[1] > kColours ||
+        range->Range[0] > range->Range[1])
+      Add(where, fmt::format("carColor[{}] allows no colours: its range must be two positions 1 to {}, first <= last",
+                             i, kColours));
     for (int p = std::max(1, range->Start); p <= std::min(100, range->End); ++p) covered[static_cast<size_t>(p)] = true;
   }
   for (int p = 1; p <= 100; ++p) {
@@ -274,10 +277,12 @@ bool LevelChecker::CheckShape(const std::string& name, const nlohmann::json& doc
       const auto& b = list[i];
       if (!b.contains("ScaleType") || !b.at("ScaleType").is_number_integer() ||
           !BoardLayout::IsScaleType(b.at("ScaleType").get<int>()))
-        Add(name, fmt::format("{}.ScaleType is {} (expected 4, 6 or 10)", at, b.contains("ScaleType") ? b.at("ScaleType").dump() : "missing"));
+        Add(name, fmt::format("{}.ScaleType is {} (expected 4, 6 or 10)", at,
+                              b.contains("ScaleType") ? b.at("ScaleType").dump() : "missing"));
       if (b.contains("ColorType")) {
         const auto& c = b.at("ColorType");
-        const bool ok = c.is_number_integer() && ((c.get<int>() >= 0 && c.get<int>() < kColours) || c.get<int>() == 999);
+        const bool ok = c.is_number_integer() &&
+                        ((c.get<int>() >= 0 && c.get<int>() < kColours) || c.get<int>() == 999);
         if (!ok) Add(name, fmt::format("{}.ColorType is {} (expected 0 to 7 or 999)", at, c.dump()));
       }
     }
@@ -288,7 +293,8 @@ bool LevelChecker::CheckShape(const std::string& name, const nlohmann::json& doc
     else
       for (size_t j = 0; j < list.size(); ++j) placement(fmt::format("ParkingDataList[{}]", j), list[j]);
   }
-  if (doc.contains("ConveyerData") && !doc.at("ConveyerData").is_null()) placement("ConveyerData", doc.at("ConveyerData"));
+  if (doc.contains("ConveyerData") && !doc.at("ConveyerData").is_null())
+    placement("ConveyerData", doc.at("ConveyerData"));
   return faults_.size() == before;
 }
 
@@ -298,16 +304,15 @@ void LevelChecker::CheckGeometry(const std::string& name, const std::vector<Foot
     if (d < 0 || d > BattleLayout::Exact::kRayLength)
       Add(name, fmt::format("basket {} at ({}, {}): its way ahead reaches no wall", i, fps[i].cx, fps[i].cz));
     for (const auto& c : fps[i].Corners())
-      if (c.x < BattleLayout::Exact::kBoardMinX - 1e-4 || c.x > BattleLayout::Exact::kBoardMaxX + 1e-4 || c.z < BattleLayout::Exact::kBoardMinZ - 1e-4 ||
-          c.z > BattleLayout::Exact::kBoardMaxZ + 1e-4) {
+      if (c.x < BattleLayout::Exact::kBoardMinX - 1e-4 || c.x > BattleLayout::Exact::kBoardMaxX + 1e-4 ||
+          c.z < BattleLayout::Exact::kBoardMinZ - 1e-4 || c.z > BattleLayout::Exact::kBoardMaxZ + 1e-4) {
         Add(name, fmt::format("basket {} reaches beyond the board", i));
         break;
       }
     for (size_t j = i + 1; j < fps.size(); ++j) {
       if (!levelgen::Overlaps(fps[i], fps[j])) continue;
       const double rise = std::abs(fps[i].y - fps[j].y);
-      if (rise < 1e-3)
-        Add(name, fmt::format("baskets {} and {} overlap at height {}", i, j, fps[i].y));
+      if (rise < 1e-3) Add(name, fmt::format("baskets {} and {} overlap at height {}", i, j, fps[i].y));
       else if (rise < BoardLayout::kMinStackRise - 1e-3)
         Add(name, fmt::format("baskets {} and {} lie on each other only {:.2f} apart (at least {})", i, j, rise,
                               BoardLayout::kMinStackRise));
@@ -365,7 +370,8 @@ void LevelChecker::CheckBattleRays(const std::string& name, const LayerTypeData&
   auto stacked = [&](size_t i) {
     if (baskets[i].Pos.y > 1e-3) return true;
     for (size_t k = 0; k < n; ++k)
-      if (k != i && std::abs(baskets[k].Pos.y - baskets[i].Pos.y) > 1e-3 && levelgen::Overlaps(fps[i], fps[k])) return true;
+      if (k != i && std::abs(baskets[k].Pos.y - baskets[i].Pos.y) > 1e-3 && levelgen::Overlaps(fps[i], fps[k]))
+        return true;
     return false;
   };
   int modelFree = 0, battleFree = 0;
@@ -399,8 +405,8 @@ void LevelChecker::CheckBattleRays(const std::string& name, const LayerTypeData&
 
 void LevelChecker::CheckParks(const std::string& name, const LayerTypeData& map) {
   auto inside = [](const BaseArrangeData& d) {
-    return d.Pos.x > BattleLayout::Exact::kWallLeftX && d.Pos.x < BattleLayout::Exact::kWallRightX && d.Pos.z > BattleLayout::Exact::kWallDownZ &&
-           d.Pos.z < BattleLayout::Exact::kWallTopZ;
+    return d.Pos.x > BattleLayout::Exact::kWallLeftX && d.Pos.x < BattleLayout::Exact::kWallRightX &&
+           d.Pos.z > BattleLayout::Exact::kWallDownZ && d.Pos.z < BattleLayout::Exact::kWallTopZ;
   };
   if (map.ConveyerData && !inside(*map.ConveyerData)) Add(name, "the conveyor stands outside the walls");
   for (size_t j = 0; j < map.ParkingDataList.size(); ++j) {
@@ -412,7 +418,9 @@ void LevelChecker::CheckParks(const std::string& name, const LayerTypeData& map)
     for (const auto& b : map.BasketTypeList) {
       const double vx = b.Pos.x - park.Pos.x, vz = b.Pos.z - park.Pos.z;
       const double len = std::hypot(vx, vz);
-      const double angle = len < 1e-7 ? 0 : std::acos(std::clamp((vx * fx + vz * fz) / len, -1.0, 1.0)) * 180 / std::numbers::pi;
+      const double angle = len < 1e-7
+                               ? 0
+                               : std::acos(std::clamp((vx * fx + vz * fz) / len, -1.0, 1.0)) * 180 / std::numbers::pi;
       found = found || angle <= kParkCone;
     }
     if (!found) Add(name, fmt::format("park {} has no target basket within {} degrees of its exit", j, kParkCone));
@@ -421,8 +429,8 @@ void LevelChecker::CheckParks(const std::string& name, const LayerTypeData& map)
 
 void LevelChecker::CheckStocks(const std::string& name, int mapId, const LayerTypeData& map) {
   const auto& values = theme0_.at("values");
-  if (static_cast<size_t>(mapId) >= values.size() || !values[static_cast<size_t>(mapId)].is_array() || values[static_cast<size_t>(mapId)].size() < 2 ||
-      !values[static_cast<size_t>(mapId)][1].is_string())
+  if (static_cast<size_t>(mapId) >= values.size() || !values[static_cast<size_t>(mapId)].is_array() ||
+      values[static_cast<size_t>(mapId)].size() < 2 || !values[static_cast<size_t>(mapId)][1].is_string())
     return;  // reported with theme0
   CheckStocksOf(name, values[static_cast<size_t>(mapId)][1].get<std::string>(), map);
   // A visit's own configuration must stock the same parks and conveyor.
@@ -468,7 +476,8 @@ void LevelChecker::CheckWithModel(const std::string& name, int mapId, const Laye
   for (const auto& text : capture.errors()) Add(name, "level model: " + text);
   if (capture.dropped() > 0) Add(name, fmt::format("level model: ... and {} more errors", capture.dropped()));
   for (const Varnel::BusInfo* car : level->normalCarInfoList)
-    if (car->Path <= 0) Add(name, fmt::format("car {} has blocking depth {}: the pile is too deep", car->UUID, car->Path));
+    if (car->Path <= 0)
+      Add(name, fmt::format("car {} has blocking depth {}: the pile is too deep", car->UUID, car->Path));
   if (level->allPersonAmount2 <= 0) Add(name, "the level model makes no balls");
   ballsByMap_[static_cast<size_t>(mapId)] = std::max(0, level->allPersonAmount2);
 }

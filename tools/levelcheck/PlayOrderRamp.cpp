@@ -1,8 +1,8 @@
 // Ball counts in play order, and the spikes among first visits.
 #include "PlayOrderRamp.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace {
 constexpr int kReach = 3;  // neighbours on either side

@@ -1,14 +1,14 @@
 // Greedy play on the level model.
 #include "PlaySimulation.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <vector>
 
+#include "BoundedLogCapture.h"
 #include "core/BlockGraph.h"
 #include "core/Footprint.h"
 #include "engine/core/Engine.h"
-#include "BoundedLogCapture.h"
 #include "levelmodel/LevelMgr.h"
 
 namespace {
@@ -72,7 +72,8 @@ PlayResult SimulatePlay(const LayerTypeData& map, int mapId, int chainCap) {
     for (Varnel::ParkInfo* park : level->parkInfoList) {
       Varnel::BusInfo* car = park->CarInfo;
       if (!car || car->State != Varnel::BusState::InPark || car->EmptySeatAmount <= 0) continue;
-      auto it = std::find_if(live.begin(), live.end(), [car](auto* p) { return p->Color == car->color && p->IsActive; });
+      auto it = std::find_if(live.begin(), live.end(),
+                             [car](auto* p) { return p->Color == car->color && p->IsActive; });
       if (it == live.end()) continue;
       Varnel::PersonInfo* ball = *it;
       live.erase(it);
@@ -103,7 +104,8 @@ PlayResult SimulatePlay(const LayerTypeData& map, int mapId, int chainCap) {
     }
     if (!progress) {
       result.stuck = fmt::format("{} of {} balls destroyed, {} in the chains, {}", destroyed, total, live.size(),
-                                 freeSlot ? "no basket can leave" : "every turret slot waits for a colour the chains lack");
+                                 freeSlot ? "no basket can leave"
+                                          : "every turret slot waits for a colour the chains lack");
       break;
     }
   }

@@ -13,7 +13,7 @@ struct PlayResult {
   bool cleared = false;
   int longestChain = 0;  // most live balls at once
   int basketsMoved = 0;
-  std::string stuck;     // why play stopped, when not cleared
+  std::string stuck;  // why play stopped, when not cleared
 };
 
 // Replaces the current engine (a fresh store, as on a new install).

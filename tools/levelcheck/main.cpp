@@ -4,9 +4,9 @@
 
 #include <iostream>
 
+#include "BoundedLogCapture.h"
 #include "LevelChecker.h"
 #include "core/MapPlan.h"
-#include "BoundedLogCapture.h"
 
 #ifndef DG_SOURCE_ASSETS
 #define DG_SOURCE_ASSETS "assets"
@@ -30,10 +30,8 @@ int main(int argc, char** argv) {
   LevelChecker checker(assets, maps, chain);
   const bool ok = checker.Run();
   if (ramp) {
-    if (checker.ramp())
-      std::cout << checker.ramp()->Table();
-    else
-      std::cerr << "no play order: it needs all " << levelgen::kShippedMaps << " maps, each built without a fault\n";
+    if (checker.ramp()) std::cout << checker.ramp()->Table();
+    else std::cerr << "no play order: it needs all " << levelgen::kShippedMaps << " maps, each built without a fault\n";
   }
   for (const auto& f : checker.notes()) std::cout << "note: " << f.where << ": " << f.what << '\n';
   for (const auto& f : checker.faults()) std::cerr << "error: " << f.where << ": " << f.what << '\n';

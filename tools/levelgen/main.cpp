@@ -12,9 +12,9 @@
 #include <sstream>
 
 #include "core/ConfigBuilder.h"
+#include "core/Manifest.h"
 #include "core/MapGenerator.h"
 #include "core/MapPlan.h"
-#include "core/Manifest.h"
 #include "engine/log/Log.h"
 
 #ifndef DG_SOURCE_ASSETS
@@ -147,9 +147,9 @@ int RunPlan() {
   std::cout << "map rank seed baskets colours ranges stack layers turn back free parks parkCars conveyor\n";
   for (const MapPlan& p : AllPlans()) {
     std::cout << p.mapId << ' ' << p.rank << ' ' << p.seed << ' ' << p.baskets << ' ' << p.colours << ' '
-              << p.colourRanges << ' ' << p.stackShare << ' ' << p.maxLayer << ' ' << p.turnShare << ' '
-              << p.backShare << ' ' << p.MinFree() << ' ' << p.parks << ' ' << p.parkCars << ' '
-              << (p.conveyor ? p.conveyorCars : 0) << '\n';
+              << p.colourRanges << ' ' << p.stackShare << ' ' << p.maxLayer << ' ' << p.turnShare << ' ' << p.backShare
+              << ' ' << p.MinFree() << ' ' << p.parks << ' ' << p.parkCars << ' ' << (p.conveyor ? p.conveyorCars : 0)
+              << '\n';
   }
   return 0;
 }

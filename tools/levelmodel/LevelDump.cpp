@@ -31,7 +31,8 @@ std::optional<nlohmann::ordered_json> DumpLevel(const LevelDumpRequest& request,
 
   nlohmann::ordered_json passengers = nlohmann::ordered_json::array();
   int32_t handle = mgr->CreateDragon.Add([&](Varnel::PersonInfo& p, bool first) {
-    passengers.push_back({{"color", static_cast<int32_t>(p.Color)}, {"dragon", first ? 0 : 1}, {"groupEnd", p.IsGroupEnd}});
+    passengers.push_back(
+        {{"color", static_cast<int32_t>(p.Color)}, {"dragon", first ? 0 : 1}, {"groupEnd", p.IsGroupEnd}});
   });
   std::shared_ptr<Varnel::LevelInfo> level = mgr->LoadLevel(*map, request.levelId, request.doubleDragon);
   for (int32_t i = 0; i < request.requests; ++i) level->CreateDragon();

@@ -14,10 +14,14 @@ int main(int argc, char** argv) {
   CLI::App cli{"Prints the cars, passenger groups and passengers the level model makes of a level map"};
   LevelDumpRequest request;
   std::string assets;
-  cli.add_option("LEVEL_ID", request.levelId, "Level map id (also the level id)")->required()->check(CLI::NonNegativeNumber);
-  cli.add_option("--requests", request.requests, "Passenger requests to run (default 0)")->check(CLI::NonNegativeNumber);
+  cli.add_option("LEVEL_ID", request.levelId, "Level map id (also the level id)")
+      ->required()
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--requests", request.requests, "Passenger requests to run (default 0)")
+      ->check(CLI::NonNegativeNumber);
   cli.add_flag("--double", request.doubleDragon, "Build the level with two dragons");
-  auto* assetsOpt = cli.add_option("--assets", assets, "Asset folder (default: the game's assets)")->check(CLI::ExistingDirectory);
+  auto* assetsOpt =
+      cli.add_option("--assets", assets, "Asset folder (default: the game's assets)")->check(CLI::ExistingDirectory);
   CLI11_PARSE(cli, argc, argv);
 
   std::optional<std::filesystem::path> override;

@@ -50,7 +50,8 @@ bool NamesMatch(const soundgen::SoundBook& book) {
   for (const auto& n : book.Names()) described.insert(n);
   bool ok = true;
   for (const auto& n : wanted)
-    if (!described.count(n)) std::cerr << "missing: the game plays \"" << n << "\" but the description has no such sound\n", ok = false;
+    if (!described.count(n))
+      std::cerr << "missing: the game plays \"" << n << "\" but the description has no such sound\n", ok = false;
   for (const auto& n : described)
     if (!wanted.count(n)) std::cerr << "unused: \"" << n << "\" is described but the game never plays it\n", ok = false;
   return ok;

@@ -8,7 +8,6 @@
 #include "battle/BasketPile.h"
 #include "battle/BasketTapPoints.h"
 #include "battle/BasketView.h"
-#include "levelmodel/map/BattleLayout.h"
 #include "battle/CameraCtrl.h"
 #include "battle/CastleView.h"
 #include "battle/CastleViewMgr.h"
@@ -28,6 +27,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/state/BattleMgr.h"
 #include "framework/state/DragonHold.h"
+#include "levelmodel/map/BattleLayout.h"
 #include "progression/level/LevelMgr.h"
 
 namespace {
@@ -45,9 +45,7 @@ constexpr Style kStyles[] = {{1, 2, 0.5f}, {2, 4, 0.5f}, {2, 8, 0}, {2, 0, 0}};
 constexpr int kFrontBalls = 12;
 
 
-bool TagIs(const dg::GameObject* go, std::string_view word) {
-  return go && go->tag().find(word) != std::string::npos;
-}
+bool TagIs(const dg::GameObject* go, std::string_view word) { return go && go->tag().find(word) != std::string::npos; }
 }  // namespace
 
 bool AutoplayBot::WayIsClear(const BasketView& basket, BasketView** blocker) {
@@ -59,7 +57,8 @@ bool AutoplayBot::WayIsClear(const BasketView& basket, BasketView** blocker) {
   bool clear = true;
   for (const dg::Vector3& o : origins) {
     dg::RaycastHit hit;
-    if (!dg::Physics::Raycast(o, dir, BattleLayout::kRayLength, basket.BasketLayer, hit, dg::TriggerQuery::Ignore)) continue;
+    if (!dg::Physics::Raycast(o, dir, BattleLayout::kRayLength, basket.BasketLayer, hit, dg::TriggerQuery::Ignore))
+      continue;
     const dg::GameObject* go = hit.collider ? hit.collider->gameObject() : nullptr;
     if (!TagIs(go, "Box") && !TagIs(go, "Park")) continue;
     clear = false;

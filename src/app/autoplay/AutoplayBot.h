@@ -42,9 +42,9 @@ class AutoplayBot {
   struct Candidate {
     BasketView* basket;
     BasketView* blocker;  // the nearest basket in its way, if any
-    bool clear;      // free to leave and not hidden under a screen control
-    float unblocks;  // how much the road wants the baskets it stands in front of
-    dg::Vector2 point;  // where a finger touches it
+    bool clear;           // free to leave and not hidden under a screen control
+    float unblocks;       // how much the road wants the baskets it stands in front of
+    dg::Vector2 point;    // where a finger touches it
   };
 
   int attempt_ = 1;

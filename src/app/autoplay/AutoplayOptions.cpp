@@ -42,33 +42,39 @@ void AddAutoplayOptions(CLI::App& cli, AutoplayOptions& o) {
                "the chain's closest approach to the princess");
   cli.add_option("--levels", o.levelsText, "Level indexes A-B for the bot (default: the stored level only)");
   cli.add_option("--speed", o.speed, "Game speed K times real time (0: as fast as possible)");
-  cli.add_option("--attempts", o.attempts, "Tries of a lost level before the bot moves on (default 4)")->check(CLI::Range(1, AutoplayOptions::kMaxAttempts));
+  cli.add_option("--attempts", o.attempts, "Tries of a lost level before the bot moves on (default 4)")
+      ->check(CLI::Range(1, AutoplayOptions::kMaxAttempts));
   cli.add_option("--record", o.recordText, "Write the run's taps to FILE, to be played back with --replay");
-  cli.add_option("--replay", o.replayText, "Play back the taps of FILE headless and check the outcome")->check(CLI::ExistingFile);
+  cli.add_option("--replay", o.replayText, "Play back the taps of FILE headless and check the outcome")
+      ->check(CLI::ExistingFile);
 }
 
 void CheckAutoplayOptions(const CLI::App& cli, AutoplayOptions& o, bool headless) {
   if (cli.count("--levels")) {
     int a = 0, b = 0;
     if (!ParseLevelRange(o.levelsText, a, b) || a < 0 || b < a || b > AutoplayOptions::kMaxLevelIndex)
-      throw CLI::ValidationError("--levels", "expects A-B with 0 <= A <= B <= " +
-                                                 std::to_string(AutoplayOptions::kMaxLevelIndex) + ", for example 0-99");
+      throw CLI::ValidationError("--levels",
+                                 "expects A-B with 0 <= A <= B <= " + std::to_string(AutoplayOptions::kMaxLevelIndex) +
+                                     ", for example 0-99");
     o.levelFrom = a;
     o.levelTo = b;
     o.levelsGiven = true;
   }
   // A range check alone lets "nan" through, and a tiny speed would make one frame last for ages.
-  if (!std::isfinite(o.speed) || (o.speed != 0 && !(o.speed >= AutoplayOptions::kMinSpeed && o.speed <= AutoplayOptions::kMaxSpeed)))
+  if (!std::isfinite(o.speed) ||
+      (o.speed != 0 && !(o.speed >= AutoplayOptions::kMinSpeed && o.speed <= AutoplayOptions::kMaxSpeed)))
     throw CLI::ValidationError("--speed", "expects 0 (as fast as possible) or a number from 0.0001 to 1000");
   if (cli.count("--record")) o.record = o.recordText;
   if (cli.count("--replay")) o.replay = o.replayText;
   // The bot without a window, and replays, run as fast as they can; anything else in real time.
   if (!cli.count("--speed")) o.speed = ((o.autoplay && headless) || o.replay) ? 0.0f : 1.0f;
-  if (o.replay && o.autoplay) throw CLI::ValidationError("--replay", "plays recorded taps and cannot be combined with --autoplay");
+  if (o.replay && o.autoplay)
+    throw CLI::ValidationError("--replay", "plays recorded taps and cannot be combined with --autoplay");
   if (o.replay && o.record) throw CLI::ValidationError("--replay", "cannot be combined with --record");
   if (o.monkey && !o.autoplay) throw CLI::ValidationError("--monkey", "is a kind of --autoplay and needs it");
   // Its seed replays it; a recording of taps alone would miss its advertisement settings and focus losses.
-  if (o.monkey && o.record) throw CLI::ValidationError("--record", "cannot be combined with --monkey (its seed replays it)");
+  if (o.monkey && o.record)
+    throw CLI::ValidationError("--record", "cannot be combined with --monkey (its seed replays it)");
   if (cli.count("--policy")) {
     const auto policy = PolicyNamed(o.policyText);
     if (!policy) throw CLI::ValidationError("--policy", "expects expert, casual or naive");
@@ -83,7 +89,9 @@ void CheckAutoplayOptions(const CLI::App& cli, AutoplayOptions& o, bool headless
   // A first try of every level is what these players measure.
   if (simple && !cli.count("--attempts")) o.attempts = 1;
   // Its seed replays it; a recording would miss that it never takes the first loss's gift.
-  if (simple && o.record) throw CLI::ValidationError("--record", "cannot be combined with --policy casual or naive (the seed replays it)");
-  if (o.measure && !o.autoplay) throw CLI::ValidationError("--measure", "measures the levels of --autoplay and needs it");
+  if (simple && o.record)
+    throw CLI::ValidationError("--record", "cannot be combined with --policy casual or naive (the seed replays it)");
+  if (o.measure && !o.autoplay)
+    throw CLI::ValidationError("--measure", "measures the levels of --autoplay and needs it");
   if (o.levelsGiven && !o.autoplay) throw CLI::ValidationError("--levels", "chooses the levels of --autoplay");
 }

@@ -16,7 +16,7 @@ class App;
 struct AutoplayOptions {
   // The last level the game keeps: a range past it could never be left.
   static constexpr int kMaxLevelIndex = BaseInfo::kMaxLevel;  // --levels
-  static constexpr int kMaxAttempts = 1000;                    // --attempts
+  static constexpr int kMaxAttempts = 1000;                   // --attempts
   // --speed is 0 or within these: below, one frame would last longer than a clock can count.
   static constexpr float kMinSpeed = 0.0001f;
   static constexpr float kMaxSpeed = 1000.0f;
@@ -24,7 +24,7 @@ struct AutoplayOptions {
   int levelFrom = 0;  // --levels A-B
   int levelTo = 0;
   bool levelsGiven = false;
-  float speed = 1;  // --speed K: K times real time; 0 as fast as possible
+  float speed = 1;   // --speed K: K times real time; 0 as fast as possible
   int attempts = 4;  // tries of a level before the bot moves on
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;

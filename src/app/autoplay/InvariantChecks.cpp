@@ -21,16 +21,16 @@
 #include "engine/fx/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "framework/sdk/LocalRewardAdWindow.h"
 #include "framework/state/BattleMgr.h"
+#include "framework/state/DragonHold.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/window/TbMsgTipWindow.h"
-#include "framework/state/DragonHold.h"
 #include "framework/window/WindowMgr.h"
 #include "levelmodel/model/BusInfo.h"
 #include "levelmodel/model/ParkInfo.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ads/MyAdManager.h"
-#include "framework/sdk/LocalRewardAdWindow.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleWindow.h"
 #include "ui/CollectWindow.h"
@@ -100,12 +100,14 @@ void InvariantChecks::OnLevelOver(bool win) {
   ++ends_;
   std::string what = win ? "won" : "lost";
   if (!InBattle() || !built_) {
-    pendingEnd_ = Failure{kEndsOnce, "the level ended " + what + " outside a battle (left over from a level already gone)"};
+    pendingEnd_ = Failure{kEndsOnce,
+                          "the level ended " + what + " outside a battle (left over from a level already gone)"};
   } else if (ends_ > 1) {
     pendingEnd_ = Failure{kEndsOnce, "the level ended " + what + " after it had already ended " +
                                          (wonEnd_ ? "won" : "lost") + " with no revive between"};
   } else if (!LevelMgr::IsOver) {
-    pendingEnd_ = Failure{kEndsOnce, "the level ended " + what + " while it was not over (an end from an earlier level)"};
+    pendingEnd_ = Failure{kEndsOnce,
+                          "the level ended " + what + " while it was not over (an end from an earlier level)"};
   }
   wonEnd_ = win;
 }
@@ -189,7 +191,9 @@ std::optional<InvariantChecks::Failure> InvariantChecks::CheckDragons(double now
   stopperWasUp_ = !up.empty();
   if (!up.empty()) {
     standingSince_ = -1;
-    if (advanced && wasUp) return Failure{kDragonsStop, "a head moved " + Fmt("from %.2f to %.2f", from, to) + " with " + std::string(up) + " up"};
+    if (advanced && wasUp)
+      return Failure{kDragonsStop,
+                     "a head moved " + Fmt("from %.2f to %.2f", from, to) + " with " + std::string(up) + " up"};
     return std::nullopt;
   }
   if (LevelMgr::DragonCanMove) {
@@ -207,14 +211,16 @@ std::optional<InvariantChecks::Failure> InvariantChecks::CheckDragons(double now
 
 std::optional<InvariantChecks::Failure> InvariantChecks::CheckFreshLevel() {
   CastleView& view = *View();
-  if (LevelMgr::InUseEliminateProp) return Failure{kNothingOutlives, "the Eliminate aim of the last level is still armed"};
+  if (LevelMgr::InUseEliminateProp)
+    return Failure{kNothingOutlives, "the Eliminate aim of the last level is still armed"};
   if (view.speedMul == 0) return Failure{kNothingOutlives, "the chains start at speed factor 0 (the last level's aim)"};
   if (view.zumaCtrl->InSort) return Failure{kNothingOutlives, "the last level's Sort routine still runs"};
   for (auto& d : view.zumaCtrl->dragonViews)
     if (d->InSort) return Failure{kNothingOutlives, "a dragon is still sorting from the last level"};
   if (HimeProxy* hime = view.zumaCtrl->himeProxy())
     if (dg::Animator* a = hime->anim(); a && a->GetInteger("State") != 0)
-      return Failure{kNothingOutlives, "the princess starts in animator state " + std::to_string(a->GetInteger("State"))};
+      return Failure{kNothingOutlives,
+                     "the princess starts in animator state " + std::to_string(a->GetInteger("State"))};
   if (view.ItemGo) {
     effects_.clear();
     view.ItemGo->GetComponentsInChildren(effects_, true);
@@ -223,9 +229,9 @@ std::optional<InvariantChecks::Failure> InvariantChecks::CheckFreshLevel() {
         return Failure{kNothingOutlives, "the hidden effect " + e->gameObject()->name() + " holds " +
                                              std::to_string(e->particleCount()) + " particles at the build"};
   }
-  for (std::string_view w : {PauseWindow::kTypeName, GameOverWindow::kTypeName, ADRewardsWindow::kTypeName,
-                             NewbiePackWindow::kTypeName, RateWindow::kTypeName, ShopWindow::kTypeName,
-                             SettingsWindow::kTypeName, CollectWindow::kTypeName})
+  for (std::string_view w :
+       {PauseWindow::kTypeName, GameOverWindow::kTypeName, ADRewardsWindow::kTypeName, NewbiePackWindow::kTypeName,
+        RateWindow::kTypeName, ShopWindow::kTypeName, SettingsWindow::kTypeName, CollectWindow::kTypeName})
     if (IsOpen(w)) return Failure{kWindowsClosed, std::string(w) + " is still open over the newly built level"};
   return std::nullopt;
 }
@@ -244,7 +250,8 @@ std::optional<InvariantChecks::Failure> InvariantChecks::CheckSlots() const {
     if (park && park->CarInfo && park->CarInfo->State == Varnel::BusState::InPark && park->CarInfo != car) {
       std::string shownBy = "no slot";
       for (size_t j = 0; j < slots.size(); ++j)
-        if (slots[j]->BasketView && slots[j]->BasketView->basketInfo == park->CarInfo) shownBy = "slot " + std::to_string(j);
+        if (slots[j]->BasketView && slots[j]->BasketView->basketInfo == park->CarInfo)
+          shownBy = "slot " + std::to_string(j);
       return Failure{kSlotPairs, "model park " + std::to_string(park->ParkIndex) + " of slot " + std::to_string(i) +
                                      " holds a car shown by " + shownBy};
     }

@@ -71,7 +71,8 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
     f->options_.levelTo = replay->levelTo;
     f->options_.levelsGiven = replay->ranged;
     f->options_.attempts = replay->attempts;
-    if (replay->screenWidth > 0 && replay->screenHeight > 0) ui.SetScreenSize({replay->screenWidth, replay->screenHeight});
+    if (replay->screenWidth > 0 && replay->screenHeight > 0)
+      ui.SetScreenSize({replay->screenWidth, replay->screenHeight});
     f->replay_ = std::move(replay);
   } else if (options.autoplay) {
     if (options.levelsGiven) {
@@ -82,8 +83,7 @@ LevelFlow* LevelFlow::Install(const AutoplayOptions& options, std::optional<Repl
     f->options_.levelsGiven = true;
     if (options.monkey)
       f->monkey_ = std::make_unique<MonkeyRun>(*options.monkey, f->options_.levelFrom, f->options_.levelTo, Print);
-    else
-      f->bot_ = std::make_unique<AutoplayBot>();
+    else f->bot_ = std::make_unique<AutoplayBot>();
     if (f->bot_ && options.policy != PlayerPolicy::Expert) {
       f->player_ = std::make_unique<PolicyPlayer>(options.policy, options.seed);
       // Unless asked to take it, a player who has had the first loss's gift already: a loss
@@ -243,9 +243,9 @@ std::string LevelFlow::MeasureLine(bool won) const {
   std::snprintf(buf, sizeof buf,
                 "Measured level %d map %d: %s, %s seed %u, kind %s, balls %d, %.1f s, slots full %.3f, closest %.3f, "
                 "attempt %d, revives %d",
-                run_.level, mapId, won ? "won" : "lost", std::string(PolicyName(options_.policy)).c_str(), options_.seed,
-                levelKind_.c_str(), run_.totalBalls, Now() - run_.startTime, watch_->fullShare(), watch_->closest(),
-                run_.attempt, attemptRevives_);
+                run_.level, mapId, won ? "won" : "lost", std::string(PolicyName(options_.policy)).c_str(),
+                options_.seed, levelKind_.c_str(), run_.totalBalls, Now() - run_.startTime, watch_->fullShare(),
+                watch_->closest(), run_.attempt, attemptRevives_);
   return buf;
 }
 
@@ -328,8 +328,8 @@ void LevelFlow::AnswerPropOffer() {
   // A prop ball's offer: a player with a ticket takes the prop; one without buys it when the
   // attempt has already needed a revive and the coins pay for it, else closes the offer.
   ADRewardsWindow* offer = ADRewardsWindow::Instance();
-  const bool open = offer && WindowMgr::Instance().IsOpen(std::string(ADRewardsWindow::kTypeName)) &&
-                    offer->rootTr && offer->rootTr->activeSelf();
+  const bool open = offer && WindowMgr::Instance().IsOpen(std::string(ADRewardsWindow::kTypeName)) && offer->rootTr &&
+                    offer->rootTr->activeSelf();
   if (!open) {
     offerAnswered_ = false;
     return;

@@ -10,7 +10,9 @@ class LevelWatch {
   // Once a frame while the level is built.
   void Sample();
   // Share of the sampled frames with no free slot (0 when none were sampled).
-  double fullShare() const { return frames_ > 0 ? static_cast<double>(fullFrames_) / static_cast<double>(frames_) : 0.0; }
+  double fullShare() const {
+    return frames_ > 0 ? static_cast<double>(fullFrames_) / static_cast<double>(frames_) : 0.0;
+  }
   // The least road left between the head and the princess, as a share of the road (1: never in).
   double closest() const { return closest_; }
   // What the level just built holds besides a pile: "boss", "park", "conveyor" joined by "+",

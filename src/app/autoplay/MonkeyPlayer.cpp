@@ -20,11 +20,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "framework/state/GameStateMgr.h"
-#include "framework/window/WindowMgr.h"
 #include "framework/sdk/LocalPublisherSdk.h"
 #include "framework/sdk/LocalRewardAdWindow.h"
 #include "framework/sdk/PublisherSdkMgr.h"
+#include "framework/state/GameStateMgr.h"
+#include "framework/window/WindowMgr.h"
 #include "ui/ADRewardsWindow.h"
 #include "ui/BattleWindow.h"
 #include "ui/CollectWindow.h"
@@ -111,7 +111,8 @@ bool MonkeyPlayer::TapBasket() {
   if (GameStateMgr::Instance().curState != GameState::Battle || !view || !view->BasketPile) return false;
   baskets_.clear();
   view->BasketPile->gameObject()->GetComponentsInChildren(baskets_);
-  baskets_.erase(std::remove_if(baskets_.begin(), baskets_.end(), [](BasketView* b) { return !b->BoxTr; }), baskets_.end());
+  baskets_.erase(std::remove_if(baskets_.begin(), baskets_.end(), [](BasketView* b) { return !b->BoxTr; }),
+                 baskets_.end());
   if (baskets_.empty()) return false;
   // Any basket, free, blocked or already gone, somewhere on its box.
   BasketView* b = baskets_[static_cast<size_t>(Below(static_cast<int>(baskets_.size())))];
@@ -197,12 +198,14 @@ bool MonkeyPlayer::PressOnTheWayOut() {
   if (auto* w = OpenWindow<LocalRewardAdWindow>(); w && Press(w->btnClose, "closed the advertisement")) return true;
   if (auto* w = OpenWindow<NewbiePackWindow>(); w && Press(w->firstFailRewardBtn, "took the gift")) return true;
   if (auto* w = OpenWindow<RateWindow>(); w && Press(w->btnLater, "answered later")) return true;
-  if (auto* w = OpenWindow<ADRewardsWindow>(); w && (Press(w->btnClose, "closed the offer") || Press(w->btnClose2, "closed the chest")))
+  if (auto* w = OpenWindow<ADRewardsWindow>();
+      w && (Press(w->btnClose, "closed the offer") || Press(w->btnClose2, "closed the chest")))
     return true;
   if (auto* w = OpenWindow<CollectWindow>(); w && Press(w->btnClose, "closed the collection")) return true;
   if (auto* w = OpenWindow<SignWindow>(); w && Press(w->btnClose, "closed the sign-in")) return true;
   if (auto* w = OpenWindow<GameOverWindow>();
-      w && (Press(w->btnNext, "pressed next") || Press(w->btnRestart, "pressed retry") || Press(w->btnCloseBg, "declined the revive")))
+      w && (Press(w->btnNext, "pressed next") || Press(w->btnRestart, "pressed retry") ||
+            Press(w->btnCloseBg, "declined the revive")))
     return true;
   if (auto* w = OpenWindow<PauseWindow>(); w && Press(w->btnRestart, "restarted from the pause")) return true;
   if (auto* w = OpenWindow<BattleWindow>(); w && Press(w->btnPause, "paused")) return true;

@@ -88,8 +88,8 @@ void MonkeyRun::EndVisit(const char* how) {
 
 void MonkeyRun::Fail(int64_t frame, const std::string& rule, const std::string& detail) {
   char head[160];
-  std::snprintf(head, sizeof head, "Invariant broken at frame %lld (seed %u, level %d): ", static_cast<long long>(frame),
-                seed_, level_);
+  std::snprintf(head, sizeof head,
+                "Invariant broken at frame %lld (seed %u, level %d): ", static_cast<long long>(frame), seed_, level_);
   failure_ = rule;
   print_(head + rule + ": " + detail + " (last action: " + monkey_.lastAction() + ")");
   finished_ = true;
@@ -97,8 +97,9 @@ void MonkeyRun::Fail(int64_t frame, const std::string& rule, const std::string& 
 
 std::string MonkeyRun::Summary() const {
   char buf[256];
-  std::snprintf(buf, sizeof buf,
-                "Monkey summary: seed %u, levels %d-%d, %d visited, %d revives, %d taps, %.1f game s, %d invariant failures",
-                seed_, from_, to_, visit_, revives_, monkey_.taps(), Now(), failure_ ? 1 : 0);
+  std::snprintf(
+      buf, sizeof buf,
+      "Monkey summary: seed %u, levels %d-%d, %d visited, %d revives, %d taps, %.1f game s, %d invariant failures",
+      seed_, from_, to_, visit_, revives_, monkey_.taps(), Now(), failure_ ? 1 : 0);
   return buf;
 }

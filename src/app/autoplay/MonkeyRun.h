@@ -41,9 +41,9 @@ class MonkeyRun {
   int from_, to_;
   MonkeyPlayer monkey_;
   InvariantChecks checks_;
-  int visit_ = 0;        // index of the level being visited, from `from_`
-  int level_ = -1;       // the level built last
-  int visitLevel_ = -1;  // the level of the visit under way
+  int visit_ = 0;         // index of the level being visited, from `from_`
+  int level_ = -1;        // the level built last
+  int visitLevel_ = -1;   // the level of the visit under way
   bool playing_ = false;  // a visit is under way
   double visitStart_ = 0, endedAt_ = -1, leftAt_ = -1;
   bool won_ = false;

@@ -8,10 +8,10 @@
 #include "battle/BasketView.h"
 #include "battle/CastleView.h"
 #include "battle/CastleViewMgr.h"
+#include "dragon/PathProxy.h"
 #include "dragon/ZumaBallCtrl.h"
 #include "dragon/ZumaBallView.h"
 #include "dragon/ZumaDragonView.h"
-#include "dragon/PathProxy.h"
 #include "engine/scene/GameObject.h"
 
 PolicyPlayer::PolicyPlayer(PlayerPolicy policy, uint32_t seed) : policy_(policy), rng_(seed) {}

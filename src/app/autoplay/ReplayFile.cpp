@@ -59,7 +59,8 @@ bool ReplayFile::Write(const std::filesystem::path& path, std::string& error) co
       out.close();
       std::error_code ec;
       std::filesystem::remove(temp, ec);
-      error = "the recording is larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MB and cannot be played back";
+      error = "the recording is larger than " + std::to_string(kMaxBytes / (1024 * 1024)) +
+              " MB and cannot be played back";
       return false;
     }
   }

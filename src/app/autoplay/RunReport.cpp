@@ -34,7 +34,8 @@ std::string RunReport::Summary() const {
                 revives_);
   std::string summary = buf;
   for (size_t i = 0; i < revivedLevels_.size(); ++i)
-    summary += (i == 0 ? " (levels " : ", ") + std::to_string(revivedLevels_[i]) + (i + 1 == revivedLevels_.size() ? ")" : "");
+    summary += (i == 0 ? " (levels " : ", ") + std::to_string(revivedLevels_[i]) +
+               (i + 1 == revivedLevels_.size() ? ")" : "");
   return summary;
 }
 

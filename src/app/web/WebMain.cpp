@@ -37,7 +37,9 @@ class SaveMirror : public dg::FrameSystem {
     }
   }
   static void Copy() {
-    EM_ASM({ if (Module.dgSyncSave) Module.dgSyncSave(); });
+    EM_ASM({
+      if (Module.dgSyncSave) Module.dgSyncSave();
+    });
   }
 
  private:
@@ -98,7 +100,8 @@ int main(int argc, char** argv) {
   const bool sound = !g.options.headless && !g.options.screenshot;
   g.runner.SetPaced(false);
   int code = 0;
-  if (!g.runner.Start(*g.backend, g.options, [sound] { AudioOutput::Install(sound, MakeSoundBackend); }, code))
+  if (!g.runner.Start(
+          *g.backend, g.options, [sound] { AudioOutput::Install(sound, MakeSoundBackend); }, code))
     return code;
   if (!g.options.headless) dg::render::PageCanvas::FollowPage();
   emscripten_set_main_loop_arg(RunFrame, nullptr, 0, 1);

@@ -79,10 +79,12 @@ void Animator::ResetTrigger(std::string_view name) {
   if (int i = Param(name, AnimParamType::Trigger, "ResetTrigger"); i >= 0) values_[static_cast<size_t>(i)] = 0;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-  if (int i = Param(name, AnimParamType::Bool, "SetBool"); i >= 0) values_[static_cast<size_t>(i)] = value ? 1.0f : 0.0f;
+  if (int i = Param(name, AnimParamType::Bool, "SetBool"); i >= 0)
+    values_[static_cast<size_t>(i)] = value ? 1.0f : 0.0f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-  if (int i = Param(name, AnimParamType::Int, "SetInteger"); i >= 0) values_[static_cast<size_t>(i)] = static_cast<float>(value);
+  if (int i = Param(name, AnimParamType::Int, "SetInteger"); i >= 0)
+    values_[static_cast<size_t>(i)] = static_cast<float>(value);
 }
 void Animator::SetFloat(std::string_view name, float value) {
   if (int i = Param(name, AnimParamType::Float, "SetFloat"); i >= 0) values_[static_cast<size_t>(i)] = value;

@@ -31,7 +31,7 @@ struct AnimState {
   float length = 1;  // clip seconds
   bool loop = true;
   float speed = 1;
-  int speedParam = -1;  // float parameter that multiplies the speed, or -1
+  int speedParam = -1;                // float parameter that multiplies the speed, or -1
   std::vector<AnimEventSpec> events;  // sorted by time
 };
 

@@ -77,8 +77,8 @@ void ReadNode(const nlohmann::json& j, Prefab::Node& node, const std::string& wh
         if (auto props = c.find("properties"); props != c.end()) made->ReadProperties(*props);
         if (auto en = c.find("enabled"); en != c.end()) made->SetEnabled(en->get<bool>());
       } catch (const nlohmann::json::exception& e) {
-        Log::Error("Prefab " + std::string(source) + " " + here + ": bad properties for " + typeName + " (" +
-                   e.what() + "); component skipped");
+        Log::Error("Prefab " + std::string(source) + " " + here + ": bad properties for " + typeName + " (" + e.what() +
+                   "); component skipped");
         continue;
       }
       node.components.push_back(std::move(made));

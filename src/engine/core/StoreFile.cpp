@@ -6,11 +6,11 @@
 #include <ctime>
 
 #include "engine/core/Engine.h"
+#include "engine/core/StoreFlusher.h"
 #include "engine/log/Log.h"
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/SqliteStoreBackend.h"
 #include "engine/store/StoreRecovery.h"
-#include "engine/core/StoreFlusher.h"
 
 namespace dg::StoreFile {
 
@@ -121,8 +121,9 @@ OpenResult OpenForReading(Engine& engine, const std::filesystem::path& file, con
     stale = backend && std::filesystem::file_size(wal, ec) > 0 && !ec;
   }
   if (!backend) {
-    Log::Error("The store " + file.string() + " cannot be used (" + why + ") nor read (" + readError +
-               "); it is left as it is, and the game starts from defaults with changes of this run kept in memory only");
+    Log::Error(
+        "The store " + file.string() + " cannot be used (" + why + ") nor read (" + readError +
+        "); it is left as it is, and the game starts from defaults with changes of this run kept in memory only");
     return OpenResult::MemoryOnly;
   }
   Log::Error("The store " + file.string() + " cannot be written (" + why +
@@ -155,8 +156,8 @@ CloseResult Close(Engine& engine) {
   std::string error;
   if (!StoreRecovery::Write(recovery, changes, error)) {
     store.Apply(changes);
-    Log::Error("Progress of this run could not be saved: the store " + backend->file().string() + " cannot be written (" +
-               why + ") and the recovery file cannot be written either (" + error + ")");
+    Log::Error("Progress of this run could not be saved: the store " + backend->file().string() +
+               " cannot be written (" + why + ") and the recovery file cannot be written either (" + error + ")");
     return CloseResult::Lost;
   }
   Log::Error("The store " + backend->file().string() + " could not be written before quitting (" + why +

@@ -63,8 +63,8 @@ class ParticleEffect : public Component, public ParticleSource {
   ParticleEmission emission_;
   std::vector<Particle> particles_;
   bool emitting_ = false;
-  float time_ = 0;          // into the current duration
-  float rateCarry_ = 0;     // fractional particles owed by the rate
+  float time_ = 0;       // into the current duration
+  float rateCarry_ = 0;  // fractional particles owed by the rate
   uint32_t rng_;
 };
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/graphics/RenderWorld.h"
+#include "engine/io/JsonValues.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Transform.h"
-#include "engine/io/JsonValues.h"
 
 namespace dg {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/graphics/RenderWorld.h"
-#include "engine/log/Log.h"
 #include "engine/io/JsonValues.h"
+#include "engine/log/Log.h"
 
 namespace dg {
 
@@ -20,7 +20,8 @@ void MeshRenderer::ReadProperties(const nlohmann::json& j) {
       if (shape) mesh.shape = *shape;
       else Log::Error("MeshRenderer: unknown mesh shape \"" + s->get<std::string>() + "\"");
     }
-    if (auto s = it->find("size"); s != it->end()) mesh.size = {s->at(0).get<float>(), s->at(1).get<float>(), s->at(2).get<float>()};
+    if (auto s = it->find("size"); s != it->end())
+      mesh.size = {s->at(0).get<float>(), s->at(1).get<float>(), s->at(2).get<float>()};
     JsonValues::Read(*it, "radius", mesh.radius);
     JsonValues::Read(*it, "segments", mesh.segments);
   }

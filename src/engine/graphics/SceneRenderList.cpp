@@ -14,7 +14,9 @@
 namespace dg {
 
 SceneRenderList::SceneRenderList(Engine& engine)
-    : world_(engine.Service<RenderWorld>()), meshes_(engine.Service<MeshTable>()), textures_(engine.Service<TextureTable>()) {
+    : world_(engine.Service<RenderWorld>()),
+      meshes_(engine.Service<MeshTable>()),
+      textures_(engine.Service<TextureTable>()) {
   cameraOrder_.reserve(8);
   cameras_.reserve(8);
   records_.reserve(256);

@@ -26,12 +26,12 @@ enum class DrawKind : uint8_t { Mesh, Sprite, Text };
 
 struct DrawRecord {
   DrawKind kind = DrawKind::Mesh;
-  Matrix4x4 world;        // the object's position, rotation and lossy scale
-  MeshHandle mesh = 0;    // Mesh
+  Matrix4x4 world;      // the object's position, rotation and lossy scale
+  MeshHandle mesh = 0;  // Mesh
   Color color = Color::white();
-  bool unlit = false;     // Mesh: ignores the light
+  bool unlit = false;  // Mesh: ignores the light
   bool transparent = false;
-  TextureHandle texture = TextureTable::kNone;  // Sprite: the image, kNone for the plain colour
+  TextureHandle texture = TextureTable::kNone;          // Sprite: the image, kNone for the plain colour
   int srcX = 0, srcY = 0, srcWidth = 0, srcHeight = 0;  // Sprite: pixels of the image (0 wide: all)
   Vector2 quadSize{1, 1};  // Sprite: world size; Text: y is the line height (characterSize)
   uint64_t sourceId = 0;   // Text: names the label so its image is kept between frames

@@ -1,10 +1,10 @@
 // Registering sprite renderers for drawing, and reading their sprite, colour and size.
 #include "engine/graphics/SpriteRenderer.h"
 
+#include "engine/assets/SpriteRef.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/RenderWorld.h"
 #include "engine/io/JsonValues.h"
-#include "engine/assets/SpriteRef.h"
 
 namespace dg {
 

@@ -1,10 +1,10 @@
 // Parsing through strtof_l in the "C" locale: correctly rounded in glibc and in musl alike.
 #include "engine/io/FloatText.h"
 
+#include <locale.h>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace dg::FloatText {

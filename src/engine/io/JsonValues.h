@@ -39,8 +39,10 @@ inline Color ToColor(const nlohmann::json& j) {
     throw nlohmann::json::type_error::create(302, "not a colour: " + j.get<std::string>(), &j);
   }
   if (j.is_array()) {
-    if (j.size() != 3 && j.size() != 4) throw nlohmann::json::type_error::create(302, "a colour needs 3 or 4 numbers", &j);
-    return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.size() == 4 ? j.at(3).get<float>() : 1.0f};
+    if (j.size() != 3 && j.size() != 4)
+      throw nlohmann::json::type_error::create(302, "a colour needs 3 or 4 numbers", &j);
+    return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(),
+            j.size() == 4 ? j.at(3).get<float>() : 1.0f};
   }
   if (j.is_object()) return {j.value("r", 1.0f), j.value("g", 1.0f), j.value("b", 1.0f), j.value("a", 1.0f)};
   throw nlohmann::json::type_error::create(302, "a colour must be a string, an array or an object", &j);

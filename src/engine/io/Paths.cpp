@@ -13,8 +13,7 @@ std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>&
 }
 
 std::filesystem::path ResolveAssetRoot(const std::optional<std::filesystem::path>& override,
-                                       const std::filesystem::path& executable,
-                                       const std::filesystem::path& fallback) {
+                                       const std::filesystem::path& executable, const std::filesystem::path& fallback) {
   if (override) return *override;
   std::error_code ec;
   // Installed: <prefix>/games/dragonguard (or bin/) beside <prefix>/share/dragonguard.

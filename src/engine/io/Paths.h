@@ -12,7 +12,6 @@ std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>&
 // `<prefix>/games` or `<prefix>/bin`, else an `assets` folder next to the executable or one of
 // its parents, else `fallback` (the source tree's assets at build time).
 std::filesystem::path ResolveAssetRoot(const std::optional<std::filesystem::path>& override,
-                                       const std::filesystem::path& executable,
-                                       const std::filesystem::path& fallback);
+                                       const std::filesystem::path& executable, const std::filesystem::path& fallback);
 
 }  // namespace dg::Paths

@@ -21,7 +21,7 @@ std::optional<std::string> Read(const std::filesystem::path& file, size_t maxByt
     int fd;
     ~FdCloser() { ::close(fd); }
   } closer{fd};
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     error = file.string() + ": not a regular file";
     return std::nullopt;

@@ -24,8 +24,9 @@ std::optional<Color> Color::FromHex(std::string_view hex) {
     d[i] = HexDigit(hex[i]);
     if (d[i] < 0) return std::nullopt;
   }
-  if (hex.size() == 3) return Color(static_cast<float>(d[0] * 17) / 255.0f, static_cast<float>(d[1] * 17) / 255.0f,
-                                    static_cast<float>(d[2] * 17) / 255.0f, 1);
+  if (hex.size() == 3)
+    return Color(static_cast<float>(d[0] * 17) / 255.0f, static_cast<float>(d[1] * 17) / 255.0f,
+                 static_cast<float>(d[2] * 17) / 255.0f, 1);
   if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
   auto byte = [&](int i) { return static_cast<float>(d[i] * 16 + d[i + 1]) / 255.0f; };
   return Color(byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 1.0f);

@@ -37,10 +37,18 @@ struct Matrix4x4 {
   static Matrix4x4 TRS(const Vector3& t, const Quaternion& q, const Vector3& s) {
     Vector3 ax = q * Vector3{1, 0, 0}, ay = q * Vector3{0, 1, 0}, az = q * Vector3{0, 0, 1};
     Matrix4x4 r;
-    r.at(0, 0) = ax.x * s.x; r.at(1, 0) = ax.y * s.x; r.at(2, 0) = ax.z * s.x;
-    r.at(0, 1) = ay.x * s.y; r.at(1, 1) = ay.y * s.y; r.at(2, 1) = ay.z * s.y;
-    r.at(0, 2) = az.x * s.z; r.at(1, 2) = az.y * s.z; r.at(2, 2) = az.z * s.z;
-    r.at(0, 3) = t.x; r.at(1, 3) = t.y; r.at(2, 3) = t.z;
+    r.at(0, 0) = ax.x * s.x;
+    r.at(1, 0) = ax.y * s.x;
+    r.at(2, 0) = ax.z * s.x;
+    r.at(0, 1) = ay.x * s.y;
+    r.at(1, 1) = ay.y * s.y;
+    r.at(2, 1) = ay.z * s.y;
+    r.at(0, 2) = az.x * s.z;
+    r.at(1, 2) = az.y * s.z;
+    r.at(2, 2) = az.z * s.z;
+    r.at(0, 3) = t.x;
+    r.at(1, 3) = t.y;
+    r.at(2, 3) = t.z;
     return r;
   }
   // World → camera space for a camera at `t` turned by `q` (no scale).
@@ -48,7 +56,9 @@ struct Matrix4x4 {
     Quaternion inv = Quaternion::Inverse(q);
     Vector3 p = inv * t;
     Matrix4x4 r = TRS({}, inv, {1, 1, 1});
-    r.at(0, 3) = -p.x; r.at(1, 3) = -p.y; r.at(2, 3) = -p.z;
+    r.at(0, 3) = -p.x;
+    r.at(1, 3) = -p.y;
+    r.at(2, 3) = -p.z;
     return r;
   }
   // Camera space (+Z forward) → clip space, vertical field of view in degrees.

@@ -10,8 +10,8 @@ namespace dg {
 namespace {
 
 // Row-major 3x3 rotation matrix to quaternion.
-Quaternion FromMatrix(float m00, float m01, float m02, float m10, float m11, float m12, float m20,
-                      float m21, float m22) {
+Quaternion FromMatrix(float m00, float m01, float m02, float m10, float m11, float m12, float m20, float m21,
+                      float m22) {
   Quaternion q;
   float trace = m00 + m11 + m22;
   if (trace > 0) {

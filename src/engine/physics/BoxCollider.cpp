@@ -1,9 +1,9 @@
 // Box collider settings and joining or leaving the physics world.
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/io/JsonValues.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/io/JsonValues.h"
 #include "engine/scene/Transform.h"
 
 namespace dg {

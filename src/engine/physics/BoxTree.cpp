@@ -83,8 +83,9 @@ void BoxTree::BuildNode(int index, int begin, int end) {
   Vector3 extent = chi - clo;
   int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
   int mid = begin + count / 2;
-  std::nth_element(items_.begin() + begin, items_.begin() + mid, items_.begin() + end,
-                   [axis](const Item& a, const Item& b) { return a.min[axis] + a.max[axis] < b.min[axis] + b.max[axis]; });
+  std::nth_element(
+      items_.begin() + begin, items_.begin() + mid, items_.begin() + end,
+      [axis](const Item& a, const Item& b) { return a.min[axis] + a.max[axis] < b.min[axis] + b.max[axis]; });
   int left = static_cast<int>(nodes_.size());
   node.first = left;
   node.count = 0;

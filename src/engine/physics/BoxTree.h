@@ -92,7 +92,10 @@ void BoxTree::Ray(const Vector3& origin, const Vector3& dir, float maxDistance, 
   float best = maxDistance;
   float tNear = 0;
   if (!SlabHit(nodes_[0], origin, inv, best, tNear)) return;
-  struct Entry { int node; float t; };
+  struct Entry {
+    int node;
+    float t;
+  };
   Entry stack[64];
   int top = 0;
   stack[top++] = {0, tNear};
@@ -137,8 +140,7 @@ void BoxTree::Overlaps(const Vector3& min, const Vector3& max, Fn&& fn) const {
   stack[top++] = 0;
   while (top > 0) {
     const Node& n = nodes_[static_cast<size_t>(stack[--top])];
-    if (n.max.x < min.x || n.min.x > max.x || n.max.y < min.y || n.min.y > max.y || n.max.z < min.z ||
-        n.min.z > max.z)
+    if (n.max.x < min.x || n.min.x > max.x || n.max.y < min.y || n.min.y > max.y || n.max.z < min.z || n.min.z > max.z)
       continue;
     if (n.count > 0) {
       for (int i = 0; i < n.count; ++i) {

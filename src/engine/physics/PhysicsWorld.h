@@ -31,8 +31,8 @@ class PhysicsWorld : public EngineService, public FrameSystem {
   // The nearest collider on the ray within `maxDistance` whose layer is in `layerMask`. A
   // collider that contains the origin is not hit. False (hit untouched) when nothing is hit or
   // the direction is zero.
-  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
-               RaycastHit& hit, TriggerQuery triggers = TriggerQuery::UseGlobal);
+  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask, RaycastHit& hit,
+               TriggerQuery triggers = TriggerQuery::UseGlobal);
   // Whether queries see triggers when they ask for the global setting (true by default).
   bool queriesHitTriggers = true;
 
@@ -70,9 +70,7 @@ class PhysicsWorld : public EngineService, public FrameSystem {
   void Refresh(uint32_t slot);
   void Deliver(const Event& e);
   static void Notify(BoxCollider& self, TriggerEvent kind, BoxCollider& other);
-  static uint64_t Key(uint32_t a, uint32_t b) {
-    return a < b ? (uint64_t{a} << 32 | b) : (uint64_t{b} << 32 | a);
-  }
+  static uint64_t Key(uint32_t a, uint32_t b) { return a < b ? (uint64_t{a} << 32 | b) : (uint64_t{b} << 32 | a); }
 
   Engine& engine_;
   std::vector<Body> bodies_;

@@ -106,16 +106,16 @@ class Component : public Object {
 }  // namespace dg
 
 // Declares a component's type name and its copy; put it first in the class body.
-#define DG_COMPONENT(Type)                                                                       \
- public:                                                                                         \
-  static constexpr std::string_view kTypeName = #Type;                                           \
-  std::string_view TypeName() const override { return kTypeName; }                               \
+#define DG_COMPONENT(Type)                                                                          \
+ public:                                                                                            \
+  static constexpr std::string_view kTypeName = #Type;                                              \
+  std::string_view TypeName() const override { return kTypeName; }                                  \
   std::unique_ptr<::dg::Component> Clone() const override { return std::make_unique<Type>(*this); } \
-  uint8_t frameHooks() const override {                                                          \
-    using Plain = void (::dg::Component::*)();                                                   \
-    return (std::is_same_v<decltype(&Type::Start), Plain> ? 0 : ::dg::kHookStart) |              \
-           (std::is_same_v<decltype(&Type::Update), Plain> ? 0 : ::dg::kHookUpdate) |            \
-           (std::is_same_v<decltype(&Type::LateUpdate), Plain> ? 0 : ::dg::kHookLateUpdate);     \
-  }                                                                                              \
-                                                                                                 \
+  uint8_t frameHooks() const override {                                                             \
+    using Plain = void (::dg::Component::*)();                                                      \
+    return (std::is_same_v<decltype(&Type::Start), Plain> ? 0 : ::dg::kHookStart) |                 \
+           (std::is_same_v<decltype(&Type::Update), Plain> ? 0 : ::dg::kHookUpdate) |               \
+           (std::is_same_v<decltype(&Type::LateUpdate), Plain> ? 0 : ::dg::kHookLateUpdate);        \
+  }                                                                                                 \
+                                                                                                    \
  private:

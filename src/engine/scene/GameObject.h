@@ -101,8 +101,7 @@ class GameObject : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return;
     GetComponents(out);
-    for (Transform* child : transform_->children())
-      child->gameObject()->GetComponentsInChildren(out, includeInactive);
+    for (Transform* child : transform_->children()) child->gameObject()->GetComponentsInChildren(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 

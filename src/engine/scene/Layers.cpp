@@ -31,7 +31,9 @@ int NameToLayer(std::string_view name) {
   return -1;
 }
 
-std::string LayerToName(int index) { return index >= 0 && index < Count ? Names()[static_cast<size_t>(index)] : std::string(); }
+std::string LayerToName(int index) {
+  return index >= 0 && index < Count ? Names()[static_cast<size_t>(index)] : std::string();
+}
 
 uint32_t GetMask(std::initializer_list<std::string_view> names) {
   uint32_t mask = 0;

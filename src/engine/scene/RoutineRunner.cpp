@@ -22,7 +22,8 @@ RoutineHandle RoutineRunner::Start(Routine routine, std::string name, const Comp
     return {};
   }
   uint64_t id = nextId_++;
-  entries_.push_back(Entry{id, routine, std::move(name), owner, Weak<const Component>(owner), clock_.frameCount(), false});
+  entries_.push_back(
+      Entry{id, routine, std::move(name), owner, Weak<const Component>(owner), clock_.frameCount(), false});
   size_t index = entries_.size() - 1;
   if (!Resume(index)) entries_[index].stopped = true;
   return RoutineHandle{id};
@@ -105,7 +106,8 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineRunner::count() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void RoutineRunner::Compact() {
@@ -134,9 +136,7 @@ void RoutineRunner::Tick() {
     bool ready = false;
     switch (st.wait) {
       case WaitKind::None:
-      case WaitKind::Frame:
-        ready = true;
-        break;
+      case WaitKind::Frame: ready = true; break;
       case WaitKind::GameSeconds:
         st.remaining -= clock_.deltaTime();
         ready = st.remaining <= kTimeSlack;
@@ -145,9 +145,7 @@ void RoutineRunner::Tick() {
         st.remaining -= clock_.unscaledDeltaTime();
         ready = st.remaining <= kTimeSlack;
         break;
-      case WaitKind::Until:
-        ready = !st.until || st.until();
-        break;
+      case WaitKind::Until: ready = !st.until || st.until(); break;
     }
     if (ready && !entries_[i].stopped && !Resume(i)) entries_[i].stopped = true;
   }

@@ -152,7 +152,8 @@ void Scene::DeliverDestroy(GameObject* go) {
     c->destroyRequested_ = true;
     DeliverDisableAndDestroy(c);
   }
-  for (size_t i = 0; i < go->transform_->children_.size(); ++i) DeliverDestroy(go->transform_->children_[i]->gameObject());
+  for (size_t i = 0; i < go->transform_->children_.size(); ++i)
+    DeliverDestroy(go->transform_->children_[i]->gameObject());
 }
 
 void Scene::DestroyNow(GameObject* go) {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/scene/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace dg {
 

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonValues.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/io/JsonValues.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/spline/CatmullRom.h"

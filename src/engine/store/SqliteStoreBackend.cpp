@@ -192,8 +192,7 @@ std::optional<SqliteStoreBackend::OpenFailure> SqliteStoreBackend::LoadRows() {
           continue;
         }
         break;
-      default:
-        break;
+      default: break;
     }
     Log::Error("Store " + file_.string() + ": the value of key \"" + key +
                "\" does not match its kind; the key reads as missing (the row is kept in the file)");
@@ -248,8 +247,8 @@ bool SqliteStoreBackend::Exec(const char* sql) {
 bool SqliteStoreBackend::Prepare() {
   if (sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
                          SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_,
-                         nullptr) != SQLITE_OK) {
+      sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr) !=
+          SQLITE_OK) {
     Fail("cannot prepare the store statements");
     return false;
   }

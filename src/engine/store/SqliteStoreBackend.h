@@ -33,8 +33,8 @@ class SqliteStoreBackend : public StoreBackend {
   // Opens `file` the given way, checks that it is a store of this game and reads every row.
   // Null on failure, with `kind` and a readable `error`. Rows that cannot be read as their
   // kind are logged and left out (and left in the file).
-  static std::unique_ptr<SqliteStoreBackend> Open(const std::filesystem::path& file, Access access,
-                                                  OpenError* kind, std::string* error);
+  static std::unique_ptr<SqliteStoreBackend> Open(const std::filesystem::path& file, Access access, OpenError* kind,
+                                                  std::string* error);
   ~SqliteStoreBackend() override;
 
   // Keeps the data-folder lock for as long as the database is open.

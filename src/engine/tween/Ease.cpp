@@ -16,18 +16,23 @@ constexpr float kBackInOut = kBack * 1.525f;
 float OutBounce(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
   if (t < 1 / d) return n * t * t;
-  if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-  if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+  if (t < 2 / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
   t -= 2.625f / d;
   return n * t * t + 0.984375f;
 }
 
 constexpr std::array<std::string_view, 32> kNames = {
-    "Unset",     "Linear",     "InSine",       "OutSine",  "InOutSine",  "InQuad",      "OutQuad",
-    "InOutQuad", "InCubic",    "OutCubic",     "InOutCubic", "InQuart",  "OutQuart",    "InOutQuart",
-    "InQuint",   "OutQuint",   "InOutQuint",   "InExpo",   "OutExpo",    "InOutExpo",   "InCirc",
-    "OutCirc",   "InOutCirc",  "InBack",       "OutBack",  "InOutBack",  "InElastic",   "OutElastic",
-    "InOutElastic", "InBounce", "OutBounce",   "InOutBounce"};
+    "Unset",      "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",
+    "InCubic",    "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",
+    "InOutQuint", "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",
+    "OutBack",    "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce"};
 
 }  // namespace
 
@@ -46,25 +51,48 @@ float Evaluate(Ease ease, float t) {
     case Ease::OutQuad: return t * (2 - t);
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: { float u = 1 - t; return 1 - u * u * u; }
-    case Ease::InOutCubic: { float u = 1 - t; return t < 0.5f ? 4 * t * t * t : 1 - 4 * u * u * u; }
+    case Ease::OutCubic: {
+      float u = 1 - t;
+      return 1 - u * u * u;
+    }
+    case Ease::InOutCubic: {
+      float u = 1 - t;
+      return t < 0.5f ? 4 * t * t * t : 1 - 4 * u * u * u;
+    }
     case Ease::InQuart: return t * t * t * t;
-    case Ease::OutQuart: { float u = 1 - t; return 1 - u * u * u * u; }
-    case Ease::InOutQuart: { float u = 1 - t; return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * u * u * u * u; }
+    case Ease::OutQuart: {
+      float u = 1 - t;
+      return 1 - u * u * u * u;
+    }
+    case Ease::InOutQuart: {
+      float u = 1 - t;
+      return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * u * u * u * u;
+    }
     case Ease::InQuint: return t * t * t * t * t;
-    case Ease::OutQuint: { float u = 1 - t; return 1 - u * u * u * u * u; }
-    case Ease::InOutQuint: { float u = 1 - t; return t < 0.5f ? 16 * t * t * t * t * t : 1 - 16 * u * u * u * u * u; }
+    case Ease::OutQuint: {
+      float u = 1 - t;
+      return 1 - u * u * u * u * u;
+    }
+    case Ease::InOutQuint: {
+      float u = 1 - t;
+      return t < 0.5f ? 16 * t * t * t * t * t : 1 - 16 * u * u * u * u * u;
+    }
     case Ease::InExpo: return std::pow(2.0f, 10 * (t - 1));
     case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
     case Ease::InOutExpo:
       return t < 0.5f ? 0.5f * std::pow(2.0f, 20 * t - 10) : 1 - 0.5f * std::pow(2.0f, -20 * t + 10);
     case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-    case Ease::OutCirc: { float u = t - 1; return std::sqrt(1 - u * u); }
+    case Ease::OutCirc: {
+      float u = t - 1;
+      return std::sqrt(1 - u * u);
+    }
     case Ease::InOutCirc:
-      return t < 0.5f ? 0.5f * (1 - std::sqrt(1 - 4 * t * t))
-                      : 0.5f * (std::sqrt(1 - (2 * t - 2) * (2 * t - 2)) + 1);
+      return t < 0.5f ? 0.5f * (1 - std::sqrt(1 - 4 * t * t)) : 0.5f * (std::sqrt(1 - (2 * t - 2) * (2 * t - 2)) + 1);
     case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
-    case Ease::OutBack: { float u = t - 1; return u * u * ((kBack + 1) * u + kBack) + 1; }
+    case Ease::OutBack: {
+      float u = t - 1;
+      return u * u * ((kBack + 1) * u + kBack) + 1;
+    }
     case Ease::InOutBack: {
       float u = 2 * t;
       if (u < 1) return 0.5f * u * u * ((kBackInOut + 1) * u - kBackInOut);

@@ -66,6 +66,8 @@ Sequence& Sequence::AddCallback(float at, Callback cb, bool append) {
 }
 
 Sequence& Sequence::AppendCallback(Callback cb) { return AddCallback(0, std::move(cb), true); }
-Sequence& Sequence::InsertCallback(float atSeconds, Callback cb) { return AddCallback(atSeconds, std::move(cb), false); }
+Sequence& Sequence::InsertCallback(float atSeconds, Callback cb) {
+  return AddCallback(atSeconds, std::move(cb), false);
+}
 
 }  // namespace dg

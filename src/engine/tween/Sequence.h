@@ -23,17 +23,50 @@ class Sequence : public Tween {
   Sequence& InsertCallback(float atSeconds, Callback cb);
 
   // The Tween settings, returning the sequence.
-  Sequence& SetEase(Ease e) { Tween::SetEase(e); return *this; }
-  Sequence& SetDelay(float s) { Tween::SetDelay(s); return *this; }
-  Sequence& SetLoops(int n, LoopType type = LoopType::Restart) { Tween::SetLoops(n, type); return *this; }
-  Sequence& SetUpdate(bool unscaled) { Tween::SetUpdate(unscaled); return *this; }
-  Sequence& SetTarget(const Object* o) { Tween::SetTarget(o); return *this; }
-  Sequence& SetLink(const GameObject* go) { Tween::SetLink(go); return *this; }
-  Sequence& OnStart(Callback cb) { Tween::OnStart(std::move(cb)); return *this; }
-  Sequence& OnUpdate(Callback cb) { Tween::OnUpdate(std::move(cb)); return *this; }
-  Sequence& OnStepComplete(Callback cb) { Tween::OnStepComplete(std::move(cb)); return *this; }
-  Sequence& OnComplete(Callback cb) { Tween::OnComplete(std::move(cb)); return *this; }
-  Sequence& OnKill(Callback cb) { Tween::OnKill(std::move(cb)); return *this; }
+  Sequence& SetEase(Ease e) {
+    Tween::SetEase(e);
+    return *this;
+  }
+  Sequence& SetDelay(float s) {
+    Tween::SetDelay(s);
+    return *this;
+  }
+  Sequence& SetLoops(int n, LoopType type = LoopType::Restart) {
+    Tween::SetLoops(n, type);
+    return *this;
+  }
+  Sequence& SetUpdate(bool unscaled) {
+    Tween::SetUpdate(unscaled);
+    return *this;
+  }
+  Sequence& SetTarget(const Object* o) {
+    Tween::SetTarget(o);
+    return *this;
+  }
+  Sequence& SetLink(const GameObject* go) {
+    Tween::SetLink(go);
+    return *this;
+  }
+  Sequence& OnStart(Callback cb) {
+    Tween::OnStart(std::move(cb));
+    return *this;
+  }
+  Sequence& OnUpdate(Callback cb) {
+    Tween::OnUpdate(std::move(cb));
+    return *this;
+  }
+  Sequence& OnStepComplete(Callback cb) {
+    Tween::OnStepComplete(std::move(cb));
+    return *this;
+  }
+  Sequence& OnComplete(Callback cb) {
+    Tween::OnComplete(std::move(cb));
+    return *this;
+  }
+  Sequence& OnKill(Callback cb) {
+    Tween::OnKill(std::move(cb));
+    return *this;
+  }
 
  private:
   Sequence& AddCallback(float at, Callback cb, bool append);

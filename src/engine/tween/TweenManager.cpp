@@ -111,7 +111,7 @@ TweenState& TweenManager::Create(TweenKind kind) {
   t.inUse = true;
   t.kind = kind;
   t.ease = kind == TweenKind::Punch || kind == TweenKind::Shake || kind == TweenKind::Sequence ? Ease::Linear
-                                                                                                 : Ease::Unset;
+                                                                                               : Ease::Unset;
   active_.push_back(&t);
   return t;
 }
@@ -129,9 +129,7 @@ float TweenManager::Random01() {
   return static_cast<float>(rng_ >> 8) / 16777216.0f;
 }
 
-void TweenManager::OnFrame(FramePhase) {
-  Update(engine_.clock().deltaTime(), engine_.clock().unscaledDeltaTime());
-}
+void TweenManager::OnFrame(FramePhase) { Update(engine_.clock().deltaTime(), engine_.clock().unscaledDeltaTime()); }
 
 void TweenManager::Update(float dt, float unscaledDt) {
   const size_t n = active_.size();

@@ -71,7 +71,8 @@ float TweenPath::Measure(const Vector3& start, std::span<const Vector3> points, 
   for (int s = 0; s < segments; ++s) {
     Vector3 prev = at(s);
     for (int k = 1; k <= samples; ++k) {
-      Vector3 p = CatmullRom::Point(at(s - 1), at(s), at(s + 1), at(s + 2), static_cast<float>(k) / static_cast<float>(samples));
+      Vector3 p = CatmullRom::Point(at(s - 1), at(s), at(s + 1), at(s + 2),
+                                    static_cast<float>(k) / static_cast<float>(samples));
       total += Vector3::Distance(prev, p);
       prev = p;
     }

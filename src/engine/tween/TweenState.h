@@ -22,12 +22,22 @@ class Transform;
 enum class LoopType { Restart, Yoyo };
 
 enum class TweenKind : uint8_t {
-  Float, Vector2, Vector3, Color,  // through a getter and a setter
-  Value,                           // from/to float handed to a callback
-  Move, LocalMove, Rotate, LocalRotate, Scale,
+  Float,
+  Vector2,
+  Vector3,
+  Color,  // through a getter and a setter
+  Value,  // from/to float handed to a callback
+  Move,
+  LocalMove,
+  Rotate,
+  LocalRotate,
+  Scale,
   Path,
-  Punch, Shake,                    // offsets on a transform property
-  Sequence, Callback, Interval,
+  Punch,
+  Shake,  // offsets on a transform property
+  Sequence,
+  Callback,
+  Interval,
 };
 
 // The transform property a punch or a shake works on.
@@ -58,17 +68,17 @@ struct TweenState {
   bool inUse = false;
   bool killed = false;
   bool playing = true;
-  bool started = false;   // start values captured, OnStart delivered
+  bool started = false;  // start values captured, OnStart delivered
   bool complete = false;
   bool unscaled = false;
   Ease ease = Ease::Unset;
   LoopType loopType = LoopType::Restart;
-  int loops = 1;       // -1: forever
+  int loops = 1;  // -1: forever
   int loopsDone = 0;
   float duration = 0;
   float delay = 0;
   float delayLeft = 0;
-  float position = 0;  // time into the tween (all loops), after the delay
+  float position = 0;            // time into the tween (all loops), after the delay
   TweenState* parent = nullptr;  // owning sequence
 
   // Lifetime: a tween whose target or link object is freed is killed before it touches it.
@@ -77,7 +87,8 @@ struct TweenState {
   Transform* transform = nullptr;
   float startF = 0, endF = 0;
   Vector3 startV, endV;
-  std::variant<std::monostate, TweenAccess<float>, TweenAccess<Vector2>, TweenAccess<Vector3>, TweenAccess<Color>> access;
+  std::variant<std::monostate, TweenAccess<float>, TweenAccess<Vector2>, TweenAccess<Vector3>, TweenAccess<Color>>
+      access;
   Callback onUpdate, onStepComplete, onComplete;  // checked on every update
   Quaternion startQ, endQ;
   Vector2 startV2, endV2;

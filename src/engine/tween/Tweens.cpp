@@ -51,8 +51,8 @@ Tween Punch(Transform* tr, TweenProperty prop, const Vector3& punch, float durat
   return Tween(t);
 }
 
-Tween Shake(Transform* tr, TweenProperty prop, float duration, const Vector3& strength, int vibrato,
-            float randomness, bool fadeOut, const char* what) {
+Tween Shake(Transform* tr, TweenProperty prop, float duration, const Vector3& strength, int vibrato, float randomness,
+            bool fadeOut, const char* what) {
   TweenState* t = OnTransform(TweenKind::Shake, tr, duration, what);
   if (!t) return {};
   t->property = prop;
@@ -73,7 +73,9 @@ Tween Simple(TweenKind kind, Transform* tr, const Vector3& to, float duration, c
 }  // namespace
 
 Tween Move(Transform* t, const Vector3& to, float d) { return Simple(TweenKind::Move, t, to, d, "Move"); }
-Tween LocalMove(Transform* t, const Vector3& to, float d) { return Simple(TweenKind::LocalMove, t, to, d, "LocalMove"); }
+Tween LocalMove(Transform* t, const Vector3& to, float d) {
+  return Simple(TweenKind::LocalMove, t, to, d, "LocalMove");
+}
 Tween Scale(Transform* t, const Vector3& to, float d) { return Simple(TweenKind::Scale, t, to, d, "Scale"); }
 Tween Scale(Transform* t, float to, float d) { return Scale(t, Vector3{to, to, to}, d); }
 
@@ -125,8 +127,7 @@ Tween Fade(const Object* target, std::function<float()> get, std::function<void(
   return h;
 }
 
-Tween FillAmount(const Object* target, std::function<float()> get, std::function<void(float)> set, float to,
-                 float d) {
+Tween FillAmount(const Object* target, std::function<float()> get, std::function<void(float)> set, float to, float d) {
   return Fade(target, std::move(get), std::move(set), to, d);
 }
 

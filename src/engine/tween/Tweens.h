@@ -45,35 +45,37 @@ Tween To(std::function<Color()> get, std::function<void(Color)> set, Color to, f
 // tween its lifetime and its kill-by-target identity.
 Tween Fade(const Object* target, std::function<float()> getAlpha, std::function<void(float)> setAlpha, float to,
            float duration);
-Tween FillAmount(const Object* target, std::function<float()> getFill, std::function<void(float)> setFill,
-                 float to, float duration);
+Tween FillAmount(const Object* target, std::function<float()> getFill, std::function<void(float)> setFill, float to,
+                 float duration);
 // The same for any object with alpha()/SetAlpha(float) (a canvas group), fillAmount()/
 // SetFillAmount(float) (a filled image) or color()/SetColor(Color) (an image, a text).
 template <class T>
-  requires std::derived_from<T, Object> && requires(T& t, float v) {
-    { t.alpha() } -> std::convertible_to<float>;
-    t.SetAlpha(v);
-  }
+requires std::derived_from<T, Object> && requires(T& t, float v) {
+  { t.alpha() } -> std::convertible_to<float>;
+  t.SetAlpha(v);
+}
 Tween Fade(T* target, float to, float duration) {
   if (!target) return {};
-  return Fade(target, [target] { return static_cast<float>(target->alpha()); }, [target](float a) { target->SetAlpha(a); },
-              to, duration);
+  return Fade(
+      target, [target] { return static_cast<float>(target->alpha()); }, [target](float a) { target->SetAlpha(a); }, to,
+      duration);
 }
 template <class T>
-  requires std::derived_from<T, Object> && requires(T& t, float v) {
-    { t.fillAmount() } -> std::convertible_to<float>;
-    t.SetFillAmount(v);
-  }
+requires std::derived_from<T, Object> && requires(T& t, float v) {
+  { t.fillAmount() } -> std::convertible_to<float>;
+  t.SetFillAmount(v);
+}
 Tween FillAmount(T* target, float to, float duration) {
   if (!target) return {};
-  return FillAmount(target, [target] { return static_cast<float>(target->fillAmount()); },
-                    [target](float f) { target->SetFillAmount(f); }, to, duration);
+  return FillAmount(
+      target, [target] { return static_cast<float>(target->fillAmount()); },
+      [target](float f) { target->SetFillAmount(f); }, to, duration);
 }
 template <class T>
-  requires std::derived_from<T, Object> && requires(T& t, Color c) {
-    { t.color() } -> std::convertible_to<Color>;
-    t.SetColor(c);
-  }
+requires std::derived_from<T, Object> && requires(T& t, Color c) {
+  { t.color() } -> std::convertible_to<Color>;
+  t.SetColor(c);
+}
 Tween ColorTo(T* target, Color to, float duration) {
   if (!target) return {};
   Tween tw = To(std::function<Color()>([target] { return static_cast<Color>(target->color()); }),
@@ -99,8 +101,7 @@ float PathLength(const Vector3& start, std::span<const Vector3> points, PathType
 // settling on the start value; `elasticity` (0..1) scales the swings past the start.
 Tween PunchScale(Transform* t, const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween PunchPosition(Transform* t, const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(Transform* t, const Vector3& punchEuler, float duration, int vibrato = 10,
-                    float elasticity = 1);
+Tween PunchRotation(Transform* t, const Vector3& punchEuler, float duration, int vibrato = 10, float elasticity = 1);
 // Shake: random offsets up to `strength` (per axis), about `vibrato` per second, each turned up
 // to `randomness` degrees from the opposite of the last; shrinking to 0 with `fadeOut`. Ends on
 // the start value.
@@ -108,10 +109,10 @@ Tween ShakeScale(Transform* t, float duration, const Vector3& strength, int vibr
                  bool fadeOut = true);
 Tween ShakeScale(Transform* t, float duration, float strength = 1, int vibrato = 10, float randomness = 90,
                  bool fadeOut = true);
-Tween ShakePosition(Transform* t, float duration, const Vector3& strength, int vibrato = 10,
-                    float randomness = 90, bool fadeOut = true);
-Tween ShakeRotation(Transform* t, float duration, const Vector3& strength, int vibrato = 10,
-                    float randomness = 90, bool fadeOut = true);
+Tween ShakePosition(Transform* t, float duration, const Vector3& strength, int vibrato = 10, float randomness = 90,
+                    bool fadeOut = true);
+Tween ShakeRotation(Transform* t, float duration, const Vector3& strength, int vibrato = 10, float randomness = 90,
+                    bool fadeOut = true);
 
 // An empty sequence; fill it in the frame it was created.
 Sequence NewSequence();

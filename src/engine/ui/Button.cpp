@@ -1,9 +1,9 @@
 // Clicks through a listener snapshot, the pressed look, and groups that switch input off.
 #include "engine/ui/Button.h"
 
+#include "engine/io/JsonValues.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/io/JsonValues.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 

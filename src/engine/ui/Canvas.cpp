@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/io/JsonValues.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
-#include "engine/io/JsonValues.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -23,15 +23,11 @@ void Canvas::OnDisable() { Engine::Current().Service<UiSystem>().RemoveCanvas(th
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
-void Canvas::SetReferenceResolution(Vector2 r) {
-  referenceResolution_ = {std::max(1.0f, r.x), std::max(1.0f, r.y)};
-}
+void Canvas::SetReferenceResolution(Vector2 r) { referenceResolution_ = {std::max(1.0f, r.x), std::max(1.0f, r.y)}; }
 
 void Canvas::SetMatchWidthOrHeight(float m) { match_ = Mathf::Clamp01(m); }
 
-void Canvas::SetSortingOrder(int order) {
-  sortingOrder_ = order;
-}
+void Canvas::SetSortingOrder(int order) { sortingOrder_ = order; }
 
 float Canvas::ScaleFactorFor(Vector2 screen) const {
   if (screen.x <= 0 || screen.y <= 0) return 1;
@@ -54,7 +50,8 @@ void Canvas::ApplyScreen(Vector2 screen) {
   // World space of a canvas tree is screen pixels, whatever the canvas object hangs under.
   // Setters are compared first so that an unchanged screen leaves world caches valid.
   Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
-  Vector3 scale{scaleFactor_ / (parentScale.x != 0 ? parentScale.x : 1), scaleFactor_ / (parentScale.y != 0 ? parentScale.y : 1), 1};
+  Vector3 scale{scaleFactor_ / (parentScale.x != 0 ? parentScale.x : 1),
+                scaleFactor_ / (parentScale.y != 0 ? parentScale.y : 1), 1};
   if (!(rt->localScale() == scale)) rt->SetLocalScale(scale);
   if (Quaternion::Dot(rt->rotation(), Quaternion::identity()) < 0.999999f) rt->SetRotation(Quaternion::identity());
   Vector3 pos{screen.x * 0.5f, screen.y * 0.5f, 0};

@@ -1,8 +1,8 @@
 // Reading a group's alpha and input switches from a template.
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/math/Mathf.h"
 #include "engine/io/JsonValues.h"
+#include "engine/math/Mathf.h"
 
 namespace dg {
 

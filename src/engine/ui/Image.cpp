@@ -1,11 +1,11 @@
 // An image's draw record (texture, fill, slicing, circle hole) and reading it from templates.
 #include "engine/ui/Image.h"
 
+#include "engine/assets/SpriteRef.h"
+#include "engine/io/JsonValues.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/io/JsonValues.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/assets/SpriteRef.h"
 #include "engine/ui/UiRenderList.h"
 #include "engine/ui/UiSystem.h"
 

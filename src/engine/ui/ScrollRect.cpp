@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/io/JsonValues.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
-#include "engine/io/JsonValues.h"
 #include "engine/ui/RectTransform.h"
 
 namespace dg {
@@ -29,7 +29,8 @@ void ScrollRect::Start() {
     if (!content_) Log::Error("ScrollRect " + gameObject()->name() + ": no content at \"" + contentPath_ + "\"");
   }
   if (content_ && content_->parent() != viewport())
-    Log::Error("ScrollRect " + gameObject()->name() + ": the content is not a child of the viewport, so it cannot scroll");
+    Log::Error("ScrollRect " + gameObject()->name() +
+               ": the content is not a child of the viewport, so it cannot scroll");
 }
 
 bool ScrollRect::ContentSpan(float& top, float& bottom, float& viewTop, float& viewBottom) const {

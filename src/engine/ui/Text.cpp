@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/io/JsonValues.h"
+#include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderList.h"
 #include "engine/ui/UiSystem.h"
@@ -15,8 +15,9 @@
 namespace dg {
 
 namespace {
-constexpr std::array<const char*, 9> kAnchorNames = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                                     "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+constexpr std::array<const char*, 9> kAnchorNames = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                     "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                     "LowerLeft",  "LowerCenter",  "LowerRight"};
 }
 
 void Text::SetText(std::string t) {
@@ -94,7 +95,8 @@ void Text::ReadProperties(const nlohmann::json& j) {
     SetBold(style == "Bold");
   }
   if (auto it = j.find("horizontalOverflow"); it != j.end())
-    SetHorizontalOverflow(it->get<std::string>() == "Overflow" ? HorizontalWrapMode::Overflow : HorizontalWrapMode::Wrap);
+    SetHorizontalOverflow(it->get<std::string>() == "Overflow" ? HorizontalWrapMode::Overflow
+                                                               : HorizontalWrapMode::Wrap);
   if (auto it = j.find("verticalOverflow"); it != j.end())
     SetVerticalOverflow(it->get<std::string>() == "Truncate" ? VerticalWrapMode::Truncate : VerticalWrapMode::Overflow);
 }

@@ -24,9 +24,7 @@ bool IsRootCanvas(const Canvas* c) {
 }
 }  // namespace
 
-void UiSystem::SetScreenSize(Vector2 s) {
-  screen_ = {std::max(1.0f, s.x), std::max(1.0f, s.y)};
-}
+void UiSystem::SetScreenSize(Vector2 s) { screen_ = {std::max(1.0f, s.x), std::max(1.0f, s.y)}; }
 
 void UiSystem::AddCanvas(Canvas* c) {
   if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
@@ -64,7 +62,8 @@ void UiSystem::Collect(Transform* t, const Canvas* canvas, float alpha, bool blo
   }
   // A button switched off by its own flag (or only drawn so) looks disabled, picture and label alike. A canvas
   // group that stops taps (a window while it animates) changes nothing of the look.
-  if (auto* button = go->GetComponent<Button>(); button && button->enabled() && (!button->interactable() || button->looksDisabled()) && !greyed) {
+  if (auto* button = go->GetComponent<Button>();
+      button && button->enabled() && (!button->interactable() || button->looksDisabled()) && !greyed) {
     alpha *= Button::kDisabledAlpha;
     greyed = true;
   }

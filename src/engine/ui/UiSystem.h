@@ -22,11 +22,11 @@ class Text;
 struct UiDrawItem {
   Graphic* graphic = nullptr;
   const Canvas* canvas = nullptr;
-  float alpha = 1;          // product of the canvas groups above (and of disabled buttons)
+  float alpha = 1;  // product of the canvas groups above (and of disabled buttons)
   bool blocksRaycasts = true;
-  bool greyed = false;      // on or below a button that is not interactable
-  bool clipped = false;     // inside a RectMask2D
-  Rect clip;                // screen-space clip rectangle when clipped
+  bool greyed = false;   // on or below a button that is not interactable
+  bool clipped = false;  // inside a RectMask2D
+  Rect clip;             // screen-space clip rectangle when clipped
 };
 
 class UiSystem : public EngineService {

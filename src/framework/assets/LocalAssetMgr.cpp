@@ -31,7 +31,9 @@ const dg::Prefab* LocalAssetMgr::Load_UI(std::string_view name) {
   return dg::Prefabs::Load(std::string(basic_ui) + basic_window + std::string(name));
 }
 
-const dg::Prefab* LocalAssetMgr::LoadUITemplate(std::string_view name) { return dg::Prefabs::Load(Join(basic_ui, name)); }
+const dg::Prefab* LocalAssetMgr::LoadUITemplate(std::string_view name) {
+  return dg::Prefabs::Load(Join(basic_ui, name));
+}
 
 const dg::Prefab* LocalAssetMgr::LoadTemplate(std::string_view path) { return dg::Prefabs::Load(path); }
 

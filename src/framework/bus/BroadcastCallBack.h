@@ -19,8 +19,7 @@ class BroadcastCallBack {
   BroadcastCallBack(C* owner, void (C::*method)(const MsgArgs&))
       : owner_(owner), handler_(MethodKey(method)), fn_([owner, method](const MsgArgs& a) { (owner->*method)(a); }) {}
 
-  explicit BroadcastCallBack(void (*fn)(const MsgArgs&))
-      : owner_(nullptr), handler_(BytesKey("fn", fn)), fn_(fn) {}
+  explicit BroadcastCallBack(void (*fn)(const MsgArgs&)) : owner_(nullptr), handler_(BytesKey("fn", fn)), fn_(fn) {}
 
   // A handler the caller names itself (lambdas, test listeners).
   BroadcastCallBack(const void* owner, std::string_view handlerName, Fn fn)

@@ -41,8 +41,8 @@ class MsgArgs {
   const T& Get(size_t index) const {
     const std::any& v = at(index);
     if (const T* p = std::any_cast<T>(&v)) return *p;
-    throw MsgArgError("message argument " + std::to_string(index) + " is " + DemangledTypeName(v.type()) +
-                      ", not " + DemangledTypeName(typeid(T)));
+    throw MsgArgError("message argument " + std::to_string(index) + " is " + DemangledTypeName(v.type()) + ", not " +
+                      DemangledTypeName(typeid(T)));
   }
   template <class T>
   bool Is(size_t index) const {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/time/Routine.h"
 #include "engine/scene/RoutineRunner.h"
+#include "engine/time/Routine.h"
 #include "framework/core/SingletonMonoBehavior.h"
 
 class CoDelegator : public SingletonMonoBehavior<CoDelegator> {

@@ -26,9 +26,9 @@ struct DateTime {
 
   static DateTime MinValue() { return {}; }
   // A calendar date and time; nullopt when a field is out of range.
-  static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                           int second = 0, int64_t fractionTicks = 0,
-                                           Kind kind = Kind::Unspecified, int offsetMinutes = 0);
+  static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                           int64_t fractionTicks = 0, Kind kind = Kind::Unspecified,
+                                           int offsetMinutes = 0);
 
   int Year() const;
   int Month() const;

@@ -24,15 +24,11 @@ class LocalSave {
   static void SetInt(std::string_view key, int32_t value);
   // Keyed by an enumeration value's name, given by an EnumName(value) found next to the enum.
   template <class E>
-    requires std::is_enum_v<E>
-  static int32_t GetInt(E obj, int32_t defaultValue) {
-    return GetInt(std::string_view(EnumName(obj)), defaultValue);
-  }
+  requires std::is_enum_v<E>
+  static int32_t GetInt(E obj, int32_t defaultValue) { return GetInt(std::string_view(EnumName(obj)), defaultValue); }
   template <class E>
-    requires std::is_enum_v<E>
-  static void SetInt(E obj, int32_t value) {
-    SetInt(std::string_view(EnumName(obj)), value);
-  }
+  requires std::is_enum_v<E>
+  static void SetInt(E obj, int32_t value) { SetInt(std::string_view(EnumName(obj)), value); }
   static float GetFloat(std::string_view key, float defaultValue);
   static void SetFloat(std::string_view key, float value);
   static std::string GetString(std::string_view key, std::string_view defaultValue);
@@ -109,8 +105,7 @@ class LocalSave {
     } else if constexpr (std::is_same_v<T, bool>) {
       return e.is_boolean();
     } else if constexpr (std::is_integral_v<T>) {
-      if (e.is_number_unsigned())
-        return e.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+      if (e.is_number_unsigned()) return e.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
       if (!e.is_number_integer()) return false;
       const int64_t v = e.get<int64_t>();
       return v >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&

@@ -40,8 +40,8 @@ class ObjectPool : public Singleton<ObjectPool> {
   dg::GameObject* Get(std::string_view path, std::string_view templateName, dg::Transform* parentTrans,
                       bool isResetPos);
   dg::GameObject* Get(std::string_view path, std::string_view templateName, bool isResetPos);
-  dg::GameObject* GetGO(std::optional<std::string_view> path, std::string_view templateName,
-                        dg::Transform* parentTrans, bool isResetPos);
+  dg::GameObject* GetGO(std::optional<std::string_view> path, std::string_view templateName, dg::Transform* parentTrans,
+                        bool isResetPos);
 
   // Deactivates `o` and keeps it for reuse under its current name; with `isResetParent` it
   // moves under the pool's root (world pose kept). Recycle an object once.

@@ -10,11 +10,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/util/Util.h"
-#include "framework/window/TbMsgTipWindow.h"
-#include "framework/window/CtrlFinder.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/sound/SoundNames.h"
+#include "framework/util/Util.h"
+#include "framework/window/CtrlFinder.h"
+#include "framework/window/TbMsgTipWindow.h"
 
 namespace {
 // What the player is watching for, by placement.
@@ -23,10 +23,14 @@ std::string RewardLine(std::string_view placement) {
     std::string_view placement, reward;
   };
   static constexpr Entry kRewards[] = {
-      {"Relive", "Continue the level"},         {"UseEliminateProp", "Eliminate booster"},
-      {"UseReducerProp", "Reducer booster"},    {"UseSortProp", "Sort booster"},
-      {"UseAtkRangeProp", "AtkRange booster"},  {"UseAddTurret", "An extra turret slot"},
-      {"SignInDoubleReward", "Double sign-in reward"}, {"SignInAgainReward", "Sign-in reward again"},
+      {"Relive", "Continue the level"},
+      {"UseEliminateProp", "Eliminate booster"},
+      {"UseReducerProp", "Reducer booster"},
+      {"UseSortProp", "Sort booster"},
+      {"UseAtkRangeProp", "AtkRange booster"},
+      {"UseAddTurret", "An extra turret slot"},
+      {"SignInDoubleReward", "Double sign-in reward"},
+      {"SignInAgainReward", "Sign-in reward again"},
       {"OpenChest", "Open the free chest"},
   };
   for (const Entry& e : kRewards)

@@ -56,7 +56,8 @@ void SoundEventListener::OnUseProp(const MsgArgs& args) {
 
 void SoundEventListener::OnProgress(const MsgArgs& args) {
   // True: a ball has gone; false: the count was reset for a new level.
-  if (args.Is<bool>(0) && args.Get<bool>(0)) owner_->PlaySound(SoundNames::Break, NextBreakPitch(dg::Time::unscaledTime()));
+  if (args.Is<bool>(0) && args.Get<bool>(0))
+    owner_->PlaySound(SoundNames::Break, NextBreakPitch(dg::Time::unscaledTime()));
 }
 
 void SoundEventListener::OnWarning(const MsgArgs& args) {
@@ -71,6 +72,4 @@ void SoundEventListener::OnWarning(const MsgArgs& args) {
 
 void SoundEventListener::OnSignDay(const MsgArgs&) { owner_->PlaySound(SoundNames::Claim); }
 
-void SoundEventListener::OnStartBattle(const MsgArgs&) {
-  owner_->PlayStateMusic(GameStateMgr::Instance().curState);
-}
+void SoundEventListener::OnStartBattle(const MsgArgs&) { owner_->PlayStateMusic(GameStateMgr::Instance().curState); }

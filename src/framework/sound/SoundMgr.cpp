@@ -111,13 +111,10 @@ void SoundMgr::StopMusic() {
 std::string_view SoundMgr::StateMusic(GameState state) {
   switch (state) {
     case GameState::Loading:
-    case GameState::Main:
-      return SoundNames::MenuMusic;
+    case GameState::Main: return SoundNames::MenuMusic;
     case GameState::Battle:
-    case GameState::GameOver:
-      return SoundNames::BattleMusic;
-    default:
-      return {};
+    case GameState::GameOver: return SoundNames::BattleMusic;
+    default: return {};
   }
 }
 

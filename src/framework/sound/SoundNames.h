@@ -23,8 +23,8 @@ inline constexpr std::string_view AdEnd = "adend";      // an advertisement has 
 inline constexpr std::string_view Claim = "claim";      // a sign-in reward is claimed
 inline constexpr std::string_view Coin = "coin";        // a coin balance counts up or down
 
-inline constexpr std::array kEffects = {Click, Window, Tap,   Bump, TakeOff, Land,  Fire, Break,
-                                        Warning, Saved, Caught, Prop, Chest,   AdEnd, Claim, Coin};
+inline constexpr std::array kEffects = {Click,   Window, Tap,    Bump, TakeOff, Land,  Fire,  Break,
+                                        Warning, Saved,  Caught, Prop, Chest,   AdEnd, Claim, Coin};
 
 inline constexpr std::string_view MenuMusic = "music_menu";
 inline constexpr std::string_view BattleMusic = "music_battle";

@@ -83,5 +83,6 @@ void SoundSwitchesView::Refresh() {
   if (soundOff_) soundOff_->SetActive(!settings.OpenSound());
   ShowSwitch(btnMusic, musicFace_, settings.OpenMusic());
   ShowSwitch(btnSound, soundFace_, settings.OpenSound());
-  if (volumeLabel_) volumeLabel_->SetText(std::to_string(static_cast<int>(std::lround(settings.SoundVolume() * 100))) + "%");
+  if (volumeLabel_)
+    volumeLabel_->SetText(std::to_string(static_cast<int>(std::lround(settings.SoundVolume() * 100))) + "%");
 }

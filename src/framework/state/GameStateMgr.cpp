@@ -16,11 +16,8 @@ void GameStateMgr::SwitchState(GameState state) {
   // The screens of the later states are opened by name, so that a state whose window does not
   // exist yet logs its missing template instead of failing to build.
   switch (state) {
-    case GameState::None:
-      break;
-    case GameState::Loading:
-      WindowMgr::Instance().OpenWindow<LoadingWindow>(true);
-      break;
+    case GameState::None: break;
+    case GameState::Loading: WindowMgr::Instance().OpenWindow<LoadingWindow>(true); break;
     case GameState::Main:
       BattleMgr::Instance().StartBattle(BattleState::Wait);
       WindowMgr::Instance().OpenWindow("MainWindow", true);
@@ -29,11 +26,7 @@ void GameStateMgr::SwitchState(GameState state) {
       BattleMgr::Instance().StartBattle(BattleState::Game);
       WindowMgr::Instance().OpenWindow("BattleWindow", true);
       break;
-    case GameState::GameOver:
-      WindowMgr::Instance().OpenWindow("GameOverWindow", true);
-      break;
-    default:
-      dg::Log::Error("Undefined:" + GameStateName(state));
-      break;
+    case GameState::GameOver: WindowMgr::Instance().OpenWindow("GameOverWindow", true); break;
+    default: dg::Log::Error("Undefined:" + GameStateName(state)); break;
   }
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 struct TableRow {
-  std::string key;                            // the first cell, as written
-  int line = 0;                               // line number in the text, the first line being 1
-  std::map<std::string, std::string> cells;   // column name to trimmed cell text
+  std::string key;                           // the first cell, as written
+  int line = 0;                              // line number in the text, the first line being 1
+  std::map<std::string, std::string> cells;  // column name to trimmed cell text
 };
 
 struct TableInfo {

@@ -7,8 +7,8 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/assets/LocalAssetMgr.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/assets/LocalAssetMgr.h"
 #include "framework/bus/Send.h"
 #include "framework/settings/LanguageMgr.h"
 #include "framework/util/RefLanguageLookup.h"
@@ -24,8 +24,7 @@ void OnLangChange(const MsgArgs&) { Util::RefreshTexts(); }
 void EnsureListening() {
   Send::RegisterMsg(SendType::LangChange, BroadcastCallBack(&OnLangChange));
   auto& ui = dg::Engine::Current().Service<dg::UiSystem>();
-  if (!ui.relocalize)
-    ui.relocalize = [](dg::Text& t) { Util::SetTextFormat(&t, t.key(), t.formatArgs()); };
+  if (!ui.relocalize) ui.relocalize = [](dg::Text& t) { Util::SetTextFormat(&t, t.key(), t.formatArgs()); };
 }
 
 std::string Unescape(std::string s) {
@@ -40,7 +39,8 @@ void Util::SetSprite(dg::Image* image, const std::string& spriteName, const std:
   if (!image) return;
   std::string key = atlasName + "/" + spriteName;
   auto it = spriteDic.find(key);
-  if (it == spriteDic.end()) it = spriteDic.emplace(key, LocalAssetMgr::Instance().Load_UISprite(atlasName, spriteName)).first;
+  if (it == spriteDic.end())
+    it = spriteDic.emplace(key, LocalAssetMgr::Instance().Load_UISprite(atlasName, spriteName)).first;
   const auto& sprite = it->second;
   if (!sprite) dg::Log::Error("Sprite is null " + key);
   image->SetSprite(sprite ? std::optional<dg::Sprite>(*sprite) : std::nullopt);

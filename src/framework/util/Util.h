@@ -35,7 +35,8 @@ class Util {
   // Shows the sprite `spriteName` of the set "Atlas/<atlasName>" on `image` (sized to the
   // sprite with `setNative`). Lookups are remembered, failed ones too; a missing sprite logs
   // "Sprite is null <atlas>/<sprite>" and clears the image's picture.
-  static void SetSprite(dg::Image* image, const std::string& spriteName, const std::string& atlasName, bool setNative = false);
+  static void SetSprite(dg::Image* image, const std::string& spriteName, const std::string& atlasName,
+                        bool setNative = false);
   static std::map<std::string, std::shared_ptr<const dg::Sprite>> spriteDic;
 
   // Where texts come from; null restores the default, the language table (RefLanguage).

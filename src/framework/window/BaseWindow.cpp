@@ -3,7 +3,6 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
-#include "framework/assets/LocalAssetMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/assets/LocalAssetMgr.h"
 #include "framework/state/DragonHold.h"
 #include "framework/window/MaskItemView.h"
 #include "framework/window/WindowMgr.h"
@@ -116,14 +116,15 @@ void BaseWindow::PlayAnim(OpenAnimType type, bool opening) {
   const float swellTime = opening ? info->animTime : 0.1f;
   const float settleTime = opening ? 0.1f : info->animTime;
   switch (type) {
-    case OpenAnimType::None:
-      ended();
-      break;
+    case OpenAnimType::None: ended(); break;
     case OpenAnimType::Position:
       if (opening) {
         dg::Vector3 from = OffScreenPosition();
         if (rect) rect->SetAnchoredPosition({from.x, from.y});
-        tweener = dg::Tweens::LocalMove(t, info->openPos, info->animTime).SetEase(info->inEaseType).SetUpdate(true).OnComplete(finished);
+        tweener = dg::Tweens::LocalMove(t, info->openPos, info->animTime)
+                      .SetEase(info->inEaseType)
+                      .SetUpdate(true)
+                      .OnComplete(finished);
       } else {
         info->defaultPos = OffScreenPosition();
         t->SetLocalPosition(info->openPos);

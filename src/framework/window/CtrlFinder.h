@@ -17,7 +17,9 @@ namespace CtrlFinder {
 // The transform at `path` ("Root/bg/btn_close"), or null (logged).
 inline dg::Transform* Tr(dg::Transform* root, std::string_view path) {
   dg::Transform* t = root ? root->Find(path) : nullptr;
-  if (!t) dg::Log::Error("Missing control " + std::string(path) + " under " + (root ? root->gameObject()->name() : std::string("(none)")));
+  if (!t)
+    dg::Log::Error("Missing control " + std::string(path) + " under " +
+                   (root ? root->gameObject()->name() : std::string("(none)")));
   return t;
 }
 

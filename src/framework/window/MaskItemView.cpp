@@ -5,7 +5,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 
-MaskItemView::MaskItemView(dg::GameObject* item) : ItemGO(item), mask(item ? item->GetComponent<dg::Image>() : nullptr) {}
+MaskItemView::MaskItemView(dg::GameObject* item)
+    : ItemGO(item), mask(item ? item->GetComponent<dg::Image>() : nullptr) {}
 
 void MaskItemView::SetData(dg::Transform* winTr, const dg::Color& color, float fade, float duration) {
   dg::GameObject* go = ItemGO.Get();
@@ -27,7 +28,8 @@ void MaskItemView::SetData(dg::Transform* winTr, const dg::Color& color, float f
   if (!mask) return;
   mask->SetColor({color.r, color.g, color.b, 0});
   dg::Image* img = mask;
-  fadeTw = dg::Tweens::Fade(img, [img] { return img->alpha(); }, [img](float a) { img->SetAlpha(a); }, fade, duration)
+  fadeTw = dg::Tweens::Fade(
+               img, [img] { return img->alpha(); }, [img](float a) { img->SetAlpha(a); }, fade, duration)
                .SetUpdate(true);
 }
 
@@ -41,7 +43,8 @@ void MaskItemView::ClearData() {
   }
   dg::Image* img = mask;
   dg::Weak<dg::GameObject> item = ItemGO;
-  fadeTw = dg::Tweens::Fade(img, [img] { return img->alpha(); }, [img](float a) { img->SetAlpha(a); }, 0, 0.3f)
+  fadeTw = dg::Tweens::Fade(
+               img, [img] { return img->alpha(); }, [img](float a) { img->SetAlpha(a); }, 0, 0.3f)
                .SetUpdate(true)
                .OnComplete([item] {
                  if (auto* g = item.Get()) g->SetActive(false);

@@ -32,7 +32,9 @@ void TbMsgTipWindow::InitCtrl() {
 
 bool TbMsgTipWindow::closing() const { return dg::Engine::Current().routines().IsRunning(coDelay); }
 
-void TbMsgTipWindow::SetTitle(const std::string& titleStr, const Args& objs) { Util::SetTextFormat(txtTitle, titleStr, objs); }
+void TbMsgTipWindow::SetTitle(const std::string& titleStr, const Args& objs) {
+  Util::SetTextFormat(txtTitle, titleStr, objs);
+}
 
 void TbMsgTipWindow::ShowTip(bool needBtn, const std::string& titleStr, const Args& objs) {
   TbMsgTipWindow* tip = Instance();

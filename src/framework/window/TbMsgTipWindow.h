@@ -24,9 +24,9 @@ class TbMsgTipWindow : public BaseWindowWrapper<TbMsgTipWindow> {
   TbMsgTipWindow() = default;
   TbMsgTipWindow(const TbMsgTipWindow& o) : BaseWindowWrapper<TbMsgTipWindow>(o) {}
 
-  dg::Text* txtTitle = nullptr;      // "Root/imgBG/txtTitle"
-  dg::Animator* m_anim = nullptr;    // "Root/imgBG", with a "Close" trigger
-  dg::Button* btnClose = nullptr;    // "Root/btnClose"
+  dg::Text* txtTitle = nullptr;    // "Root/imgBG/txtTitle"
+  dg::Animator* m_anim = nullptr;  // "Root/imgBG", with a "Close" trigger
+  dg::Button* btnClose = nullptr;  // "Root/btnClose"
   float curTime = 0;
   float closeTime = 1.5f;
   dg::RoutineHandle coDelay;

@@ -5,9 +5,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/io/JsonValues.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
-#include "engine/io/JsonValues.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 

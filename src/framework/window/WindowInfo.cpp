@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log/Log.h"
 #include "engine/io/JsonValues.h"
+#include "engine/log/Log.h"
 
 namespace {
 template <class E>
@@ -16,7 +16,9 @@ void ReadEnum(const nlohmann::json& j, const char* key, E& out, std::optional<E>
   else dg::Log::Error(std::string("WindowInfo: unknown ") + key + " \"" + name + "\"");
 }
 
-dg::Vector3 ToVector3(const nlohmann::json& j) { return {j.at(0).get<float>(), j.at(1).get<float>(), j.size() > 2 ? j.at(2).get<float>() : 0}; }
+dg::Vector3 ToVector3(const nlohmann::json& j) {
+  return {j.at(0).get<float>(), j.at(1).get<float>(), j.size() > 2 ? j.at(2).get<float>() : 0};
+}
 }  // namespace
 
 void WindowInfo::ReadProperties(const nlohmann::json& j) {

@@ -1,13 +1,13 @@
 // Windows built from templates, opened and closed by name and group; pooled masks and transitions.
 #include "framework/window/WindowMgr.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/assets/Prefab.h"
-#include "framework/assets/LocalAssetMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "framework/assets/LocalAssetMgr.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/sound/SoundNames.h"
 #include "framework/window/BaseWindow.h"

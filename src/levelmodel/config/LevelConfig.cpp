@@ -28,8 +28,9 @@ void RequireIntRange(const nlohmann::json& v, const std::string& path, int level
     const double d = v.get<double>();
     if (!(d > -2147483649.0 && d < 2147483648.0))
       throw nlohmann::json::type_error::create(302, path + " is out of range for a whole number", nullptr);
-  } else if (v.is_number_integer() && (v.is_number_unsigned() ? v.get<uint64_t>() > INT32_MAX
-                                                                 : v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)) {
+  } else if (v.is_number_integer() &&
+             (v.is_number_unsigned() ? v.get<uint64_t>() > INT32_MAX
+                                     : v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)) {
     throw nlohmann::json::type_error::create(302, path + " is out of range for a whole number", nullptr);
   }
 }
@@ -61,10 +62,10 @@ void from_json(const nlohmann::json& j, LevelConfig& c) {
 }
 
 void to_json(nlohmann::json& j, const LevelConfig& c) {
-  j = nlohmann::json{{"carColor", c.carColor},   {"carWeight", c.carWeight}, {"parkingWeight", c.parkingWeight},
+  j = nlohmann::json{{"carColor", c.carColor},     {"carWeight", c.carWeight}, {"parkingWeight", c.parkingWeight},
                      {"sortWeight", c.sortWeight}, {"limitRank", c.limitRank}, {"hardPoints", c.hardPoints},
-                     {"moveSpeed", c.moveSpeed}, {"item", c.item},           {"addSpeed", c.addSpeed},
-                     {"transport", c.transport}, {"carpark", c.carpark},     {"dragonCount", c.dragonCount}};
+                     {"moveSpeed", c.moveSpeed},   {"item", c.item},           {"addSpeed", c.addSpeed},
+                     {"transport", c.transport},   {"carpark", c.carpark},     {"dragonCount", c.dragonCount}};
 }
 
 }  // namespace Varnel

@@ -27,7 +27,8 @@ void ReadMapRecord(const BasicJson& j, const std::string& path, BaseArrangeData&
   d = BaseArrangeData{};
   if (auto* m = MapFields::Member(j, "Pos")) ReadMapRecord(*m, MapFields::Field(path, "Pos"), d.Pos);
   if (auto* m = MapFields::Member(j, "Scale")) ReadMapRecord(*m, MapFields::Field(path, "Scale"), d.Scale);
-  if (auto* m = MapFields::Member(j, "RotationY")) d.RotationY = MapFields::Float(*m, MapFields::Field(path, "RotationY"));
+  if (auto* m = MapFields::Member(j, "RotationY"))
+    d.RotationY = MapFields::Float(*m, MapFields::Field(path, "RotationY"));
 }
 
 template <class BasicJson>

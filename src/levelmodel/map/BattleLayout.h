@@ -64,8 +64,8 @@ constexpr float StretchOf(ScaleType s) {
   }
 }
 
-inline constexpr std::array<std::string_view, 8> kColorNames = {"blue", "brown", "green", "orange",
-                                                                "pink", "purple", "red", "yellow"};
+inline constexpr std::array<std::string_view, 8> kColorNames = {"blue", "brown",  "green", "orange",
+                                                                "pink", "purple", "red",   "yellow"};
 // The enumerator name of a colour ("blue" ... "yellow"); "None" for anything else.
 constexpr std::string_view ColorName(ColorType c) {
   const int i = static_cast<int>(c);

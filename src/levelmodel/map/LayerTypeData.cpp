@@ -15,9 +15,8 @@ std::optional<LayerTypeData> LayerTypeData::FromJsonText(std::string_view text, 
     auto map = j.get<LayerTypeData>();
     if (map.BasketTypeList.size() > kMaxBaskets || map.ParkingDataList.size() > kMaxParks) {
       dg::Log::Error("Level map " + std::string(source) + " holds " + std::to_string(map.BasketTypeList.size()) +
-                     " baskets and " + std::to_string(map.ParkingDataList.size()) +
-                     " parks; the game plays at most " + std::to_string(kMaxBaskets) + " baskets and " +
-                     std::to_string(kMaxParks) + " parks");
+                     " baskets and " + std::to_string(map.ParkingDataList.size()) + " parks; the game plays at most " +
+                     std::to_string(kMaxBaskets) + " baskets and " + std::to_string(kMaxParks) + " parks");
       return std::nullopt;
     }
     return map;

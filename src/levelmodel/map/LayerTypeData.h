@@ -35,10 +35,8 @@ void to_json(BasicJson& j, const LayerTypeData& d) {
   j = BasicJson::object();
   j["BasketTypeList"] = d.BasketTypeList;
   j["ParkingDataList"] = d.ParkingDataList;
-  if (d.ConveyerData)
-    j["ConveyerData"] = *d.ConveyerData;
-  else
-    j["ConveyerData"] = nullptr;
+  if (d.ConveyerData) j["ConveyerData"] = *d.ConveyerData;
+  else j["ConveyerData"] = nullptr;
 }
 
 // A list of map records at `path`; null reads as empty (the caller skips it).

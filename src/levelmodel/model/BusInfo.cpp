@@ -10,9 +10,18 @@ BusInfo::BusInfo(std::string uuid) : UUID(std::move(uuid)) {}
 void BusInfo::SetSize(BusSize size) {
   Size = size;
   switch (size) {
-    case BusSize::Little: SeatAmount = 4; Height = 0.7f; break;
-    case BusSize::Middle: SeatAmount = 6; Height = 1.05f; break;
-    case BusSize::Big: SeatAmount = 10; Height = 1.5f; break;
+    case BusSize::Little:
+      SeatAmount = 4;
+      Height = 0.7f;
+      break;
+    case BusSize::Middle:
+      SeatAmount = 6;
+      Height = 1.05f;
+      break;
+    case BusSize::Big:
+      SeatAmount = 10;
+      Height = 1.5f;
+      break;
     default: break;  // an unknown size keeps seats and length
   }
   EmptySeatAmount = SeatAmount;

@@ -8,8 +8,7 @@
 
 namespace Varnel {
 
-void CarParkItemInfo::Init(LevelInfo* _levelInfo, std::vector<int32_t> _config, BusInfo* targetBus,
-                           int32_t _index) {
+void CarParkItemInfo::Init(LevelInfo* _levelInfo, std::vector<int32_t> _config, BusInfo* targetBus, int32_t _index) {
   levelInfo = _levelInfo;
   config = std::move(_config);
   CarparkIndex = _index;

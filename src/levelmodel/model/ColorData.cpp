@@ -9,9 +9,9 @@ const std::vector<ColorType> ColorData::SortColor = {
 };
 
 const std::map<ColorType, std::string> ColorData::ColorDic = {
-    {ColorType::Red, "#E64446"},    {ColorType::Yellow, "#E7C145"}, {ColorType::LightBlue, "#49D2E2"},
-    {ColorType::Blue, "#377FF4"},   {ColorType::Green, "#81DD4C"},  {ColorType::Purple, "#A03BED"},
-    {ColorType::Pink, "#EA3FCD"},   {ColorType::Brown, "#9E4F29"},
+    {ColorType::Red, "#E64446"},  {ColorType::Yellow, "#E7C145"}, {ColorType::LightBlue, "#49D2E2"},
+    {ColorType::Blue, "#377FF4"}, {ColorType::Green, "#81DD4C"},  {ColorType::Purple, "#A03BED"},
+    {ColorType::Pink, "#EA3FCD"}, {ColorType::Brown, "#9E4F29"},
 };
 
 std::string_view ColorTypeName(ColorType color) {

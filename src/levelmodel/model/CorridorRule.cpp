@@ -47,10 +47,9 @@ bool SegmentsTouch(const Segment& p, const Segment& q, float margin) {
   if (margin == 0) return ToolMgr::IsIntersecting(p.from, p.to, q.from, q.to);
   if (margin < 0) return Straddles(p, q, -margin) && Straddles(q, p, -margin);
   if (ToolMgr::IsIntersecting(p.from, p.to, q.from, q.to)) return true;
-  const float gap = std::min({ToolMgr::GetPointLineDistance(p.from, q.from, q.to),
-                              ToolMgr::GetPointLineDistance(p.to, q.from, q.to),
-                              ToolMgr::GetPointLineDistance(q.from, p.from, p.to),
-                              ToolMgr::GetPointLineDistance(q.to, p.from, p.to)});
+  const float gap = std::min(
+      {ToolMgr::GetPointLineDistance(p.from, q.from, q.to), ToolMgr::GetPointLineDistance(p.to, q.from, q.to),
+       ToolMgr::GetPointLineDistance(q.from, p.from, p.to), ToolMgr::GetPointLineDistance(q.to, p.from, p.to)});
   return gap <= margin;
 }
 

@@ -76,8 +76,8 @@ void LevelInfo::CreatePerson() {
     int32_t k = colorPersonIndexArr[ci];
     if (!groups || k < 0 || static_cast<size_t>(k) >= groups->size()) {
       // Only inconsistent counts get here; stopping keeps the lists as they are.
-      dg::Log::Error(fmt::format("Level {}: no passenger group left for colour {} (group {})", LevelID,
-                                 ColorTypeName(c), k));
+      dg::Log::Error(
+          fmt::format("Level {}: no passenger group left for colour {} (group {})", LevelID, ColorTypeName(c), k));
       return;
     }
     int32_t g = (*groups)[static_cast<size_t>(k)];
@@ -185,7 +185,8 @@ int32_t LevelInfo::RandomByWeight(const std::vector<int32_t>& values, std::vecto
         owedScratch_.push_back(c);
     }
     if (!owedScratch_.empty())
-      return owedScratch_[static_cast<size_t>(RandomMgr::RangeWithMax(0, static_cast<int32_t>(owedScratch_.size()) - 1))];
+      return owedScratch_[static_cast<size_t>(
+          RandomMgr::RangeWithMax(0, static_cast<int32_t>(owedScratch_.size()) - 1))];
   }
 
   double r = RandomMgr::RandomDouble();

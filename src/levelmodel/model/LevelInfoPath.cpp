@@ -196,9 +196,10 @@ void LevelInfo::ReportCycle(const BusInfo& blocker) {
   std::string chain;
   for (size_t i = 0; i < std::min(length, kNamed); ++i) chain += from[static_cast<std::ptrdiff_t>(i)]->UUID + " -> ";
   chain += length > kNamed ? fmt::format("... ({} cars)", length) : blocker.UUID;
-  dg::Log::Error(fmt::format("Level {}: cars block each other in a cycle ({}); the car already being measured "
-                             "counts as not blocking (further cycles of this level are not reported)",
-                             LevelID, chain));
+  dg::Log::Error(
+      fmt::format("Level {}: cars block each other in a cycle ({}); the car already being measured "
+                  "counts as not blocking (further cycles of this level are not reported)",
+                  LevelID, chain));
 }
 
 }  // namespace Varnel

@@ -59,8 +59,8 @@ void LevelInfo::Init(int32_t _levelID, LevelConfig _config, bool doubleDragon) {
   if (_levelID == 0) {
     // The tutorial always plays the same groups, whatever the draws gave.
     colorPersonAmountArr = {
-        {ColorType::Red, {10}}, {ColorType::Yellow, {6}}, {ColorType::LightBlue, {}}, {ColorType::Blue, {6}},
-        {ColorType::Green, {4}}, {ColorType::Purple, {}}, {ColorType::Pink, {}},     {ColorType::Brown, {}},
+        {ColorType::Red, {10}},  {ColorType::Yellow, {6}}, {ColorType::LightBlue, {}}, {ColorType::Blue, {6}},
+        {ColorType::Green, {4}}, {ColorType::Purple, {}},  {ColorType::Pink, {}},      {ColorType::Brown, {}},
     };
   }
 }

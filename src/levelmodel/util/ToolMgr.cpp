@@ -71,8 +71,9 @@ int32_t ToolMgr::Lerp(int32_t a, int32_t b, float t) {
 }
 
 dg::Color ToolMgr::HexToColor(std::string_view hex) {
-  bool shaped = hex.size() == 7 && hex[0] == '#' &&
-                std::all_of(hex.begin() + 1, hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+  bool shaped = hex.size() == 7 && hex[0] == '#' && std::all_of(hex.begin() + 1, hex.end(), [](char c) {
+                  return std::isxdigit(static_cast<unsigned char>(c));
+                });
   if (shaped) {
     if (auto c = dg::Color::FromHex(hex)) return *c;
   }

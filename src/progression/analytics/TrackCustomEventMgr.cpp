@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "progression/level/LevelMgr.h"
 #include "framework/sdk/PublisherSdkMgr.h"
+#include "progression/level/LevelMgr.h"
 
 namespace {
 PublisherSdk& Sdk() { return PublisherSdkMgr::Instance().sdk(); }

@@ -10,9 +10,8 @@ void BaseInfo::Init(int defaultLv) {
   const int stored = LocalSave::GetInt(CUR_LEVEL_KEY, defaultLv);
   m_curLevel = std::clamp(stored, 0, kMaxLevel);
   if (m_curLevel != stored)
-    dg::Log::Error("Stored level index " + std::to_string(stored) + " under \"" + CUR_LEVEL_KEY +
-                   "\" is outside 0.." + std::to_string(kMaxLevel) + "; index " + std::to_string(m_curLevel) +
-                   " is played");
+    dg::Log::Error("Stored level index " + std::to_string(stored) + " under \"" + CUR_LEVEL_KEY + "\" is outside 0.." +
+                   std::to_string(kMaxLevel) + "; index " + std::to_string(m_curLevel) + " is played");
 }
 
 void BaseInfo::SetCurLevel(int value) {

@@ -7,10 +7,10 @@
 
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
-#include "framework/tables/RefCollect.h"
-#include "progression/level/LevelMgr.h"
-#include "progression/analytics/TrackCustomEventMgr.h"
 #include "framework/sdk/PublisherSdkMgr.h"
+#include "framework/tables/RefCollect.h"
+#include "progression/analytics/TrackCustomEventMgr.h"
+#include "progression/level/LevelMgr.h"
 
 namespace {
 std::string LevelName(int level) { return "Level_" + std::to_string(level); }

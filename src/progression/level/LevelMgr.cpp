@@ -219,7 +219,9 @@ void LevelMgr::UpdateAtkRange() {
 
 // ---- forwards to the level model ------------------------------------------------------------
 
-Varnel::ParkInfo* LevelMgr::CarMoveOut(Varnel::BusInfo& busInfo) { return Varnel::LevelMgr::Instance()->CarMoveOut(busInfo); }
+Varnel::ParkInfo* LevelMgr::CarMoveOut(Varnel::BusInfo& busInfo) {
+  return Varnel::LevelMgr::Instance()->CarMoveOut(busInfo);
+}
 Varnel::ParkInfo* LevelMgr::CarMoveOut(Varnel::BusInfo& busInfo, Varnel::ParkInfo* park) {
   return park ? Varnel::LevelMgr::Instance()->CarMoveOut(busInfo, *park) : CarMoveOut(busInfo);
 }
@@ -232,7 +234,9 @@ void LevelMgr::ClearColor(ColorType color, int count) {
 void LevelMgr::RefreshPark() { Varnel::LevelMgr::Instance()->RefreshPark(); }
 Varnel::BusInfo* LevelMgr::GetCarInfo(int index) { return Varnel::LevelMgr::Instance()->GetCarInfo(index); }
 Varnel::ParkInfo* LevelMgr::GetParkInfo(int index) { return levelInfoSR ? levelInfoSR->GetParkInfo(index) : nullptr; }
-Varnel::CarParkItemInfo* LevelMgr::GetCarParkInfo(int index) { return Varnel::LevelMgr::Instance()->GetCarParkInfo(index); }
+Varnel::CarParkItemInfo* LevelMgr::GetCarParkInfo(int index) {
+  return Varnel::LevelMgr::Instance()->GetCarParkInfo(index);
+}
 Varnel::TransportInfo* LevelMgr::GetTransprotInfo() { return Varnel::LevelMgr::Instance()->GetTransprotInfo(); }
 void LevelMgr::DragonReorder() { Varnel::LevelMgr::Instance()->DragonReorder(); }
 void LevelMgr::Revive() { Varnel::LevelMgr::Instance()->Revive(); }

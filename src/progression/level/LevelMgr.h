@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "framework/bus/MsgArgs.h"
+#include "framework/core/Singleton.h"
+#include "framework/state/DragonHold.h"
 #include "levelmodel/map/ColorType.h"
 #include "levelmodel/model/BusInfo.h"
 #include "levelmodel/model/CarParkItemInfo.h"
@@ -15,8 +17,6 @@
 #include "levelmodel/model/ParkInfo.h"
 #include "levelmodel/model/PersonInfo.h"
 #include "levelmodel/model/TransportInfo.h"
-#include "framework/core/Singleton.h"
-#include "framework/state/DragonHold.h"
 #include "progression/data/LevelData.h"
 #include "progression/level/LevelInfo.h"
 #include "progression/props/PropType.h"
@@ -46,7 +46,7 @@ class LevelMgr : public Singleton<LevelMgr> {
   static inline std::string ColorMapData = "ColorMapData";
 
   std::unique_ptr<LevelInfo> levelInfo;
-  std::shared_ptr<LevelData> curData;  // the same object as levelInfo->levelData
+  std::shared_ptr<LevelData> curData;              // the same object as levelInfo->levelData
   std::shared_ptr<Varnel::LevelInfo> levelInfoSR;  // the level model of the current level
   int CurProductCount = 0;
   const std::vector<std::string> doubleDragonMapStrList = {"Normal_2", "Normal_5"};

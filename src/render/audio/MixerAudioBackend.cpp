@@ -20,7 +20,7 @@ namespace dg::render {
 namespace {
 constexpr int kMusicChannels = 2;
 constexpr int kEffectGroup = 1;
-constexpr int kCentsStep = 25;     // pitches closer than this share one resampled copy
+constexpr int kCentsStep = 25;       // pitches closer than this share one resampled copy
 constexpr size_t kMaxVariants = 24;  // per clip; further pitches play as recorded
 
 // Set by the first Open that finds the library; every other call comes after one.
@@ -37,7 +37,7 @@ struct MixerAudioBackend::Impl {
   };
   struct Clip {
     std::filesystem::path file;
-    bool decoded = false;  // tried once; chunk stays null when the file did not decode
+    bool decoded = false;    // tried once; chunk stays null when the file did not decode
     std::vector<Uint8> pcm;  // owned here when we converted it; the chunk points into it
     Mix_Chunk* chunk = nullptr;
     std::vector<Variant> variants;
@@ -146,7 +146,8 @@ std::string MixerAudioBackend::driver() const {
 int MixerAudioBackend::effectsStarted() const { return impl_->effects; }
 
 int MixerAudioBackend::clipsDecoded() const {
-  return static_cast<int>(std::count_if(impl_->clips.begin(), impl_->clips.end(), [](const Impl::Clip& c) { return c.decoded; }));
+  return static_cast<int>(
+      std::count_if(impl_->clips.begin(), impl_->clips.end(), [](const Impl::Clip& c) { return c.decoded; }));
 }
 
 bool MixerAudioBackend::Load(AudioClipId id, const std::filesystem::path& file, std::string& error) {

@@ -8,12 +8,12 @@
 #include "engine/log/Log.h"
 #include "framework/bus/Send.h"
 #include "framework/persistence/LocalSave.h"
+#include "framework/sdk/PublisherSdkMgr.h"
 #include "framework/state/DragonHold.h"
 #include "framework/util/ToolMgr.h"
 #include "framework/window/TbMsgTipWindow.h"
-#include "progression/level/LevelMgr.h"
 #include "progression/analytics/TrackCustomEventMgr.h"
-#include "framework/sdk/PublisherSdkMgr.h"
+#include "progression/level/LevelMgr.h"
 
 namespace {
 PublisherSdk& Sdk() { return PublisherSdkMgr::Instance().sdk(); }
@@ -95,7 +95,8 @@ void MyAdManager::ShowRewardAD(AdType _adType, bool useTicket, std::function<voi
   TrackCustomEventMgr::TrackCustomEvent(level, "Level_Ad", {int64_t{level}, int64_t{static_cast<int32_t>(showAdType)}});
   ADBeforeCallBack();
   rewardDoneCallBack = std::move(doneCallBack);
-  Sdk().ShowRewardedAd(EnumName(_adType), [this] { SuccessRewardAD(); }, std::move(failedCallBack));
+  Sdk().ShowRewardedAd(
+      EnumName(_adType), [this] { SuccessRewardAD(); }, std::move(failedCallBack));
 }
 
 void MyAdManager::SuccessRewardAD() {

@@ -39,8 +39,8 @@ std::string CurrencyMgr::FormatGold(double value) { return fmt::format("{:.0f}",
 
 bool CurrencyMgr::SetGold(double value) {
   if (!std::isfinite(value) || value < 0 || value > kMaxGold) {
-    dg::Log::Error(fmt::format("Gold change refused: {} is outside 0..{:.0f} (balance stays {})", value, kMaxGold,
-                               m_gold));
+    dg::Log::Error(
+        fmt::format("Gold change refused: {} is outside 0..{:.0f} (balance stays {})", value, kMaxGold, m_gold));
     return false;
   }
   const double old = m_gold;

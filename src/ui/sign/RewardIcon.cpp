@@ -43,8 +43,8 @@ std::string_view RewardIcon::SpriteName(RewardType type) {
 void RewardIcon::Show(dg::Image* image, dg::Text* label, RewardType type) {
   if (!image) return;
   const std::string name(SpriteName(type));
-  const bool hasSprite =
-      !name.empty() && dg::AssetDb::Resolve("Atlas/" + std::string(kAtlas) + "/" + name, {".png"}).has_value();
+  const bool hasSprite = !name.empty() &&
+                         dg::AssetDb::Resolve("Atlas/" + std::string(kAtlas) + "/" + name, {".png"}).has_value();
   if (hasSprite) {
     Util::SetSprite(image, name, kAtlas);
     image->SetColor(dg::Color::white());

@@ -7,9 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/window/CtrlFinder.h"
 #include "services/sign/SignInfo.h"
 #include "ui/sign/RewardIcon.h"
-#include "framework/window/CtrlFinder.h"
 
 SignItemView::SignItemView(dg::Transform* tile) : signGo(tile->gameObject()) {
   imgGet = CtrlFinder::Go(tile, "bg/imgGet");

@@ -20,13 +20,13 @@ class SignItemView {
 
   dg::GameObject* signGo = nullptr;
   const SignInfo* signInfo = nullptr;
-  dg::GameObject* imgGet = nullptr;      // "bg/imgGet"
-  dg::GameObject* imgSelect = nullptr;   // "bg/bg/selected"
-  dg::Text* txtDay = nullptr;            // "bg/title/day"
-  dg::GameObject* plusTr = nullptr;      // "bg/bg/reward/plus": the row has more rewards
-  dg::Image* imgRewardList = nullptr;    // "bg/bg/reward/item"
-  dg::Text* txtRewardList = nullptr;     // "bg/bg/reward/item/num"
-  dg::Text* txtIconLabel = nullptr;      // "bg/bg/reward/item/label", the badge without art
+  dg::GameObject* imgGet = nullptr;     // "bg/imgGet"
+  dg::GameObject* imgSelect = nullptr;  // "bg/bg/selected"
+  dg::Text* txtDay = nullptr;           // "bg/title/day"
+  dg::GameObject* plusTr = nullptr;     // "bg/bg/reward/plus": the row has more rewards
+  dg::Image* imgRewardList = nullptr;   // "bg/bg/reward/item"
+  dg::Text* txtRewardList = nullptr;    // "bg/bg/reward/item/num"
+  dg::Text* txtIconLabel = nullptr;     // "bg/bg/reward/item/label", the badge without art
 
   // Shows the tile for `_signInfo` (kept, not owned).
   void SetData(const SignInfo* _signInfo);

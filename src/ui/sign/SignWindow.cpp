@@ -7,11 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/bus/Send.h"
+#include "framework/window/CtrlFinder.h"
 #include "framework/window/TbMsgTipWindow.h"
 #include "services/ads/MyAdManager.h"
 #include "services/currency/CurrencyMgr.h"
 #include "services/sign/SignMgr.h"
-#include "framework/window/CtrlFinder.h"
 #include "ui/RewardFlights.h"
 #include "ui/RewardTargets.h"
 

@@ -29,13 +29,13 @@ class SignWindow : public BaseWindowWrapper<SignWindow> {
   // Opens the window with its mask.
   static void Open();
 
-  dg::Button* btnClose = nullptr;     // "Root/SignInPage/btn_close"
+  dg::Button* btnClose = nullptr;                            // "Root/SignInPage/btn_close"
   std::vector<std::unique_ptr<SignItemView>> signProxyList;  // group's children, then option7
-  dg::Button* btnGet = nullptr;       // "Root/SignInPage/bg/btn_group/btn_ok"
-  dg::Button* btnDoubleAD = nullptr;  // "Root/SignInPage/bg/btn_group/btn_ad"
-  dg::Button* btnAgainAD = nullptr;   // "Root/SignInPage/bg/btn_group/btn_ad1"
-  dg::Text* txtTip = nullptr;         // "Root/SignInPage/bg/txtTip": nothing to claim now
-  CoinCounterView gold;               // "Root/SignInPage/bg/gold/num": counts up after a claim
+  dg::Button* btnGet = nullptr;                              // "Root/SignInPage/bg/btn_group/btn_ok"
+  dg::Button* btnDoubleAD = nullptr;                         // "Root/SignInPage/bg/btn_group/btn_ad"
+  dg::Button* btnAgainAD = nullptr;                          // "Root/SignInPage/bg/btn_group/btn_ad1"
+  dg::Text* txtTip = nullptr;                                // "Root/SignInPage/bg/txtTip": nothing to claim now
+  CoinCounterView gold;                                      // "Root/SignInPage/bg/gold/num": counts up after a claim
 
   void InitCtrl() override;
   void OnPreOpen() override;

@@ -7,8 +7,8 @@
 #include "app/autoplay/AutoplayOptions.h"
 #include "app/autoplay/LevelFlow.h"
 #include "engine/scene/GameObject.h"
-#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
+#include "game/Launch.h"
 
 namespace dgtest {
 

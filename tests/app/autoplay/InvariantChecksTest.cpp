@@ -54,24 +54,23 @@ TEST_P(InvariantChecksTest, EachBrokenRuleIsNamed) {
   EXPECT_EQ(f->rule, c.rule) << f->detail;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, InvariantChecksTest,
-    testing::Values(
-        RuleCase{"TwoEnds", InvariantChecks::kEndsOnce,
-                 [](InvariantChecks& checks) {
-                   LevelMgr::IsOver = true;
-                   checks.OnLevelOver(false);
-                   checks.OnLevelOver(true);
-                 }},
-        RuleCase{"AnEndThatNeverComes", InvariantChecks::kEndsInTime,
-                 [](InvariantChecks&) { LevelMgr::IsOver = true; }},
-        RuleCase{"DragonsMovingUnderThePause", InvariantChecks::kDragonsStop,
-                 [](InvariantChecks&) {
-                   WindowMgr::Instance().OpenWindow<PauseWindow>(true);
-                   DragonHold::Release("PauseWindow");  // as if something forgot the pause
-                 }},
-        RuleCase{"DragonsStandingWithNothingUp", InvariantChecks::kDragonsStop,
-                 [](InvariantChecks&) { DragonHold::Hold("Forgotten"); }}),
-    [](const testing::TestParamInfo<RuleCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, InvariantChecksTest,
+                         testing::Values(RuleCase{"TwoEnds", InvariantChecks::kEndsOnce,
+                                                  [](InvariantChecks& checks) {
+                                                    LevelMgr::IsOver = true;
+                                                    checks.OnLevelOver(false);
+                                                    checks.OnLevelOver(true);
+                                                  }},
+                                         RuleCase{"AnEndThatNeverComes", InvariantChecks::kEndsInTime,
+                                                  [](InvariantChecks&) { LevelMgr::IsOver = true; }},
+                                         RuleCase{"DragonsMovingUnderThePause", InvariantChecks::kDragonsStop,
+                                                  [](InvariantChecks&) {
+                                                    WindowMgr::Instance().OpenWindow<PauseWindow>(true);
+                                                    DragonHold::Release(
+                                                        "PauseWindow");  // as if something forgot the pause
+                                                  }},
+                                         RuleCase{"DragonsStandingWithNothingUp", InvariantChecks::kDragonsStop,
+                                                  [](InvariantChecks&) { DragonHold::Hold("Forgotten"); }}),
+                         [](const testing::TestParamInfo<RuleCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

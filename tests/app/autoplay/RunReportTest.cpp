@@ -49,9 +49,7 @@ TEST(RunReportTest, AReplayNamesTheFirstLineThatDiffers) {
   };
   const Case cases[] = {
       {"same lines", {"a", "b"}, {"Replay matches the recording: 2 levels"}},
-      {"second line differs",
-       {"a", "c"},
-       {"Replay differs from the recording", "  recorded: c", "  replayed: b"}},
+      {"second line differs", {"a", "c"}, {"Replay differs from the recording", "  recorded: c", "  replayed: b"}},
       {"a line more was recorded",
        {"a", "b", "x"},
        {"Replay differs from the recording", "  recorded: x", "  replayed: (none)"}},

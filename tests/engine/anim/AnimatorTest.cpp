@@ -11,8 +11,8 @@
 
 namespace {
 
-using dg::AnimEventProxy;
 using dg::Animator;
+using dg::AnimEventProxy;
 
 const char* kTurret = R"({
   "parameters": [{"name": "shoot", "type": "Trigger"}, {"name": "destory", "type": "Trigger"},
@@ -127,7 +127,10 @@ TEST_F(AnimatorTest, RebindReturnsToTheStartWithDefaults) {
 }
 
 TEST_F(AnimatorTest, BrokenControllersAreReported) {
-  struct Case { const char* json; const char* error; };
+  struct Case {
+    const char* json;
+    const char* error;
+  };
   const Case cases[] = {
       {R"({"states": []})", "at least one state"},
       {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}]})", "unknown state \"B\""},

@@ -6,8 +6,8 @@
 #include "engine/assets/PrefabCache.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 

@@ -63,7 +63,8 @@ class FrameOrderTest : public dgtest::EngineTest {
     g_order = nullptr;
   }
   void AddProbes() {
-    for (int p = 0; p < static_cast<int>(FramePhase::Count); ++p) engine().AddFrameSystem(static_cast<FramePhase>(p), &probe);
+    for (int p = 0; p < static_cast<int>(FramePhase::Count); ++p)
+      engine().AddFrameSystem(static_cast<FramePhase>(p), &probe);
   }
 
   PhaseProbe probe;
@@ -101,12 +102,9 @@ TEST_F(FrameOrderTest, OneProbePerPhaseInTheFixedOrder) {
 
   Step();
   const std::vector<std::string> expected = {
-      "back key",     "end of input",
-      "update",       "late update",     "end of update",  // the doomed object updates no more
-      "tween",        "end of tweens",
-      "routine",      "end of routines",
-      "trigger Ball", "end of triggers",
-      "destroy",      "end of late",
+      "back key", "end of input",  "update",  "late update",     "end of update",  // the doomed object updates no more
+      "tween",    "end of tweens", "routine", "end of routines", "trigger Ball",  "end of triggers",
+      "destroy",  "end of late",
   };
   EXPECT_EQ(order, expected);
 }

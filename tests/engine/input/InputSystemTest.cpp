@@ -5,10 +5,10 @@
 #include "engine/input/ClickEventProxy.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
 #include "support/EngineTest.h"
 #include "support/UiBuilder.h"
 

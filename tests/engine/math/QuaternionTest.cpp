@@ -22,7 +22,9 @@ TEST(Quaternion, YawTurnsForwardTowardsRight) {
       {90, {1, 0, 0}, {0, 0, -1}},
       {180, {0, 0, 1}, {0, 0, -1}},
       {-90, {0, 0, 1}, {-1, 0, 0}},
-      {30, {2, 0, 1}, {2 * std::cos(0.5235988f) + std::sin(0.5235988f), 0, -2 * std::sin(0.5235988f) + std::cos(0.5235988f)}},
+      {30,
+       {2, 0, 1},
+       {2 * std::cos(0.5235988f) + std::sin(0.5235988f), 0, -2 * std::sin(0.5235988f) + std::cos(0.5235988f)}},
   };
   for (const auto& c : cases) {
     ExpectNear(Quaternion::Euler(0, c.deg, 0) * c.in, c.out);

@@ -143,7 +143,8 @@ TEST_F(RaycastTest, CopiesAndPrefabSettings) {
   EXPECT_EQ(dg::PhysicsWorld::Current().colliderCount(), 2);
 
   BoxCollider fromData;
-  fromData.ReadProperties(nlohmann::json::parse(R"({"center":[0,0.6,0],"size":{"x":0.7,"y":1.2,"z":1},"isTrigger":true})"));
+  fromData.ReadProperties(
+      nlohmann::json::parse(R"({"center":[0,0.6,0],"size":{"x":0.7,"y":1.2,"z":1},"isTrigger":true})"));
   EXPECT_EQ(fromData.center(), (Vector3{0, 0.6f, 0}));
   EXPECT_EQ(fromData.size(), (Vector3{0.7f, 1.2f, 1}));
   EXPECT_TRUE(fromData.isTrigger());

@@ -89,10 +89,10 @@ TEST_F(FrameWalkTest, HooksRunInObjectThenComponentOrderWhateverOrderTheyWereAdd
   Add<Mover>(b, "b3");
   copy->GetComponent<Mover>()->tag = "copy";
   copy->GetComponent<LateOnly>()->tag = "copyL";
-  EXPECT_EQ(StepAndTake(), (std::vector<std::string>{"a2.Update", "b1.Update", "b3.Start", "b3.Update", "copy.Start",
-                                                     "copy.Update", "c.Start", "c.Update", "a1.LateUpdate",
-                                                     "a2.LateUpdate", "b1.LateUpdate", "b3.LateUpdate", "copyL.LateUpdate",
-                                                     "copy.LateUpdate", "c.LateUpdate"}));
+  EXPECT_EQ(StepAndTake(),
+            (std::vector<std::string>{"a2.Update", "b1.Update", "b3.Start", "b3.Update", "copy.Start", "copy.Update",
+                                      "c.Start", "c.Update", "a1.LateUpdate", "a2.LateUpdate", "b1.LateUpdate",
+                                      "b3.LateUpdate", "copyL.LateUpdate", "copy.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(FrameWalkTest, DestroyedAndDisabledComponentsLeaveTheWalkAndTheRestStay) {

@@ -59,7 +59,7 @@ TEST_F(LifecycleTest, HooksRunInOrder) {
 
   dg::Weak<GameObject> weak(go);
   GameObject::Destroy(go);
-  EXPECT_TRUE(weak);                       // freed only when the frame ends...
+  EXPECT_TRUE(weak);                          // freed only when the frame ends...
   EXPECT_EQ(GameObject::Find("a"), nullptr);  // ...but no longer found
   Step();
   EXPECT_FALSE(weak);
@@ -77,7 +77,7 @@ TEST_F(LifecycleTest, AwakeWaitsForActivationAndDestroyReachesChildren) {
   EXPECT_EQ(g_events, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
 
   dg::Weak<GameObject> weakChild(child);
-  GameObject::Destroy(child);   // queued before its parent
+  GameObject::Destroy(child);  // queued before its parent
   GameObject::Destroy(parent);
   GameObject::Destroy(parent);  // twice is harmless
   Step();

@@ -39,8 +39,12 @@ TEST_F(SplineTest, StraightCurveMeasuresAndAnswersClampedDistances) {
   EXPECT_NEAR(c->LengthBetween(0.25f, 0.75f), 5, 1e-4f);
   EXPECT_NEAR(c->LengthBetween(0.75f, 0.25f), -5, 1e-4f);
 
-  struct Case { float distance; Vector3 expected; };
-  const Case cases[] = {{-3, {0, 0, 0}}, {0, {0, 0, 0}}, {2.5f, {0, 0, 2.5f}}, {7, {0, 0, 7}}, {10, {0, 0, 10}}, {42, {0, 0, 10}}};
+  struct Case {
+    float distance;
+    Vector3 expected;
+  };
+  const Case cases[] = {{-3, {0, 0, 0}}, {0, {0, 0, 0}},   {2.5f, {0, 0, 2.5f}},
+                        {7, {0, 0, 7}},  {10, {0, 0, 10}}, {42, {0, 0, 10}}};
   for (const auto& cs : cases) {
     Vector3 p;
     dg::Quaternion q;
@@ -133,7 +137,8 @@ TEST_F(SplineTest, MarkersFindTheirCurveAndMoveAlongIt) {
 
 TEST_F(SplineTest, ReadsItsSettings) {
   SplineCurve c;
-  c.ReadProperties(nlohmann::json::parse(R"({"points": [[0,0,0],[0,0,4]], "closed": false, "kind": "Linear", "resolution": 4})"));
+  c.ReadProperties(
+      nlohmann::json::parse(R"({"points": [[0,0,0],[0,0,4]], "closed": false, "kind": "Linear", "resolution": 4})"));
   EXPECT_EQ(c.points().size(), 2u);
   EXPECT_EQ(c.kind(), dg::SplineKind::Linear);
   EXPECT_NEAR(c.Length(), 4, 1e-5f);

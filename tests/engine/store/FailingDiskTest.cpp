@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "engine/store/FaultyVfs.h"
 #include "engine/core/StoreFile.h"
+#include "engine/store/FaultyVfs.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 

@@ -83,7 +83,9 @@ int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
     *out = 0;
   return rc;
 }
-int FullPathname(sqlite3_vfs*, const char* name, int n, char* out) { return g_real->xFullPathname(g_real, name, n, out); }
+int FullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
+  return g_real->xFullPathname(g_real, name, n, out);
+}
 void* DlOpen(sqlite3_vfs*, const char* name) { return g_real->xDlOpen(g_real, name); }
 void DlError(sqlite3_vfs*, int n, char* msg) { g_real->xDlError(g_real, n, msg); }
 void (*DlSym(sqlite3_vfs*, void* h, const char* sym))(void) { return g_real->xDlSym(g_real, h, sym); }
@@ -102,10 +104,25 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* t) { return g_real->xCurrentTi
 FaultyVfs::FaultyVfs() : real_(sqlite3_vfs_find(nullptr)) {
   current = this;
   g_real = real_;
-  g_methods = sqlite3_io_methods{3,        Close,       Read,        Write,         Truncate,
-                                 Sync,     FileSize,    Lock,        Unlock,        CheckReserved,
-                                 FileControl, SectorSize, DeviceCharacteristics, ShmMap, ShmLock,
-                                 ShmBarrier, ShmUnmap,  Fetch,       Unfetch};
+  g_methods = sqlite3_io_methods{3,
+                                 Close,
+                                 Read,
+                                 Write,
+                                 Truncate,
+                                 Sync,
+                                 FileSize,
+                                 Lock,
+                                 Unlock,
+                                 CheckReserved,
+                                 FileControl,
+                                 SectorSize,
+                                 DeviceCharacteristics,
+                                 ShmMap,
+                                 ShmLock,
+                                 ShmBarrier,
+                                 ShmUnmap,
+                                 Fetch,
+                                 Unfetch};
   g_vfs = *real_;
   g_vfs.iVersion = 2;
   g_vfs.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;

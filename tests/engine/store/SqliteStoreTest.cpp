@@ -4,12 +4,12 @@
 
 #include <cmath>
 #include <fstream>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <sstream>
 
-#include "engine/store/DataFolderLock.h"
 #include "engine/core/StoreFile.h"
+#include "engine/store/DataFolderLock.h"
 #include "support/EngineTest.h"
 #include "support/StoredValue.h"
 #include "support/TempDir.h"
@@ -90,12 +90,12 @@ TEST_F(SqliteStoreTest, UnusableFilesAreMovedAsideAndTheGameStartsFromDefaults) 
   } cases[] = {
       {"garbage", [this] { dir.Write(dg::StoreFile::kFileName, std::string(4096, 'x')); }},
       {"foreign database", [this] { RawExec("CREATE TABLE notes(a); INSERT INTO notes VALUES(1)"); }},
-      {"store without its table",
-       [this] { RawExec("PRAGMA application_id=1145524804; CREATE TABLE other(a)"); }},
+      {"store without its table", [this] { RawExec("PRAGMA application_id=1145524804; CREATE TABLE other(a)"); }},
       {"store table without its primary key",
        [this] {
-         RawExec("PRAGMA application_id=1145524804; CREATE TABLE prefs(key TEXT, kind INTEGER, value);"
-                 "INSERT INTO prefs VALUES('ROOM_CUR_LEVEL', 0, 3), ('ROOM_CUR_LEVEL', 0, 9)");
+         RawExec(
+             "PRAGMA application_id=1145524804; CREATE TABLE prefs(key TEXT, kind INTEGER, value);"
+             "INSERT INTO prefs VALUES('ROOM_CUR_LEVEL', 0, 3), ('ROOM_CUR_LEVEL', 0, 9)");
        }},
   };
   for (const auto& c : cases) {
@@ -168,8 +168,8 @@ class RefusingBackend : public dg::StoreBackend {
   bool refuse = true;
   std::map<std::string, dg::StoreValue, std::less<>> written;
   std::map<std::string, dg::StoreValue, std::less<>> LoadAll() override { return {}; }
-  bool Write(const std::map<std::string, dg::StoreValue, std::less<>>& changed, const std::set<std::string, std::less<>>&,
-             bool) override {
+  bool Write(const std::map<std::string, dg::StoreValue, std::less<>>& changed,
+             const std::set<std::string, std::less<>>&, bool) override {
     if (refuse) return false;
     for (const auto& [k, v] : changed) written[k] = v;
     return true;

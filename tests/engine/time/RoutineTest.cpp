@@ -33,7 +33,7 @@ TEST_F(RoutineTest, WaitsCountFramesAfterTheStart) {
   std::vector<int64_t> frames;
   engine().routines().Start(Marks(&frames));
   EXPECT_EQ(frames, (std::vector<int64_t>{0}));  // runs at once until the first wait
-  Time::SetTimeScale(0);  // real seconds ignore the time scale
+  Time::SetTimeScale(0);                         // real seconds ignore the time scale
   Step(1, 0.1f);
   EXPECT_EQ(frames, (std::vector<int64_t>{0, 1}));
   Step(2, 0.1f);

@@ -18,14 +18,18 @@ TEST(EaseTest, EveryCurveHitsBothEndPoints) {
 }
 
 TEST(EaseTest, KnownMidpoints) {
-  struct Case { Ease ease; float t, expected; };
+  struct Case {
+    Ease ease;
+    float t, expected;
+  };
   const Case cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},   {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::Linear, 0.25f, 0.25f},   {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
       {Ease::Unset, 0.5f, 0.75f},     {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f},
-      {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InQuint, 0.5f, 0.03125f}, {Ease::OutQuint, 0.5f, 0.96875f},
+      {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InQuint, 0.5f, 0.03125f},  {Ease::OutQuint, 0.5f, 0.96875f},
       {Ease::InOutSine, 0.5f, 0.5f},  {Ease::InOutCubic, 0.5f, 0.5f},
   };
-  for (const auto& c : cases) EXPECT_NEAR(dg::Easing::Evaluate(c.ease, c.t), c.expected, 1e-5f) << dg::Easing::Name(c.ease);
+  for (const auto& c : cases)
+    EXPECT_NEAR(dg::Easing::Evaluate(c.ease, c.t), c.expected, 1e-5f) << dg::Easing::Name(c.ease);
   // Back overshoots: below 0 early on the way in, above 1 on the way out.
   EXPECT_LT(dg::Easing::Evaluate(Ease::InBack, 0.2f), 0);
   EXPECT_GT(dg::Easing::Evaluate(Ease::OutBack, 0.8f), 1);

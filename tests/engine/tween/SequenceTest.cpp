@@ -31,7 +31,10 @@ class SequenceTest : public dgtest::EngineTest {
 TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksRunInTimeOrder) {
   float v = 0;
   Sequence seq = Tweens::NewSequence();
-  seq.Append(Tweens::Move(tr, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).OnStart(Note("move start")).OnComplete(Note("move end")))
+  seq.Append(Tweens::Move(tr, {1, 0, 0}, 0.5f)
+                 .SetEase(Ease::Linear)
+                 .OnStart(Note("move start"))
+                 .OnComplete(Note("move end")))
       .Join(Tweens::Scale(tr, 2.0f, 0.3f).SetEase(Ease::Linear).OnComplete(Note("scale end")))
       .AppendCallback(Note("after move"))
       .AppendInterval(0.2f)
@@ -48,8 +51,8 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksRunInTimeOrder) {
   EXPECT_FLOAT_EQ(tr->localScale().x, 2);
   EXPECT_FLOAT_EQ(v, 1);
   Step(2, kDt);  // 0.6: inside the interval
-  EXPECT_EQ(events, (std::vector<std::string>{"move start", "at zero", "scale end", "value end", "move end",
-                                              "after move"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"move start", "at zero", "scale end", "value end", "move end", "after move"}));
   Step(3, kDt);  // 0.9: the second move has started from where the first ended
   EXPECT_NEAR(tr->position().z, 0.4f, 1e-4f);
   Step(3, kDt);
@@ -118,10 +121,12 @@ TEST_P(SequenceEndsAtOnceTest, FreesEachSlotOnce) {
   std::vector<dg::Tween> made;
   for (int i = 0; i < 6; ++i) {
     objects.push_back(dg::GameObject::Create("o" + std::to_string(i))->transform());
-    made.push_back(i % 2 ? Tweens::ShakeScale(objects.back(), 0.5f, 0.2f) : Tweens::Move(objects.back(), {0, 0, 5}, 0.5f));
+    made.push_back(i % 2 ? Tweens::ShakeScale(objects.back(), 0.5f, 0.2f)
+                         : Tweens::Move(objects.back(), {0, 0, 5}, 0.5f));
   }
   for (size_t i = 0; i < made.size(); ++i)
-    for (size_t j = i + 1; j < made.size(); ++j) EXPECT_FALSE(made[i] == made[j]) << i << " and " << j << " share a slot";
+    for (size_t j = i + 1; j < made.size(); ++j)
+      EXPECT_FALSE(made[i] == made[j]) << i << " and " << j << " share a slot";
   Sequence later = Tweens::NewSequence();
   later.Append(Tweens::Move(tr, {2, 0, 0}, 0.2f));
   EXPECT_FALSE(log.Contains("Sequence: a tween can be added once"));
@@ -141,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SequenceEndsAtOnceTest,
 
 TEST_F(SequenceTest, CallbackMayKillItsOwnSequence) {
   Sequence seq = Tweens::NewSequence();
-  seq.AppendCallback([&] { seq.Kill(); events.push_back("killed"); })
+  seq.AppendCallback([&] {
+       seq.Kill();
+       events.push_back("killed");
+     })
       .Append(Tweens::Move(tr, {1, 0, 0}, 0.1f).OnStart(Note("never")));
   Step(3, kDt);
   EXPECT_EQ(events, (std::vector<std::string>{"killed"}));

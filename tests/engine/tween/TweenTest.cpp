@@ -29,7 +29,10 @@ class TweenTest : public dgtest::EngineTest {
 using dgtest::ExpectNear;
 
 TEST_F(TweenTest, MoveFollowsItsEaseAndLandsExactlyOnTime) {
-  struct Case { Ease ease; float atHalf; };
+  struct Case {
+    Ease ease;
+    float atHalf;
+  };
   const Case cases[] = {{Ease::Linear, 5}, {Ease::Unset, 7.5f}, {Ease::InQuad, 2.5f}, {Ease::OutCubic, 8.75f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(dg::Easing::Name(c.ease)));
@@ -109,7 +112,9 @@ TEST_F(TweenTest, KillStopsWhereItIsOrCompletes) {
   auto* a = MakeTransform();
   auto* b = MakeTransform();
   int completeA = 0, completeB = 0, killedA = 0;
-  Tween ta = Tweens::Move(a, {1, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] { ++completeA; }).OnKill([&] { ++killedA; });
+  Tween ta = Tweens::Move(a, {1, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] { ++completeA; }).OnKill([&] {
+    ++killedA;
+  });
   Tween tb = Tweens::Move(b, {1, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] { ++completeB; });
   Step(3, kDt);
   ta.Kill();
@@ -146,7 +151,9 @@ TEST_F(TweenTest, TweenOfAFreedObjectIsDroppedSafely) {
   auto* tr = MakeTransform();
   auto* go = tr->gameObject();
   int calls = 0;
-  Tween tw = Tweens::Move(tr, {1, 0, 0}, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; }).OnKill([&] { ++calls; });
+  Tween tw = Tweens::Move(tr, {1, 0, 0}, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; }).OnKill([&] {
+    ++calls;
+  });
   Step(1, kDt);
   int before = calls;
   dg::GameObject::Destroy(go);

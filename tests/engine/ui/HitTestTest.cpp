@@ -69,11 +69,14 @@ TEST_F(HitTestTest, SwitchesThatLetThePointerThrough) {
   };
   const Case cases[] = {
       {"raycast target off", [&] { front->SetRaycastTarget(false); }, [&] { front->SetRaycastTarget(true); }},
-      {"object inactive", [&] { front->gameObject()->SetActive(false); }, [&] { front->gameObject()->SetActive(true); }},
+      {"object inactive", [&] { front->gameObject()->SetActive(false); },
+       [&] { front->gameObject()->SetActive(true); }},
       {"graphic disabled", [&] { front->SetEnabled(false); }, [&] { front->SetEnabled(true); }},
-      {"group blocks nothing",
-       [&] { front->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
-       [&] { GameObject::Destroy(front->GetComponent<CanvasGroup>()); Step(); }},
+      {"group blocks nothing", [&] { front->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+       [&] {
+         GameObject::Destroy(front->GetComponent<CanvasGroup>());
+         Step();
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

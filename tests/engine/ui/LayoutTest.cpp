@@ -24,10 +24,10 @@ struct ScaleCase {
 
 TEST_F(LayoutTest, CanvasScalesFromTheReferenceResolution) {
   const ScaleCase cases[] = {
-      {{1080, 1920}, 0, 1, {1080, 1920}},          // the reference itself
-      {{540, 960}, 0, 0.5f, {1080, 1920}},         // same shape, half the pixels
+      {{1080, 1920}, 0, 1, {1080, 1920}},           // the reference itself
+      {{540, 960}, 0, 0.5f, {1080, 1920}},          // same shape, half the pixels
       {{1440, 1920}, 0, 1.3333334f, {1080, 1440}},  // 3:4 matching width: shorter canvas
-      {{1440, 1920}, 1, 1, {1440, 1920}},          // 3:4 matching height: wider canvas
+      {{1440, 1920}, 1, 1, {1440, 1920}},           // 3:4 matching height: wider canvas
       {{1170, 2532}, 0, 1.0833334f, {1080, 2337.2307f}},
       {{1920, 1080}, 0.5f, 1, {1920, 1080}},  // halfway in log space: the two ratios cancel
   };
@@ -102,8 +102,11 @@ TEST_F(LayoutTest, PrefabAnchoredPositionLandsOnTheRealParent) {
   Ui().Refresh();
   auto* go = GameObject::Create("FromPrefab");
   auto* rt = go->AddComponent<RectTransform>();
-  rt->ReadProperties(nlohmann::json{{"anchorMin", {0, 0}}, {"anchorMax", {0, 0}}, {"pivot", {0, 0}}, {"sizeDelta", {10, 10}},
-                      {"anchoredPosition", {30, 40}}});
+  rt->ReadProperties(nlohmann::json{{"anchorMin", {0, 0}},
+                                    {"anchorMax", {0, 0}},
+                                    {"pivot", {0, 0}},
+                                    {"sizeDelta", {10, 10}},
+                                    {"anchoredPosition", {30, 40}}});
   rt->SetParent(canvas->transform(), false);
   Ui().Refresh();
   EXPECT_EQ(rt->anchoredPosition(), (Vector2{30, 40}));

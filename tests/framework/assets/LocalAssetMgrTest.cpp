@@ -9,8 +9,8 @@
 namespace {
 
 // A PNG header of 3 x 2 pixels (the rest of the file does not matter for sizes).
-constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                  0,    0,   0,   3,   0,    0,    0,    2,    8, 6, 0, 0,  0};
+constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
+                                  'R',  0,   0,   0,   3,    0,    0,    0,    2, 8, 6, 0,  0,   0};
 
 class LocalAssetMgrTest : public dgtest::GameTest {
  protected:

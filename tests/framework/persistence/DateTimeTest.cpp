@@ -10,7 +10,7 @@ TEST(DateTimeTest, GeneralFormWritesAndReadsTheEnUsWay) {
     int y, mo, d, h, mi, s;
     const char* text;
   } cases[] = {
-      {2025, 1, 5, 0, 0, 0, "1/5/2025 12:00:00 AM"},   {2025, 1, 5, 12, 30, 0, "1/5/2025 12:30:00 PM"},
+      {2025, 1, 5, 0, 0, 0, "1/5/2025 12:00:00 AM"},      {2025, 1, 5, 12, 30, 0, "1/5/2025 12:30:00 PM"},
       {2024, 2, 29, 23, 59, 59, "2/29/2024 11:59:59 PM"}, {2025, 12, 31, 9, 5, 7, "12/31/2025 9:05:07 AM"},
       {1, 1, 1, 0, 0, 0, "1/1/0001 12:00:00 AM"},
   };
@@ -22,9 +22,9 @@ TEST(DateTimeTest, GeneralFormWritesAndReadsTheEnUsWay) {
   EXPECT_EQ(DateTime::ParseGeneral("1/5/2025"), DateTime::FromParts(2025, 1, 5));
   EXPECT_EQ(DateTime::ParseGeneral(" 01/05/2025 13:04 "), DateTime::FromParts(2025, 1, 5, 13, 4));
   EXPECT_EQ(DateTime::ParseGeneral("1/5/2025 1:04:00 pm"), DateTime::FromParts(2025, 1, 5, 13, 4));
-  for (const char* bad : {"", "abc", "13/1/2025 12:00:00 AM", "2/30/2025", "1/5/25", "1/5/2025 13:00:00 PM",
-                          "1/5/2025 0:00:00 AM", "1/5/2025 12:00:00 XM", "1/5/2025 12:00:00 AM trailing",
-                          "2025-01-05T00:00:00"})
+  for (const char* bad :
+       {"", "abc", "13/1/2025 12:00:00 AM", "2/30/2025", "1/5/25", "1/5/2025 13:00:00 PM", "1/5/2025 0:00:00 AM",
+        "1/5/2025 12:00:00 XM", "1/5/2025 12:00:00 AM trailing", "2025-01-05T00:00:00"})
     EXPECT_FALSE(DateTime::ParseGeneral(bad).has_value()) << bad;
 }
 

@@ -18,7 +18,8 @@ TEST_F(LocalSaveTest, BoolsAreOneOrZeroAndOnlyOneReadsTrue) {
     std::optional<int> stored;
     bool defaultValue;
     bool expected;
-  } cases[] = {{1, false, true}, {0, true, false}, {2, true, false}, {-1, true, false}, {{}, true, true}, {{}, false, false}};
+  } cases[] = {{1, false, true},  {0, true, false}, {2, true, false},
+               {-1, true, false}, {{}, true, true}, {{}, false, false}};
   for (const auto& c : cases) {
     LocalSave::DeleteAll();
     if (c.stored) LocalSave::SetInt("RATE_KEY", *c.stored);

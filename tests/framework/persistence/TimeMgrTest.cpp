@@ -63,8 +63,9 @@ TEST_F(TimeMgrTest, UpdatePostsTheCountdownOncePerSecondOfGameTime) {
   SetLocal(2025, 1, 5, 23, 0, 0);
   mgr.Init();
   std::vector<std::string> got;
-  Send::RegisterMsg(SendType::RefreshSecondTime,
-                    BroadcastCallBack(this, "countdown", [&](const MsgArgs& a) { got.push_back(a.Get<std::string>(0)); }));
+  Send::RegisterMsg(SendType::RefreshSecondTime, BroadcastCallBack(this, "countdown", [&](const MsgArgs& a) {
+                      got.push_back(a.Get<std::string>(0));
+                    }));
   for (int i = 0; i < 7; ++i) {
     engine().Step(0.25f);
     mgr.Update();

@@ -99,7 +99,7 @@ TEST_F(ObjectPoolTest, IdleObjectsDestroyedMeanwhileAreSkipped) {
   pool.Recycle(b, true);
   pool.Recycle(c, true);
   dg::GameObject::Destroy(a);
-  Step();  // a is gone
+  Step();                      // a is gone
   dg::GameObject::Destroy(b);  // b is on its way out
   EXPECT_EQ(pool.Get("Bullet", false), c);
   EXPECT_EQ(log.Count(dg::LogLevel::Error, ""), 0u);

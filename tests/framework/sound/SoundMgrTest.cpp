@@ -9,16 +9,16 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/WavFile.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/StoreFile.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/bus/Send.h"
-#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
 #include "framework/settings/SettingsMgr.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/sound/SoundNames.h"
 #include "framework/state/GameStateMgr.h"
+#include "game/Launch.h"
 #include "progression/level/LevelMgr.h"
 #include "progression/props/PropType.h"
 #include "support/GameTest.h"
@@ -71,7 +71,8 @@ TEST_F(SoundMgrTest, EffectsAreHeardInOrderAndBreaksClimbAlongAStreak) {
   Step();
   SoundMgr::Play(SoundNames::Saved);
   Step();
-  EXPECT_EQ(Effects(), (std::vector<std::string>{"tap", "takeoff", "land", "fire", "break", "break", "break", "saved"}));
+  EXPECT_EQ(Effects(),
+            (std::vector<std::string>{"tap", "takeoff", "land", "fire", "break", "break", "break", "saved"}));
   // A streak of breaks climbs: as recorded, then a whole tone, then a major third up.
   auto effects = Plays(Kind::Effect);
   EXPECT_FLOAT_EQ(effects[4].pitch, 1.0f);

@@ -11,7 +11,8 @@ class ShopTableTest : public dgtest::GameTest {
   ~ShopTableTest() override { RefShop::cacheMap.clear(); }
   static std::map<int, RefShop> Load(const std::string& rows) {
     std::map<int, RefShop> table;
-    D2TableMgr::LoadByTable(table, D2TableMgr::LoadTableByText("shop", "prices\nShopID\tItem\tCount\tPrice\n" + rows, 2, 3));
+    D2TableMgr::LoadByTable(table,
+                            D2TableMgr::LoadTableByText("shop", "prices\nShopID\tItem\tCount\tPrice\n" + rows, 2, 3));
     return table;
   }
 };

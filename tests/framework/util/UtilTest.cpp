@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "engine/scene/GameObject.h"
 #include "engine/assets/AssetDb.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -52,7 +52,7 @@ TEST_F(UtilTest, EntryOrKey) {
   const Case cases[] = {
       {"No Goals", {}, "Keine Ziele"},
       {"Level {0}", {"3", "70"}, "Stufe 3\nvon 70"},
-      {"Empty", {}, "Empty"},                        // an empty entry shows the key
+      {"Empty", {}, "Empty"},                                                // an empty entry shows the key
       {"Tap the box you want to move", {}, "Tap the box you want to move"},  // missing key
       {"Coins {0} {{x}} {1:N0} {5}", {"7", "1200"}, "Coins 7 {x} 1200 {5}"},
   };
@@ -115,8 +115,8 @@ class SetSpriteTest : public dgtest::GameTest {
   SetSpriteTest() {
     Util::spriteDic.clear();
     // A PNG header is all a sprite needs to be found and sized.
-    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H',
-                                      'D', 'R', 0, 0, 0, 64, 0, 0, 0, 32};
+    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                      'I',  'H', 'D', 'R', 0,    0,    0,    64,   0, 0, 0, 32};
     assets.Write("Atlas/Common/btn_close.png", std::string_view(reinterpret_cast<const char*>(header), sizeof header));
     dg::AssetDb::SetRoot(assets.path());
     auto* go = dg::GameObject::Create("Icon");

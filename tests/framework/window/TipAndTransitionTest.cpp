@@ -77,13 +77,15 @@ TEST_F(TipAndTransitionTest, TheTransitionCoversAtOneSecondAndOpensAtTwo) {
   mgr().OpenWindow<TestWinA>(false);
   dg::Time::SetTimeScale(0);  // unscaled time
   double begin = -1, over = -1;
-  mgr().ShowWindowChangeMask(TestWinA::Instance()->transform(), 1, 1, [&] { begin = dg::Time::unscaledTime(); },
-                             [&] { over = dg::Time::unscaledTime(); });
+  mgr().ShowWindowChangeMask(
+      TestWinA::Instance()->transform(), 1, 1, [&] { begin = dg::Time::unscaledTime(); },
+      [&] { over = dg::Time::unscaledTime(); });
   ASSERT_EQ(mgr().windowChangeMaskViewList.size(), 1u);
   WindowChangeMaskView* view = mgr().windowChangeMaskViewList[0].get();
   EXPECT_EQ(view->State, UIMaskState::Use);
   // On top of the window's layer, fully open at first.
-  EXPECT_EQ(view->ItemGO->transform()->GetSiblingIndex(), TestWinA::Instance()->transform()->parent()->childCount() - 1);
+  EXPECT_EQ(view->ItemGO->transform()->GetSiblingIndex(),
+            TestWinA::Instance()->transform()->parent()->childCount() - 1);
   EXPECT_FLOAT_EQ(view->maskMaterial->GetFloat(WindowChangeMaskView::kSlider), 1080);
   double start = dg::Time::unscaledTime();
   StepSeconds(2.2f);

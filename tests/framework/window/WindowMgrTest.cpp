@@ -39,7 +39,7 @@ TEST_F(WindowMgrTest, OpeningTwicePlaysTheOpeningOnceOnUnscaledTime) {
   EXPECT_EQ(a->gameObject()->name(), "Win_TestWinA");
   Step(2);
   EXPECT_EQ(a->opens, 0);  // still growing
-  StepSeconds(0.7f);        // 0.5 s to 1.1, then 0.1 s back to 1
+  StepSeconds(0.7f);       // 0.5 s to 1.1, then 0.1 s back to 1
   EXPECT_EQ(a->opens, 1);
   EXPECT_FLOAT_EQ(a->transform()->localScale().x, 1);
 
@@ -194,7 +194,8 @@ TEST_F(WindowMgrTest, LayersMatchWidthOnTallScreensAndHeightOnWideOnes) {
   struct Case {
     float aspect, match;
   };
-  for (const Case& c : {Case{0.4615f, 0}, Case{0.5625f, 0.0125f}, Case{0.6f, 0.2f}, Case{0.75f, 0.95f}, Case{1.7778f, 1}}) {
+  for (const Case& c :
+       {Case{0.4615f, 0}, Case{0.5625f, 0.0125f}, Case{0.6f, 0.2f}, Case{0.75f, 0.95f}, Case{1.7778f, 1}}) {
     SCOPED_TRACE(c.aspect);
     EXPECT_NEAR(UIRootTwoD::MatchFor(c.aspect), c.match, 1e-3f);
   }

@@ -47,7 +47,8 @@ class WindowTest : public GameTest {
     std::filesystem::create_directories(assets.path() / "ui");
     for (auto& f : std::filesystem::directory_iterator(std::filesystem::path(DG_SOURCE_ASSETS) / "ui"))
       std::filesystem::copy_file(f.path(), assets.path() / "ui" / f.path().filename());
-    WriteWindow("TestWinA", R"("group": 2, "mask": true, "openAnimType": "Scale", "closeAnimType": "Alpha", "animTime": 0.5)");
+    WriteWindow("TestWinA",
+                R"("group": 2, "mask": true, "openAnimType": "Scale", "closeAnimType": "Alpha", "animTime": 0.5)");
     WriteWindow("TestWinB", R"("group": 2, "mask": true, "color": [0, 0, 0, 0.6])");
     WriteWindow("TestWinC", R"("group": 3, "windowType": "Modal", "mask": true)");
     WriteWindow("TestWinD", R"("closeOnEmpty": true)", true);
@@ -64,11 +65,12 @@ class WindowTest : public GameTest {
     std::string children = content ? R"(, "children": [{"name": "Root", "components": [
         {"type": "RectTransform", "properties": {"sizeDelta": [400, 400]}}, {"type": "Image"}]}])"
                                    : "";
-    assets.Write("ui/Win_" + name + ".json",
-                 R"({"name": "Win_)" + name + R"(", "layer": "UI", "components": [
+    assets.Write("ui/Win_" + name + ".json", R"({"name": "Win_)" + name + R"(", "layer": "UI", "components": [
                      {"type": "RectTransform", "properties": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-                     {"type": "WindowInfo", "properties": {)" + info + R"(}},
-                     {"type": ")" + name + R"("}])" + children + "}");
+                     {"type": "WindowInfo", "properties": {)" +
+                                                 info + R"(}},
+                     {"type": ")" + name + R"("}])" +
+                                                 children + "}");
   }
 
   WindowMgr& mgr() { return WindowMgr::Instance(); }

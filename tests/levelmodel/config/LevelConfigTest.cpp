@@ -40,7 +40,7 @@ TEST_F(LevelConfigTest, LevelIdsNameConfigurationsThroughTheIndexDocument) {
 
   LevelConfig plain = mgr->GetLevelConfig(2);
   EXPECT_EQ(plain.carColor.size(), 1u);
-  EXPECT_EQ(plain.limitRank, 3);  // carried, not read
+  EXPECT_EQ(plain.limitRank, 3);                               // carried, not read
   EXPECT_EQ(mgr->GetLevelConfig(5).carColor, plain.carColor);  // two ids, one key
   EXPECT_FALSE(log.Contains(dg::LogLevel::Error, "No level configuration"));
 
@@ -51,7 +51,8 @@ TEST_F(LevelConfigTest, LevelIdsNameConfigurationsThroughTheIndexDocument) {
 
 TEST_F(LevelConfigTest, AVisitThatTheIndexNamesTakesItsOwnConfiguration) {
   // Level id 2 is plain; played again at level index 49 it weighs as the park configuration.
-  mgr->levelIndexDic["visits"] = json::array({json::array({49, mgr->levelIndexDic["values"][7][1]}), json::array({50, "Lost"})});
+  mgr->levelIndexDic["visits"] = json::array(
+      {json::array({49, mgr->levelIndexDic["values"][7][1]}), json::array({50, "Lost"})});
   const LevelConfig plain = mgr->GetLevelConfig(2);
   EXPECT_EQ(mgr->GetLevelConfig(2, 48).carColor, plain.carColor);  // a visit the index does not name
   EXPECT_EQ(mgr->GetLevelConfig(2, 49).transport, mgr->GetLevelConfig(7).transport);

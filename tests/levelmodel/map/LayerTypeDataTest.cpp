@@ -18,7 +18,8 @@ TEST_F(LayerTypeDataTest, ReadsFieldsWithEnumerationsAsNumbers) {
     ],
     "ParkingDataList": [{"Pos": {"x": 0, "y": 0, "z": -8}, "RotationY": 180}],
     "ConveyerData": null
-  })", "test");
+  })",
+                                         "test");
   ASSERT_TRUE(map.has_value());
   ASSERT_EQ(map->BasketTypeList.size(), 1u);
   const BasketArrangeData& b = map->BasketTypeList[0];
@@ -91,8 +92,8 @@ TEST_F(LayerTypeDataTest, FieldsOfTheWrongKindAreRefusedWithTheirPath) {
   for (const Case& c : cases) {
     log.Clear();
     EXPECT_FALSE(LayerTypeData::FromJsonText(c.text, "LevelMap_x").has_value()) << c.text;
-    EXPECT_TRUE(log.Contains(dg::LogLevel::Error, c.path)) << c.text << " logged "
-                                                            << (log.entries().empty() ? "" : log.entries()[0].text);
+    EXPECT_TRUE(log.Contains(dg::LogLevel::Error, c.path))
+        << c.text << " logged " << (log.entries().empty() ? "" : log.entries()[0].text);
   }
   // Null members and whole numbers written as integers still read.
   auto map = LayerTypeData::FromJsonText(

@@ -11,10 +11,10 @@ TEST(ColorConversion, EveryNumberKeepsItsValueAcrossTheBorder) {
     ::ColorType battle;
   };
   const Case cases[] = {
-      {Varnel::ColorType::Red, ::ColorType::blue},      {Varnel::ColorType::Yellow, ::ColorType::brown},
+      {Varnel::ColorType::Red, ::ColorType::blue},        {Varnel::ColorType::Yellow, ::ColorType::brown},
       {Varnel::ColorType::LightBlue, ::ColorType::green}, {Varnel::ColorType::Blue, ::ColorType::orange},
-      {Varnel::ColorType::Green, ::ColorType::pink},    {Varnel::ColorType::Purple, ::ColorType::purple},
-      {Varnel::ColorType::Pink, ::ColorType::red},      {Varnel::ColorType::Brown, ::ColorType::yellow},
+      {Varnel::ColorType::Green, ::ColorType::pink},      {Varnel::ColorType::Purple, ::ColorType::purple},
+      {Varnel::ColorType::Pink, ::ColorType::red},        {Varnel::ColorType::Brown, ::ColorType::yellow},
       {Varnel::ColorType::None, ::ColorType::None},
   };
   for (const Case& c : cases) {

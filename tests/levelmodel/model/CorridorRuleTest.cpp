@@ -11,7 +11,9 @@ using Varnel::CarOutline;
 using Varnel::Segment;
 
 // Near a threshold: the answer with a positive margin differs from the one with a negative.
-bool Near(const Segment& p, const Segment& q, float m) { return Varnel::SegmentsTouch(p, q, m) != Varnel::SegmentsTouch(p, q, -m); }
+bool Near(const Segment& p, const Segment& q, float m) {
+  return Varnel::SegmentsTouch(p, q, m) != Varnel::SegmentsTouch(p, q, -m);
+}
 
 TEST(CorridorRuleTest, SegmentsAskedWithAMargin) {
   struct Case {

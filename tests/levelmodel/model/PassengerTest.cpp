@@ -48,7 +48,8 @@ TEST_F(PassengerTest, TwoDragonsShareAGroup) {
   level.Owe(ColorType::Blue, {3});
   level.uiShowPersonAmount = 2;  // the two head markers
   level.CreateDragon();
-  EXPECT_EQ(created, (std::vector<Created>{{ColorType::Blue, true, false}, {ColorType::Blue, false, false},
+  EXPECT_EQ(created, (std::vector<Created>{{ColorType::Blue, true, false},
+                                           {ColorType::Blue, false, false},
                                            {ColorType::Blue, true, true}}));
   EXPECT_EQ(level.personInfoList[0].size(), 3u);
   EXPECT_EQ(level.personInfoList[1].size(), 2u);
@@ -140,7 +141,7 @@ TEST_F(PassengerTest, AllWeightsZeroPicksAnOwedColourWithOneDraw) {
   RandomMgr::Init(7);
   std::vector<int32_t> weights(8, 0);
   EXPECT_EQ(level.RandomByWeight({0, 1, 2, 3, 4, 5, 6, 7}, weights), 2);  // 2 x 0.4906 -> 0
-  EXPECT_EQ(RandomMgr::random.NextRaw(), 429951835);                     // exactly one draw used
+  EXPECT_EQ(RandomMgr::random.NextRaw(), 429951835);                      // exactly one draw used
 }
 
 TEST_F(PassengerTest, MismatchedInputWarns) {

@@ -86,8 +86,8 @@ TEST_F(PathTest, SharedIdentitiesShareCornersAndNeverBlockEachOther) {
 }
 
 TEST_F(PathTest, CycleCountsTheCarBeingMeasuredAsNotBlockingAndLogsOnce) {
-  BusInfo& north = Car(0, 0, 0);    // faces +Z, towards south
-  BusInfo& south = Car(0, 3, 180);  // faces -Z, towards north
+  BusInfo& north = Car(0, 0, 0);       // faces +Z, towards south
+  BusInfo& south = Car(0, 3, 180);     // faces -Z, towards north
   EXPECT_EQ(level.GetPath(north), 2);  // south counts, its own wait for north does not
   EXPECT_EQ(south.Path, 1);
   EXPECT_EQ(log.Count(dg::LogLevel::Error, "block each other in a cycle"), 1u);
@@ -102,9 +102,9 @@ TEST_F(PathTest, CycleCountsTheCarBeingMeasuredAsNotBlockingAndLogsOnce) {
 
 TEST_F(PathTest, LongerCycleFinishes) {
   // Three cars at the corners of a triangle, each facing the next.
-  BusInfo& a = Car(0, 0, 90);      // faces +X towards b
-  BusInfo& b = Car(4, 0, 315);     // faces up-left towards c
-  BusInfo& c = Car(2, 2, 225);     // faces down-left towards a
+  BusInfo& a = Car(0, 0, 90);   // faces +X towards b
+  BusInfo& b = Car(4, 0, 315);  // faces up-left towards c
+  BusInfo& c = Car(2, 2, 225);  // faces down-left towards a
   int32_t depth = level.GetPath(a);
   EXPECT_GE(depth, 1);
   EXPECT_NE(b.Path, 0);

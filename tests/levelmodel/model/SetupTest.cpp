@@ -22,7 +22,8 @@ class SetupTest : public lmtest::LevelModelTest {
   }
   static LayerTypeData Row(int n) {
     LayerTypeData map;
-    for (int i = 0; i < n; ++i) map.BasketTypeList.push_back(Basket(-4.5f + static_cast<float>(i), -3, ScaleType::Medium));
+    for (int i = 0; i < n; ++i)
+      map.BasketTypeList.push_back(Basket(-4.5f + static_cast<float>(i), -3, ScaleType::Medium));
     return map;
   }
   dg::Store& store() { return engine().store(); }
@@ -36,7 +37,8 @@ TEST_F(SetupTest, MapBasketsBecomeCarsBySize) {
   ASSERT_EQ(level->carInfoList.size(), 3u);
   std::vector<std::pair<std::string, int32_t>> got;
   for (const BusInfo* car : level->carInfoList) got.emplace_back(car->UUID, car->SeatAmount);
-  EXPECT_EQ(got, (std::vector<std::pair<std::string, int32_t>>{{"Normal_2_0", 4}, {"Normal_2_1", 6}, {"Normal_2_2", 10}}));
+  EXPECT_EQ(got,
+            (std::vector<std::pair<std::string, int32_t>>{{"Normal_2_0", 4}, {"Normal_2_1", 6}, {"Normal_2_2", 10}}));
   EXPECT_EQ(level->carInfoList[2]->Size, BusSize::Big);
   EXPECT_FLOAT_EQ(level->carInfoList[2]->Height, 1.5f);
   EXPECT_NEAR(level->carInfoList[2]->rotation.eulerAngles().y, 90, 1e-3);
@@ -122,18 +124,19 @@ TEST_F(SetupTest, PercentPositionRoundsHalfToEven) {
     int cars, index;
     ColorType expected;
   } cases[] = {
-      {8, 0, ColorType::Red},          // 12.5 -> 12
-      {8, 1, ColorType::Yellow},       // 25
-      {10, 0, ColorType::Red},         // 10
-      {10, 4, ColorType::LightBlue},   // 50
-      {200, 0, ColorType::None},       // 0.5 -> 0, outside every range
-      {8, 2, ColorType::Blue},         // 37.5 -> 38
+      {8, 0, ColorType::Red},         // 12.5 -> 12
+      {8, 1, ColorType::Yellow},      // 25
+      {10, 0, ColorType::Red},        // 10
+      {10, 4, ColorType::LightBlue},  // 50
+      {200, 0, ColorType::None},      // 0.5 -> 0, outside every range
+      {8, 2, ColorType::Blue},        // 37.5 -> 38
   };
   for (const Case& c : cases) {
     LevelInfo level;
     for (int i = 0; i < c.cars; ++i) level.SetCarInfo(level.CreateBus("c" + std::to_string(i)), true);
     std::vector<CarColorRange> ranges = {{1, 12, {1, 1}}, {13, 37, {2, 2}}, {50, 50, {3, 3}}, {38, 100, {4, 4}}};
-    for (const auto& r : ranges) level.randomColorArr.push_back({ColorData::SortColor[static_cast<size_t>(r.Range[0] - 1)]});
+    for (const auto& r : ranges)
+      level.randomColorArr.push_back({ColorData::SortColor[static_cast<size_t>(r.Range[0] - 1)]});
     EXPECT_EQ(level.GetCarColor(c.index, ranges), c.expected) << c.cars << " cars, index " << c.index;
   }
 }
@@ -183,8 +186,8 @@ TEST_F(SetupTest, TutorialLevelIsFixed) {
   auto level = Load(FixtureMap(0), 0);
   EXPECT_EQ(Colors(*level), (std::vector<int32_t>{4, 1, 3, 0}));  // Green, Yellow, Blue, Red
   std::map<ColorType, std::vector<int32_t>> groups = {
-      {ColorType::Red, {10}},   {ColorType::Yellow, {6}}, {ColorType::LightBlue, {}}, {ColorType::Blue, {6}},
-      {ColorType::Green, {4}},  {ColorType::Purple, {}},  {ColorType::Pink, {}},      {ColorType::Brown, {}}};
+      {ColorType::Red, {10}},  {ColorType::Yellow, {6}}, {ColorType::LightBlue, {}}, {ColorType::Blue, {6}},
+      {ColorType::Green, {4}}, {ColorType::Purple, {}},  {ColorType::Pink, {}},      {ColorType::Brown, {}}};
   EXPECT_EQ(level->colorPersonAmountArr, groups);
   EXPECT_EQ(level->allPersonAmount2, 26);
   EXPECT_EQ(level->randomWeightMinCount, 2);  // Mode_1
@@ -221,15 +224,14 @@ TEST_F(SetupTest, FixtureMapSevenMatchesTheWorkedOutSequence) {
   for (const BusInfo* car : level->carInfoList) paths.push_back(car->Path);
   EXPECT_EQ(paths, (std::vector<int32_t>{1, 1, 1, 1, 2, 2, 2, 2, 4, 4, 4, 4, 4, 5, 6, 99, 99}));
   EXPECT_EQ(Colors(*level), (std::vector<int32_t>{1, 0, 2, 3, 2, 0, 2, 1, 5, 2, 4, 3, 4, 2, 3, 5, 3}));
-  std::map<ColorType, std::vector<int32_t>> groups = {
-      {ColorType::Red, {2, 2, 1, 1, 3, 1}},
-      {ColorType::Yellow, {4, 5, 1, 3, 1}},
-      {ColorType::LightBlue, {10, 6, 1, 1, 3, 1, 3, 1, 1, 1, 4, 2}},
-      {ColorType::Blue, {1, 1, 2, 2, 2, 1, 2, 1, 9, 1, 1, 3}},
-      {ColorType::Green, {4, 4}},
-      {ColorType::Purple, {5, 1, 2, 2, 4, 1, 1}},
-      {ColorType::Pink, {}},
-      {ColorType::Brown, {}}};
+  std::map<ColorType, std::vector<int32_t>> groups = {{ColorType::Red, {2, 2, 1, 1, 3, 1}},
+                                                      {ColorType::Yellow, {4, 5, 1, 3, 1}},
+                                                      {ColorType::LightBlue, {10, 6, 1, 1, 3, 1, 3, 1, 1, 1, 4, 2}},
+                                                      {ColorType::Blue, {1, 1, 2, 2, 2, 1, 2, 1, 9, 1, 1, 3}},
+                                                      {ColorType::Green, {4, 4}},
+                                                      {ColorType::Purple, {5, 1, 2, 2, 4, 1, 1}},
+                                                      {ColorType::Pink, {}},
+                                                      {ColorType::Brown, {}}};
   EXPECT_EQ(level->colorPersonAmountArr, groups);
   for (int i = 0; i < 40; ++i) level->CreateDragon();
   EXPECT_EQ(passengers, (std::vector<int32_t>{1, 1, 1, 1, 3, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2,

@@ -62,8 +62,8 @@ TEST_F(TrackCustomEventMgrTest, DefeatReportsProgressFlooredToFive) {
   TrackCustomEventMgr::LevelFailEvent(7, 37.9);
   TrackCustomEventMgr::LevelFailEvent(8, 5.0);
   TrackCustomEventMgr::LevelFailEvent(301, 99.0);
-  EXPECT_EQ(sdk.calls, (Calls{"event Level_Fail 7 35", "fail Level_7", "event Level_Fail 8 5", "fail Level_8",
-                              "fail Level_301"}));
+  EXPECT_EQ(sdk.calls,
+            (Calls{"event Level_Fail 7 35", "fail Level_7", "event Level_Fail 8 5", "fail Level_8", "fail Level_301"}));
 }
 
 TEST_F(TrackCustomEventMgrTest, TheLosePathReportsTheCurrentLevelAndItsDestroyedShare) {
@@ -74,8 +74,11 @@ TEST_F(TrackCustomEventMgrTest, TheLosePathReportsTheCurrentLevelAndItsDestroyed
   struct Case {
     int all, left;
     const char* event;
-  } cases[] = {{1000, 621, "event Level_Fail 7 35"}, {5, 3, "event Level_Fail 7 40"}, {5, 5, "event Level_Fail 7 0"},
-               {10, 0, "event Level_Fail 7 100"}, {0, 0, "event Level_Fail 7 0"}};
+  } cases[] = {{1000, 621, "event Level_Fail 7 35"},
+               {5, 3, "event Level_Fail 7 40"},
+               {5, 5, "event Level_Fail 7 0"},
+               {10, 0, "event Level_Fail 7 100"},
+               {0, 0, "event Level_Fail 7 0"}};
   for (const Case& c : cases) {
     sdk.calls.clear();
     mgr.curData->AllBallCount = c.all;

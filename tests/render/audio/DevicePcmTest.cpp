@@ -22,7 +22,10 @@ TEST(DevicePcmTest, ResamplesToStereoAtTheDeviceRate) {
     std::vector<int16_t> expected;  // interleaved left, right
   };
   const Case cases[] = {
-      {"mono at half the rate", {22050, 1, {0, 100, 200}}, 44100, {0, 0, 50, 50, 100, 100, 150, 150, 200, 200, 200, 200}},
+      {"mono at half the rate",
+       {22050, 1, {0, 100, 200}},
+       44100,
+       {0, 0, 50, 50, 100, 100, 150, 150, 200, 200, 200, 200}},
       {"stereo at the rate", {44100, 2, {1, -1, 2, -2}}, 44100, {1, -1, 2, -2}},
       {"mono at twice the rate", {88200, 1, {10, 20, 30, 40}}, 44100, {10, 10, 30, 30}},
   };

@@ -7,9 +7,9 @@
 #include "app/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/GameObject.h"
-#include "game/Launch.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/sound/SoundNames.h"
+#include "game/Launch.h"
 #include "render/audio/MixerAudioBackend.h"
 #include "support/GameTest.h"
 

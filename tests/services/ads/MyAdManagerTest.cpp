@@ -6,13 +6,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/bus/Send.h"
-#include "game/Launch.h"
 #include "framework/persistence/LocalSave.h"
+#include "framework/sdk/LocalRewardAdWindow.h"
 #include "framework/state/BattleMgr.h"
 #include "framework/window/TbMsgTipWindow.h"
+#include "game/Launch.h"
 #include "progression/level/LevelMgr.h"
 #include "services/ServicesTest.h"
-#include "framework/sdk/LocalRewardAdWindow.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ class MyAdManagerTest : public dgtest::ServicesTest {
   }
   // Requests a rewarded advertisement (or spends a ticket) that counts its rewards.
   void Request(AdType type, bool useTicket) {
-    ads().ShowRewardAD(type, useTicket, [this] { ++rewards; }, [this] { ++failures; });
+    ads().ShowRewardAD(
+        type, useTicket, [this] { ++rewards; }, [this] { ++failures; });
   }
 
   int rewards = 0, failures = 0, ticketMessages = 0;
@@ -87,8 +88,9 @@ TEST_F(MyAdManagerTest, AFailureToShowResumesTheBattleAndGrantsNothing) {
   EXPECT_EQ(failures, 1);
   EXPECT_TRUE(LevelMgr::DragonCanMove);
   EXPECT_FALSE(overlayOpen());
-  EXPECT_EQ(sdk->calls, (Calls{"ad rewardedAdReady ready=true", "event Level_Ad 1 2", "ad rewardedAdShow UseEliminateProp",
-                               "ad rewardedAdFailed UseEliminateProp reason=scripted failure"}));
+  EXPECT_EQ(sdk->calls,
+            (Calls{"ad rewardedAdReady ready=true", "event Level_Ad 1 2", "ad rewardedAdShow UseEliminateProp",
+                   "ad rewardedAdFailed UseEliminateProp reason=scripted failure"}));
 }
 
 TEST_F(MyAdManagerTest, WatchedToTheEndTheRewardRunsOnceAndTheBattleGoesOn) {

@@ -39,7 +39,8 @@ TEST_F(CurrencyMgrTest, FractionsStayInMemoryAndTheStoreKeepsTheRoundedText) {
 }
 
 TEST_F(CurrencyMgrTest, HalvesRoundAwayFromZero) {
-  const std::pair<double, const char*> cases[] = {{0.5, "1"}, {1.5, "2"}, {2.5, "3"}, {2.49, "2"}, {0, "0"}, {1e15, "1000000000000000"}};
+  const std::pair<double, const char*> cases[] = {{0.5, "1"},  {1.5, "2"}, {2.5, "3"},
+                                                  {2.49, "2"}, {0, "0"},   {1e15, "1000000000000000"}};
   for (auto [value, text] : cases) EXPECT_EQ(CurrencyMgr::FormatGold(value), text) << value;
 }
 

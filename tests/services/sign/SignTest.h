@@ -58,7 +58,7 @@ class SignTest : public ServicesTest {
   static std::vector<SignState> Expect(int signedDays, bool todayOpen) {
     std::vector<SignState> out;
     for (int d = 1; d <= SignMgr::MaxSignDay; ++d)
-      out.push_back(d <= signedDays ? SignState::Signed
+      out.push_back(d <= signedDays                    ? SignState::Signed
                     : d == signedDays + 1 && todayOpen ? SignState::CanSign
                                                        : SignState::SignLock);
     return out;

@@ -19,8 +19,11 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 Json Basket(double x, double y, double z, double heading, int scale) {
-  return {{"Pos", {{"x", x}, {"y", y}, {"z", z}}}, {"Scale", {{"x", 1}, {"y", 1}, {"z", 1}}},
-          {"RotationY", heading}, {"ScaleType", scale}, {"ColorType", 0}};
+  return {{"Pos", {{"x", x}, {"y", y}, {"z", z}}},
+          {"Scale", {{"x", 1}, {"y", 1}, {"z", 1}}},
+          {"RotationY", heading},
+          {"ScaleType", scale},
+          {"ColorType", 0}};
 }
 
 Json Placement(double x, double z, double heading) {
@@ -40,18 +43,22 @@ struct Fixture {
                {"ParkingDataList", {Placement(0, -12.45, 0)}},
                {"ConveyerData", nullptr}};
     Json plain = {{"carColor", {{1, 100, {1, 3}}}}, {"transport", Json::array()}, {"carpark", Json::array()}};
-    Json park = {{"carColor", {{1, 50, "[1,2]"}, {51, 100, {2, 3}}}}, {"transport", Json::array()}, {"carpark", {{1, 2}}}};
+    Json park = {{"carColor", {{1, 50, "[1,2]"}, {51, 100, {2, 3}}}},
+                 {"transport", Json::array()},
+                 {"carpark", {{1, 2}}}};
     levelConfig = {{"Plain", plain}, {"Park", park}};
     theme0 = {{"values", {{0, "Plain"}, {1, "Park"}}}};
   }
 
   fs::path Write() const {
     const fs::path root = fs::temp_directory_path() /
-                          ("dg_levelcheck_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                          ("dg_levelcheck_" +
+                           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     fs::create_directories(root / "Refjson");
     fs::create_directories(root / "refdata");
-    for (int i = 0; i < 2; ++i) std::ofstream(root / "Refjson" / ("LevelMap_" + std::to_string(i) + ".json")) << maps[i].dump(2);
+    for (int i = 0; i < 2; ++i)
+      std::ofstream(root / "Refjson" / ("LevelMap_" + std::to_string(i) + ".json")) << maps[i].dump(2);
     std::ofstream(root / "refdata" / "LevelConfig.json") << levelConfig.dump(2);
     std::ofstream(root / "refdata" / "theme0.json") << theme0.dump(2);
     return root;
@@ -133,11 +140,20 @@ TEST_F(LevelCheckerTest, EachFaultIsNamed) {
       {"id without configuration", [](Fixture& f) { f.theme0["values"][1][1] = "Lost"; },
        "theme0: level id 1 names configuration \"Lost\", which LevelConfig lacks"},
       {"missing id", [](Fixture& f) { f.theme0["values"].erase(1); }, "theme0: level id 1 has no configuration"},
-      {"visit without configuration", [](Fixture& f) { f.theme0["visits"] = Json::array({Json::array({49, "Lost"})}); },
+      {"visit without configuration",
+       [](Fixture& f) {
+         f.theme0["visits"] = Json::array({Json::array({49, "Lost"})});
+       },
        "theme0: the visit at level index 49 names configuration \"Lost\", which LevelConfig lacks"},
-      {"visit without the park's stock", [](Fixture& f) { f.theme0["visits"] = Json::array({Json::array({1, "Plain"})}); },
+      {"visit without the park's stock",
+       [](Fixture& f) {
+         f.theme0["visits"] = Json::array({Json::array({1, "Plain"})});
+       },
        "LevelMap_1: has 1 parks but configuration \"Plain\" stocks 0"},
-      {"damaged visit", [](Fixture& f) { f.theme0["visits"] = Json::array({Json::array({"49", "Plain"})}); },
+      {"damaged visit",
+       [](Fixture& f) {
+         f.theme0["visits"] = Json::array({Json::array({"49", "Plain"})});
+       },
        "theme0: visits[0] is not [level index, configuration key]"},
   };
   for (const Case& c : cases) {
@@ -181,7 +197,8 @@ TEST_F(LevelCheckerTest, PlayThroughJamsWhenTheChainsStayShort) {
   EXPECT_EQ(Check(f), std::vector<std::string>{});
   const auto lines = Check(f, 1);
   ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
-  EXPECT_NE(lines[0].find("LevelMap_1: cannot be played through with six turret slots and at most 1 balls"), std::string::npos)
+  EXPECT_NE(lines[0].find("LevelMap_1: cannot be played through with six turret slots and at most 1 balls"),
+            std::string::npos)
       << lines[0];
 }
 
@@ -192,15 +209,17 @@ TEST_F(LevelCheckerTest, HugeMapsAreRefusedAndCrowdedOnesGiveABoundedReport) {
   // Crowded but within the limit: every basket overlaps every other.
   f.maps[1]["BasketTypeList"] = Json::array();
   for (size_t i = 0; i < LayerTypeData::kMaxBaskets; ++i)
-    f.maps[1]["BasketTypeList"].push_back(Basket(0.01 * static_cast<double>(i % 40), 0, -6, 90.0 * static_cast<double>(i % 4), 6));
+    f.maps[1]["BasketTypeList"].push_back(
+        Basket(0.01 * static_cast<double>(i % 40), 0, -6, 90.0 * static_cast<double>(i % 4), 6));
   const auto lines = Check(f);
   size_t map0 = 0, map1 = 0;
   bool refused = false, leftOut = false;
   for (const auto& line : lines) {
     map0 += line.starts_with("LevelMap_0:");
     map1 += line.starts_with("LevelMap_1:");
-    refused = refused || line.find("LevelMap_0: Level map LevelMap_0 holds 4000 baskets and 0 parks; the game plays at "
-                                   "most 1000 baskets") != std::string::npos;
+    refused = refused || line.find(
+                             "LevelMap_0: Level map LevelMap_0 holds 4000 baskets and 0 parks; the game plays at "
+                             "most 1000 baskets") != std::string::npos;
     leftOut = leftOut || (line.starts_with("LevelMap_1: ... and ") && line.ends_with(" more faults not listed"));
   }
   EXPECT_TRUE(refused) << ::testing::PrintToString(lines);

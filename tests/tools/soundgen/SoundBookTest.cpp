@@ -13,7 +13,8 @@ TEST(SoundBookTest, NotesAreEqualTempered) {
   EXPECT_DOUBLE_EQ(soundgen::NoteFrequency("A4"), 440.0);
   EXPECT_NEAR(soundgen::NoteFrequency("C4"), 261.626, 1e-3);
   EXPECT_NEAR(soundgen::NoteFrequency("C#5"), soundgen::NoteFrequency("Db5"), 1e-9);
-  for (const char* bad : {"H4", "A", "A4x", "#4"}) EXPECT_THROW(soundgen::NoteFrequency(bad), std::invalid_argument) << bad;
+  for (const char* bad : {"H4", "A", "A4x", "#4"})
+    EXPECT_THROW(soundgen::NoteFrequency(bad), std::invalid_argument) << bad;
 }
 
 TEST(SoundBookTest, AMusicLoopIsExactlyItsBarsAndWrapsItsTails) {

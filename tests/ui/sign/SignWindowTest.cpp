@@ -3,10 +3,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "framework/window/TbMsgTipWindow.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/sdk/LocalRewardAdWindow.h"
+#include "framework/window/TbMsgTipWindow.h"
 #include "services/sign/SignTest.h"
 #include "ui/sign/RewardIcon.h"
 
@@ -112,10 +112,8 @@ TEST_F(SignWindowTest, EachRewardShowsItsSpriteOrBadge) {
     const char* label;  // null: no label shown
   };
   const Case cases[] = {
-      {RewardType::ADTicket, "UI", "ticket", nullptr},
-      {RewardType::EliminateProp, "UI", "item_1", nullptr},
-      {RewardType::AtkRangeProp, "UI", "item_4", nullptr},
-      {RewardType::Coin, "Economy", "badge_round", "$"},
+      {RewardType::ADTicket, "UI", "ticket", nullptr},     {RewardType::EliminateProp, "UI", "item_1", nullptr},
+      {RewardType::AtkRangeProp, "UI", "item_4", nullptr}, {RewardType::Coin, "Economy", "badge_round", "$"},
       {RewardType::DragonCoin, "Economy", "badge", "D"},
   };
   for (const Case& c : cases) {

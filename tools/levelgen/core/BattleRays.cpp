@@ -5,10 +5,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "levelmodel/map/BattleLayout.h"
 #include "core/BlockGraph.h"
 #include "core/BoardLayout.h"
 #include "engine/assets/AssetDb.h"
+#include "levelmodel/map/BattleLayout.h"
 
 namespace levelgen {
 

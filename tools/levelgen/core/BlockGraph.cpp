@@ -12,8 +12,9 @@ namespace levelgen {
 
 namespace {
 Varnel::CarOutline OutlineOf(const Footprint& f) {
-  return Varnel::CarOutline::Of(Varnel::CarHeading(static_cast<float>(f.cx), static_cast<float>(f.cz), static_cast<float>(f.heading)),
-                                static_cast<float>(2 * f.halfW), static_cast<float>(2 * f.halfL));
+  return Varnel::CarOutline::Of(
+      Varnel::CarHeading(static_cast<float>(f.cx), static_cast<float>(f.cz), static_cast<float>(f.heading)),
+      static_cast<float>(2 * f.halfW), static_cast<float>(2 * f.halfL));
 }
 }  // namespace
 

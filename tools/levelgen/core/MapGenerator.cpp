@@ -184,11 +184,13 @@ class Board {
         }
       } else {
         // Small piles gather in the middle of the board; big ones fill it.
-        const double boardW = BattleLayout::Exact::kBoardMaxX - BattleLayout::Exact::kBoardMinX, boardH = BattleLayout::Exact::kBoardMaxZ - BattleLayout::Exact::kBoardMinZ;
+        const double boardW = BattleLayout::Exact::kBoardMaxX - BattleLayout::Exact::kBoardMinX,
+                     boardH = BattleLayout::Exact::kBoardMaxZ - BattleLayout::Exact::kBoardMinZ;
         const double area = kAreaPerBasket * plan_.baskets;
         const double w = std::min(boardW, std::sqrt(area * boardW / boardH));
         const double h = std::min(boardH, area / w);
-        const double midX = (BattleLayout::Exact::kBoardMinX + BattleLayout::Exact::kBoardMaxX) / 2, midZ = (BattleLayout::Exact::kBoardMinZ + BattleLayout::Exact::kBoardMaxZ) / 2;
+        const double midX = (BattleLayout::Exact::kBoardMinX + BattleLayout::Exact::kBoardMaxX) / 2,
+                     midZ = (BattleLayout::Exact::kBoardMinZ + BattleLayout::Exact::kBoardMaxZ) / 2;
         x = rng_.Range(midX - w / 2, midX + w / 2);
         z = rng_.Range(midZ - h / 2, midZ + h / 2);
       }
@@ -217,7 +219,8 @@ class Board {
   bool TryAdd(const BasketArrangeData& b, const Footprint* support) {
     const Footprint f = Footprint::Of(b);
     for (const Point2& p : f.Corners())
-      if (p.x < BattleLayout::Exact::kBoardMinX || p.x > BattleLayout::Exact::kBoardMaxX || p.z < BattleLayout::Exact::kBoardMinZ || p.z > BattleLayout::Exact::kBoardMaxZ)
+      if (p.x < BattleLayout::Exact::kBoardMinX || p.x > BattleLayout::Exact::kBoardMaxX ||
+          p.z < BattleLayout::Exact::kBoardMinZ || p.z > BattleLayout::Exact::kBoardMaxZ)
         return false;
     for (const Footprint& r : reserved_)
       if (Overlaps(f, r, kGap / 2)) return false;
@@ -231,7 +234,8 @@ class Board {
     // Park targets stay the nearest basket in their exit cones.
     for (const Park& p : parks_) {
       if (p.target < 0) continue;
-      if (InCone(p.data, f) && Dist(p.data, f) <= Dist(p.data, fps_[static_cast<size_t>(p.target)]) + 0.05) return false;
+      if (InCone(p.data, f) && Dist(p.data, f) <= Dist(p.data, fps_[static_cast<size_t>(p.target)]) + 0.05)
+        return false;
     }
 
     // The battle's rays must not meet a park: parks never leave.
@@ -252,7 +256,8 @@ class Board {
         return false;
       // On one height the model's corridors and the battle's rays agree.
       if (std::abs(ob.Pos.y - b.Pos.y) < 1e-6 &&
-          (ModelBlocks(f, fps_[static_cast<size_t>(o)]) != BattleWaits(shapes, b, ob) || ModelBlocks(fps_[static_cast<size_t>(o)], f) != BattleWaits(shapes, ob, b)))
+          (ModelBlocks(f, fps_[static_cast<size_t>(o)]) != BattleWaits(shapes, b, ob) ||
+           ModelBlocks(fps_[static_cast<size_t>(o)], f) != BattleWaits(shapes, ob, b)))
         return false;
     }
     for (Relation rel : {Relation::Model, Relation::Battle}) {
@@ -260,8 +265,10 @@ class Board {
       std::vector<int> out, in;
       for (int o = 0; o < n; ++o) {
         const BasketArrangeData& ob = baskets_[static_cast<size_t>(o)];
-        const bool fo = rel == Relation::Model ? ModelBlocks(f, fps_[static_cast<size_t>(o)]) : BattleWaits(shapes, b, ob, kGraphMargin);
-        const bool of = rel == Relation::Model ? ModelBlocks(fps_[static_cast<size_t>(o)], f) : BattleWaits(shapes, ob, b, kGraphMargin);
+        const bool fo = rel == Relation::Model ? ModelBlocks(f, fps_[static_cast<size_t>(o)])
+                                               : BattleWaits(shapes, b, ob, kGraphMargin);
+        const bool of = rel == Relation::Model ? ModelBlocks(fps_[static_cast<size_t>(o)], f)
+                                               : BattleWaits(shapes, ob, b, kGraphMargin);
         if (fo) out.push_back(o);
         if (of) in.push_back(o);
       }
@@ -366,7 +373,8 @@ std::optional<GeneratedMap> GenerateMap(const MapPlan& plan, std::string* error)
     Board board(plan, rng);
     if (board.Build(&why)) return GeneratedMap{board.ToMap(), attempt};
   }
-  if (error) *error = "map " + std::to_string(plan.mapId) + ": " + why + " after " + std::to_string(kBoardAttempts) + " boards";
+  if (error)
+    *error = "map " + std::to_string(plan.mapId) + ": " + why + " after " + std::to_string(kBoardAttempts) + " boards";
   return std::nullopt;
 }
 

@@ -10,15 +10,15 @@ namespace levelgen {
 
 struct MapPlan {
   int mapId = 0;
-  int rank = 0;            // 0 = the first map a player meets
+  int rank = 0;  // 0 = the first map a player meets
   uint64_t seed = 0;
-  int baskets = 4;         // baskets of the pile
-  int colours = 2;         // colours the configuration allows
-  int colourRanges = 1;    // colour ranges along the basket list
-  double stackShare = 0;   // share of pile baskets lying on another
-  int maxLayer = 0;        // highest layer (0 = ground only)
-  double turnShare = 0;    // share facing sideways
-  double backShare = 0;    // share facing away from the turret row
+  int baskets = 4;        // baskets of the pile
+  int colours = 2;        // colours the configuration allows
+  int colourRanges = 1;   // colour ranges along the basket list
+  double stackShare = 0;  // share of pile baskets lying on another
+  int maxLayer = 0;       // highest layer (0 = ground only)
+  double turnShare = 0;   // share facing sideways
+  double backShare = 0;   // share facing away from the turret row
   double smallShare = 0.4, largeShare = 0.2;
   double freeShare = 0.5;  // at least this share of baskets can leave at the start (min 2)
   int parks = 0;           // basket parks

@@ -100,7 +100,8 @@ SoundBook::Sound SoundBook::ReadMusic(const nlohmann::json& j, const std::map<st
   const double bpm = Number(j, "bpm", 90);
   const int beatsPerBar = static_cast<int>(Number(j, "beatsPerBar", 4));
   const int bars = static_cast<int>(Number(j, "bars", 8));
-  if (bpm <= 0 || beatsPerBar < 1 || bars < 1) throw std::invalid_argument("bpm, beatsPerBar and bars must be positive");
+  if (bpm <= 0 || beatsPerBar < 1 || bars < 1)
+    throw std::invalid_argument("bpm, beatsPerBar and bars must be positive");
   const double beat = 60.0 / bpm;
   const double bar = beat * beatsPerBar;
   s.seconds = bar * bars;
@@ -112,7 +113,9 @@ SoundBook::Sound SoundBook::ReadMusic(const nlohmann::json& j, const std::map<st
     chords.push_back(notes);
   }
   if (chords.empty()) throw std::invalid_argument("no chords");
-  auto chordOf = [&](int barIndex) -> const std::vector<double>& { return chords[static_cast<size_t>(barIndex) % chords.size()]; };
+  auto chordOf = [&](int barIndex) -> const std::vector<double>& {
+    return chords[static_cast<size_t>(barIndex) % chords.size()];
+  };
 
   for (const auto& part : j.at("parts")) {
     const std::string type = part.at("type").get<std::string>();
@@ -141,8 +144,8 @@ SoundBook::Sound SoundBook::ReadMusic(const nlohmann::json& j, const std::map<st
         const double steps = slash == std::string::npos ? 1.0 : std::stod(w.substr(slash + 1));
         const std::string name = w.substr(0, slash);
         if (name != ".")
-          s.voices.push_back(Note(inst, Transposed(NoteFrequency(name), transpose), t,
-                                  hold > 0 ? hold : steps * step * 0.9, gain));
+          s.voices.push_back(
+              Note(inst, Transposed(NoteFrequency(name), transpose), t, hold > 0 ? hold : steps * step * 0.9, gain));
         t += steps * step;
       }
       continue;
@@ -156,10 +159,12 @@ SoundBook::Sound SoundBook::ReadMusic(const nlohmann::json& j, const std::map<st
         const double a = gain * accent(i);
         if (type == "chords") {
           for (double f : chord)
-            s.voices.push_back(Note(inst, Transposed(f, transpose), t, hold, a / std::sqrt(static_cast<double>(chord.size()))));
+            s.voices.push_back(
+                Note(inst, Transposed(f, transpose), t, hold, a / std::sqrt(static_cast<double>(chord.size()))));
         } else if (type == "arp") {
           const int k = order[static_cast<size_t>(i) % order.size()];
-          const double f = chord[static_cast<size_t>(k) % chord.size()] * (k >= static_cast<int>(chord.size()) ? 2.0 : 1.0);
+          const double f = chord[static_cast<size_t>(k) % chord.size()] *
+                           (k >= static_cast<int>(chord.size()) ? 2.0 : 1.0);
           s.voices.push_back(Note(inst, Transposed(f, transpose), t, hold, a));
         } else if (type == "bass") {
           s.voices.push_back(Note(inst, Transposed(chord.front(), transpose), t, hold, a));

@@ -13,15 +13,12 @@ constexpr double kTau = 2 * std::numbers::pi;
 double Osc(Wave w, double phase) {
   const double p = phase - std::floor(phase);  // 0..1
   switch (w) {
-    case Wave::Sine:
-      return std::sin(kTau * p);
-    case Wave::Triangle:
-      return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+    case Wave::Sine: return std::sin(kTau * p);
+    case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
     case Wave::Square:
       // Softened edges keep the square from buzzing.
       return std::tanh(4 * std::sin(kTau * p)) / std::tanh(4.0);
-    case Wave::Noise:
-      return 0;
+    case Wave::Noise: return 0;
   }
   return 0;
 }
@@ -91,7 +88,8 @@ Voice ReadVoice(const nlohmann::json& j, const Voice& base) {
   if (auto it = j.find("partials"); it != j.end()) {
     v.partials.clear();
     for (const auto& p : *it) {
-      if (!p.is_array() || p.size() < 2 || p.size() > 3) throw std::invalid_argument("a partial is [ratio, gain(, decayMul)]");
+      if (!p.is_array() || p.size() < 2 || p.size() > 3)
+        throw std::invalid_argument("a partial is [ratio, gain(, decayMul)]");
       v.partials.push_back({p[0].get<double>(), p[1].get<double>(), p.size() > 2 ? p[2].get<double>() : 1.0});
     }
   }
@@ -129,7 +127,8 @@ void RenderVoice(const Voice& v, int rate, std::vector<float>& out, bool wrap) {
       for (size_t k = 0; k < partials.size(); ++k) {
         const Partial& p = partials[k];
         double amp = p.gain;
-        if (v.decay > 0 && p.decayMul != 1 && t > v.attack) amp *= std::exp(-(t - v.attack) * (p.decayMul - 1) / v.decay);
+        if (v.decay > 0 && p.decayMul != 1 && t > v.attack)
+          amp *= std::exp(-(t - v.attack) * (p.decayMul - 1) / v.decay);
         s += amp * Osc(v.wave, phases[k]);
         phases[k] += f * p.ratio / rate;
         phases[k] -= std::floor(phases[k]);
@@ -143,7 +142,8 @@ void RenderVoice(const Voice& v, int rate, std::vector<float>& out, bool wrap) {
       s += (v.wave == Wave::Noise ? 1.0 : v.noise) * white;
     }
     if (v.lowpass > 0) {
-      const double cut = v.lowpassTo > 0 ? v.lowpass * std::pow(v.lowpassTo / v.lowpass, std::min(t / std::max(v.length, 1e-3), 1.0))
+      const double cut = v.lowpassTo > 0 ? v.lowpass * std::pow(v.lowpassTo / v.lowpass,
+                                                                std::min(t / std::max(v.length, 1e-3), 1.0))
                                          : v.lowpass;
       low += PoleCoeff(cut, rate) * (s - low);
       s = low;
