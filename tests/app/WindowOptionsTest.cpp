@@ -7,7 +7,7 @@
 
 namespace {
 
-Options Parse(std::vector<std::string> args) {
+Options ParseWindowArgs(std::vector<std::string> args) {
   args.insert(args.begin(), "dragonguard");
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -20,13 +20,13 @@ Options Parse(std::vector<std::string> args) {
 }
 
 TEST(WindowOptionsTest, SizesAndScreenshots) {
-  Options plain = Parse({});
+  Options plain = ParseWindowArgs({});
   EXPECT_FALSE(plain.exitNow);
   EXPECT_EQ(plain.windowWidth, 540);
   EXPECT_EQ(plain.windowHeight, 960);
   EXPECT_FALSE(plain.screenshot);
 
-  Options sized = Parse({"--window", "720x1280", "--screenshot", "out.png", "--frames", "5"});
+  Options sized = ParseWindowArgs({"--window", "720x1280", "--screenshot", "out.png", "--frames", "5"});
   EXPECT_FALSE(sized.exitNow);
   EXPECT_EQ(sized.windowWidth, 720);
   EXPECT_EQ(sized.windowHeight, 1280);
@@ -39,7 +39,7 @@ TEST(WindowOptionsTest, SizesAndScreenshots) {
                                        {"--window", "720x1280x3"},
                                        {"--headless", "--screenshot", "a.png"}}) {
     SCOPED_TRACE(bad.back());
-    Options o = Parse(bad);
+    Options o = ParseWindowArgs(bad);
     EXPECT_TRUE(o.exitNow);
     EXPECT_NE(o.exitCode, 0);
   }

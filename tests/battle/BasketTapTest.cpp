@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kShippedMaps = 70;
+constexpr int kMapsTapped = 70;
 
 LayerTypeData ShippedMap(int id) {
   const std::string path = std::string(DG_SOURCE_ASSETS) + "/Refjson/LevelMap_" + std::to_string(id) + ".json";
@@ -149,7 +149,7 @@ TEST_F(BasketTapTest, EveryEnabledBasketOfEveryShippedMapTakesTapsOnItsDrawnBox)
   Boot(0);
   Tally pile, parks, belt;
   int hiddenTops = 0;
-  for (int id = 0; id < kShippedMaps; ++id) {
+  for (int id = 0; id < kMapsTapped; ++id) {
     LoadMap(ShippedMap(id), id);
     ClearChain();
     BasketLayer& layer = *view().BasketPile->basketLayer;
