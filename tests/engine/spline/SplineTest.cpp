@@ -18,7 +18,7 @@ using dg::SplineCurve;
 using dg::SplineMarker;
 using dg::Vector3;
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
+void ExpectNearPoint(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
   EXPECT_NEAR((a - b).magnitude(), 0, eps) << "(" << a.x << ", " << a.y << ", " << a.z << ")";
 }
 
@@ -49,8 +49,8 @@ TEST_F(SplineTest, StraightCurveMeasuresAndAnswersClampedDistances) {
     Vector3 p;
     dg::Quaternion q;
     c->SampleAtDistance(cs.distance, p, q);
-    ExpectNear(p, cs.expected);
-    ExpectNear(q * Vector3::forward(), {0, 0, 1});
+    ExpectNearPoint(p, cs.expected);
+    ExpectNearPoint(q * Vector3::forward(), {0, 0, 1});
   }
 }
 
@@ -70,8 +70,8 @@ TEST_F(SplineTest, CircleLengthMatchesTheClosedForm) {
   dg::Quaternion q;
   c->SampleAtDistance(circumference / 4, p, q);
   EXPECT_NEAR(p.magnitude(), r, 0.01f);
-  ExpectNear(p, {0, 0, r}, 0.05f);
-  ExpectNear(q * Vector3::forward(), {-1, 0, 0}, 0.01f);
+  ExpectNearPoint(p, {0, 0, r}, 0.05f);
+  ExpectNearPoint(q * Vector3::forward(), {-1, 0, 0}, 0.01f);
 }
 
 TEST_F(SplineTest, FollowsItsObjectAndItsPoints) {
@@ -80,7 +80,7 @@ TEST_F(SplineTest, FollowsItsObjectAndItsPoints) {
   c->transform()->SetPosition({0, 0, 3});
   c->transform()->SetLocalScale({2, 2, 2});
   EXPECT_NEAR(c->Length(), 20, 1e-4f);
-  ExpectNear(c->PointAtFraction(0.5f), {10, 0, 3});
+  ExpectNearPoint(c->PointAtFraction(0.5f), {10, 0, 3});
   EXPECT_NEAR(c->FractionAtDistance(5), 0.25f, 1e-5f);
   c->SetPoints({{0, 0, 0}, {3, 0, 0}, {3, 0, 4}});
   EXPECT_NEAR(c->Length(), 14, 1e-4f);
@@ -93,11 +93,11 @@ TEST_F(SplineTest, DegenerateCurvesAnswerWithoutFailing) {
   EXPECT_EQ(empty->Length(), 0);
   EXPECT_EQ(single->Length(), 0);
   EXPECT_EQ(single->FractionAtDistance(5), 0);
-  ExpectNear(single->PointAtFraction(0.7f), {1, 2, 3});
+  ExpectNearPoint(single->PointAtFraction(0.7f), {1, 2, 3});
   Vector3 p;
   dg::Quaternion q;
   empty->SampleAtDistance(3, p, q);
-  ExpectNear(p, {0, 0, 0});
+  ExpectNearPoint(p, {0, 0, 0});
 }
 
 TEST_F(SplineTest, MarkersFindTheirCurveAndMoveAlongIt) {
@@ -119,20 +119,20 @@ TEST_F(SplineTest, MarkersFindTheirCurveAndMoveAlongIt) {
   EXPECT_NEAR(stopA->StartDistance(), 5, 1e-3f);
 
   follower->SetDistance(12);
-  ExpectNear(follower->transform()->position(), {0, 0, 12});
-  ExpectNear(follower->transform()->forward(), {0, 0, 1});
+  ExpectNearPoint(follower->transform()->position(), {0, 0, 12});
+  ExpectNearPoint(follower->transform()->forward(), {0, 0, 1});
   follower->SetDistance(-1);
   EXPECT_EQ(follower->distance(), 0);
 
   Step();  // markers take their start position when the scene runs
-  ExpectNear(portal->transform()->position(), {0, 0, 15});
+  ExpectNearPoint(portal->transform()->position(), {0, 0, 15});
 
   auto* lonely = dg::GameObject::Create("Lonely")->AddComponent<SplineMarker>();
   EXPECT_EQ(lonely->curve(), nullptr);
   lonely->SetDistance(3);  // unbound: nothing happens
   lonely->Bind(curve);
   lonely->SetDistance(3);
-  ExpectNear(lonely->transform()->position(), {0, 0, 3});
+  ExpectNearPoint(lonely->transform()->position(), {0, 0, 3});
 }
 
 TEST_F(SplineTest, ReadsItsSettings) {

@@ -15,7 +15,7 @@ using dg::Tween;
 using dg::Vector3;
 namespace Tweens = dg::Tweens;
 
-constexpr float kDt = 0.1f;
+constexpr float kTweenDt = 0.1f;
 
 class TweenTest : public dgtest::EngineTest {
  protected:
@@ -39,12 +39,12 @@ TEST_F(TweenTest, MoveFollowsItsEaseAndLandsExactlyOnTime) {
     auto* tr = MakeTransform();
     bool completed = false;
     Tween tw = Tweens::Move(tr, {10, 0, 0}, 1.0f).SetEase(c.ease).OnComplete([&] { completed = true; });
-    Step(5, kDt);
+    Step(5, kTweenDt);
     EXPECT_NEAR(tr->position().x, c.atHalf, 1e-3f);
-    Step(4, kDt);
+    Step(4, kTweenDt);
     EXPECT_FALSE(completed);
     EXPECT_TRUE(tw.IsActive());
-    Step(1, kDt);
+    Step(1, kTweenDt);
     EXPECT_TRUE(completed);
     EXPECT_FLOAT_EQ(tr->position().x, 10);
     EXPECT_FALSE(tw.IsActive());
@@ -55,11 +55,11 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
   auto* tr = MakeTransform();
   int starts = 0;
   Tweens::LocalMove(tr, {0, 4, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { ++starts; });
-  Step(3, kDt);
+  Step(3, kTweenDt);
   tr->SetLocalPosition({0, 2, 0});  // moved during the delay
-  Step(2, kDt);
+  Step(2, kTweenDt);
   EXPECT_EQ(starts, 1);
-  Step(5, kDt);
+  Step(5, kTweenDt);
   EXPECT_NEAR(tr->localPosition().y, 3, 1e-3f);  // halfway from 2 to 4
 }
 
@@ -70,12 +70,12 @@ TEST_F(TweenTest, RotateScaleAndValueTweens) {
   float alpha = 1, seen = -1;
   Tweens::To([&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 1).SetEase(Ease::Linear);
   Tweens::Value(0, 0.95f, 1, [&](float v) { seen = v; }).SetEase(Ease::Linear);
-  Step(5, kDt);
+  Step(5, kTweenDt);
   EXPECT_NEAR(tr->eulerAngles().y, 45, 1e-2f);
   ExpectNear(tr->localScale(), {2, 2, 2});
   EXPECT_NEAR(alpha, 0.5f, 1e-4f);
   EXPECT_NEAR(seen, 0.475f, 1e-4f);
-  Step(5, kDt);
+  Step(5, kTweenDt);
   EXPECT_NEAR(tr->eulerAngles().y, 90, 1e-2f);
   EXPECT_FLOAT_EQ(alpha, 0);
   EXPECT_FLOAT_EQ(seen, 0.95f);
@@ -87,24 +87,24 @@ TEST_F(TweenTest, UnscaledTweensRunWhileTimeIsStopped) {
   dg::Time::SetTimeScale(0);
   Tweens::Move(a, {1, 0, 0}, 0.5f).SetEase(Ease::Linear);
   Tweens::Move(b, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).SetUpdate(true);
-  Step(5, kDt);
+  Step(5, kTweenDt);
   EXPECT_FLOAT_EQ(a->position().x, 0);
   EXPECT_FLOAT_EQ(b->position().x, 1);
   dg::Time::SetTimeScale(2);
-  Step(1, kDt);
+  Step(1, kTweenDt);
   EXPECT_NEAR(a->position().x, 0.4f, 1e-4f);
 }
 
 TEST_F(TweenTest, PauseHoldsAndPlayResumes) {
   auto* tr = MakeTransform();
   Tween tw = Tweens::Move(tr, {1, 0, 0}, 1).SetEase(Ease::Linear);
-  Step(2, kDt);
+  Step(2, kTweenDt);
   tw.Pause();
-  Step(5, kDt);
+  Step(5, kTweenDt);
   EXPECT_NEAR(tr->position().x, 0.2f, 1e-4f);
   EXPECT_FALSE(tw.IsPlaying());
   tw.Play();
-  Step(3, kDt);
+  Step(3, kTweenDt);
   EXPECT_NEAR(tr->position().x, 0.5f, 1e-4f);
 }
 
@@ -116,7 +116,7 @@ TEST_F(TweenTest, KillStopsWhereItIsOrCompletes) {
     ++killedA;
   });
   Tween tb = Tweens::Move(b, {1, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] { ++completeB; });
-  Step(3, kDt);
+  Step(3, kTweenDt);
   ta.Kill();
   tb.Kill(true);
   EXPECT_NEAR(a->position().x, 0.3f, 1e-4f);
@@ -125,7 +125,7 @@ TEST_F(TweenTest, KillStopsWhereItIsOrCompletes) {
   EXPECT_EQ(killedA, 1);
   EXPECT_EQ(completeB, 1);
   // A stale handle does nothing, even once its pooled state serves another tween.
-  Step(1, kDt);
+  Step(1, kTweenDt);
   Tween fresh = Tweens::Move(a, {5, 0, 0}, 1);
   ta.Kill();
   tb.Complete();
@@ -154,10 +154,10 @@ TEST_F(TweenTest, TweenOfAFreedObjectIsDroppedSafely) {
   Tween tw = Tweens::Move(tr, {1, 0, 0}, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; }).OnKill([&] {
     ++calls;
   });
-  Step(1, kDt);
+  Step(1, kTweenDt);
   int before = calls;
   dg::GameObject::Destroy(go);
-  Step(3, kDt);  // freed at the end of the first of these frames
+  Step(3, kTweenDt);  // freed at the end of the first of these frames
   EXPECT_FALSE(tw.IsActive());
   tw.Kill(true);
   EXPECT_LE(calls, before + 1);  // at most the update of the frame it was destroyed in
@@ -170,10 +170,10 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
   int steps = 0;
   Tweens::LocalMove(a, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).SetLoops(2).OnStepComplete([&] { ++steps; });
   Tween yoyo = Tweens::LocalMove(b, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).SetLoops(-1, dg::LoopType::Yoyo);
-  Step(7, kDt);  // 0.2 into the second loop
+  Step(7, kTweenDt);  // 0.2 into the second loop
   EXPECT_NEAR(a->localPosition().x, 0.4f, 1e-4f);
   EXPECT_NEAR(b->localPosition().x, 0.6f, 1e-4f);
-  Step(3, kDt);
+  Step(3, kTweenDt);
   EXPECT_EQ(steps, 2);
   EXPECT_FLOAT_EQ(a->localPosition().x, 1);
   EXPECT_TRUE(yoyo.IsActive());
@@ -185,14 +185,14 @@ TEST_F(TweenTest, PathMovesAtConstantSpeedAndLooksAhead) {
   const Vector3 points[] = {{3, 0, 0}, {3, 0, 4}};
   EXPECT_FLOAT_EQ(Tweens::PathLength({0, 0, 0}, points), 7);
   Tween tw = Tweens::Path(tr, points, 7).SetEase(Ease::Linear).SetLookAt(0.01f);
-  Step(20, kDt);
+  Step(20, kTweenDt);
   ExpectNear(tr->position(), {2, 0, 0});
   ExpectNear(tr->forward(), {1, 0, 0}, 1e-3f);
   EXPECT_FLOAT_EQ(tw.PathLength(), 7);
-  Step(30, kDt);
+  Step(30, kTweenDt);
   ExpectNear(tr->position(), {3, 0, 2});
   ExpectNear(tr->forward(), {0, 0, 1}, 1e-3f);
-  Step(20, kDt);
+  Step(20, kTweenDt);
   ExpectNear(tr->position(), {3, 0, 4});
 }
 
@@ -204,9 +204,9 @@ TEST_F(TweenTest, CatmullRomPathPassesThroughItsPoints) {
   EXPECT_GT(len, chord);
   EXPECT_LT(len, chord * 1.2f);
   Tweens::Path(tr, points, 1, dg::PathType::CatmullRom, 10).SetEase(Ease::Linear);
-  Step(5, kDt);
+  Step(5, kTweenDt);
   ExpectNear(tr->position(), {5, 5, 5}, 0.05f);  // symmetric path: the middle point at half length
-  Step(5, kDt);
+  Step(5, kTweenDt);
   ExpectNear(tr->position(), {10, 0, 10});
 }
 
@@ -237,9 +237,9 @@ TEST_F(TweenTest, NullTransformLogsAndGivesAnEmptyHandle) {
 TEST_F(TweenTest, DelayedCallWaitsItsTime) {
   int calls = 0;
   Tweens::DelayedCall(0.3f, [&] { ++calls; });
-  Step(2, kDt);
+  Step(2, kTweenDt);
   EXPECT_EQ(calls, 0);
-  Step(1, kDt);
+  Step(1, kTweenDt);
   EXPECT_EQ(calls, 1);
 }
 
@@ -268,18 +268,18 @@ TEST_F(TweenTest, FadeFillAndColourOfUiLikeTargets) {
   Tweens::FillAmount(group.get(), 1.0f, 1).SetEase(Ease::Linear);
   Tweens::ColorTo(group.get(), dg::Color::black(), 1).SetEase(Ease::Linear);
   dg::Time::SetTimeScale(0);  // windows fade on real time
-  Step(5, kDt);
+  Step(5, kTweenDt);
   EXPECT_FLOAT_EQ(group->alpha(), 0);
   EXPECT_FLOAT_EQ(group->fillAmount(), 0);
   dg::Time::SetTimeScale(1);
-  Step(5, kDt);
+  Step(5, kTweenDt);
   EXPECT_NEAR(group->fillAmount(), 0.5f, 1e-4f);
   EXPECT_NEAR(group->color().r, 0.5f, 1e-4f);
   EXPECT_EQ(Tweens::Kill(group.get()), 2);
   // A target freed while its tween runs: the tween goes without touching it.
   Tweens::Fade(group.get(), 1.0f, 1);
   group.reset();
-  Step(2, kDt);
+  Step(2, kTweenDt);
   EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 

@@ -26,7 +26,7 @@ TEST_F(LayerTypeDataTest, ReadsFieldsWithEnumerationsAsNumbers) {
   EXPECT_EQ(b.Pos, SerializableVector3(1.5f, 0, -3));
   EXPECT_EQ(b.RotationY, 90);
   EXPECT_EQ(b.ScaleType, ScaleType::Large);
-  EXPECT_EQ(b.ColorType, ColorType::pink);
+  EXPECT_EQ(b.ColorType, ::ColorType::pink);
   ASSERT_EQ(map->ParkingDataList.size(), 1u);
   EXPECT_EQ(map->ParkingDataList[0].RotationY, 180);
   EXPECT_EQ(map->ParkingDataList[0].Scale, SerializableVector3());  // absent member keeps its default
@@ -39,7 +39,7 @@ TEST_F(LayerTypeDataTest, WritesAndReadsBackTheSameMap) {
   b.Pos = dg::Vector3(-2, 0.5f, -4);
   b.RotationY = 45;
   b.ScaleType = ScaleType::Medium;
-  b.ColorType = ColorType::None;
+  b.ColorType = ::ColorType::None;
   map.BasketTypeList = {b, b};
   map.ParkingDataList.push_back(BaseArrangeData{{0, 0, -9}, {1, 1, 1}, 0});
   map.ConveyerData = BaseArrangeData{{3, 0, -2}, {1, 1, 1}, 270};
