@@ -55,15 +55,7 @@ for p in "${packages[@]}"; do
 done
 
 if [[ ${#missing[@]} -gt 0 ]]; then
-  echo "Installing: ${missing[*]}"
-  run_root=()
-  if [[ $(id -u) -ne 0 ]]; then
-    command -v sudo >/dev/null || { echo "error: installing packages needs root (or sudo)" >&2; exit 1; }
-    run_root=(sudo)
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${run_root[@]}" apt-get update -qq
-  "${run_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  "$root/scripts/apt-install.sh" "${missing[@]}"
   force_check=true
 fi
 

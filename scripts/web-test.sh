@@ -15,20 +15,12 @@ node_run=(node --no-experimental-fetch)
 
 # What the page checks run on and a fresh machine lacks: Debian's browser, node and npm.
 install_test_tools() {
-  local missing=() run_root=()
+  local missing=()
   command -v node >/dev/null || missing+=(nodejs)
   command -v npm >/dev/null || missing+=(npm)
   [[ -n "${DG_CHROMIUM:-}" ]] || command -v chromium >/dev/null || command -v chromium-browser >/dev/null ||
     missing+=(chromium)
-  [[ ${#missing[@]} -eq 0 ]] && return 0
-  echo "Installing: ${missing[*]}"
-  if [[ $(id -u) -ne 0 ]]; then
-    command -v sudo >/dev/null || { echo "error: installing packages needs root (or sudo)" >&2; exit 1; }
-    run_root=(sudo)
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${run_root[@]}" apt-get update -qq
-  "${run_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  [[ ${#missing[@]} -eq 0 ]] || "$root/scripts/apt-install.sh" "${missing[@]}"
 }
 
 install_test_tools

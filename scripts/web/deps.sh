@@ -33,15 +33,7 @@ install_missing() {
     [[ "$status" == "install ok installed" ]] && have[$name]=1
   done < <(dpkg-query -W -f='${Package}\t${Status}\n' "${tools[@]}" 2>/dev/null || true)
   for name in "${tools[@]}"; do [[ -n "${have[$name]:-}" ]] || missing+=("$name"); done
-  [[ ${#missing[@]} -eq 0 ]] && return 0
-  echo "Installing: ${missing[*]}" >&2
-  if [[ ${#run_root[@]} -gt 0 ]] && ! command -v sudo >/dev/null; then
-    echo "error: installing packages needs root (or sudo)" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${run_root[@]}" apt-get update -qq
-  "${run_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  [[ ${#missing[@]} -eq 0 ]] || "$here/../apt-install.sh" "${missing[@]}"
 }
 
 # The binary package whose source each library is built from, in build order.
