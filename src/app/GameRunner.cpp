@@ -140,9 +140,11 @@ bool GameRunner::Start(dg::Backend& backend, const Options& options, const std::
   return true;
 }
 
+bool GameRunner::Over() const { return (loop_.limited && loop_.frame >= loop_.limit) || stopRequested(); }
+
 bool GameRunner::Frame() {
   Loop& l = loop_;
-  if ((l.limited && l.frame >= l.limit) || stopRequested()) return false;
+  if (Over()) return false;
   auto& engine = dg::Engine::Current();
   dg::Backend& backend = *l.backend;
   const Options& options = *l.options;
@@ -155,8 +157,10 @@ bool GameRunner::Frame() {
     return false;
   }
   backend.Present();
-  if (l.frame == 0 && l.afterFirstFrame) l.afterFirstFrame();
   ++l.frame;
+  // A run that ends with its first frame (a start-up measurement, a quick check) would only
+  // open what it is about to close.
+  if (l.frame == 1 && l.afterFirstFrame && !Over()) l.afterFirstFrame();
   // The target frame rate is read every frame: the game sets it once its windows are up. A
   // browser paces frames itself.
   if (auto period = FramePeriod(options, backend.headless(), dg::Application::targetFrameRate()); period && l.paced) {

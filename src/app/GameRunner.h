@@ -29,7 +29,7 @@ class GameRunner {
   // Opens the backend and runs frames until the frame limit (--frames, or the screenshot's
   // frame count), a stop request or the window closing; saves the screenshot on its frame.
   // `afterFirstFrame` runs once the first frame is on screen (slow start-up work that the
-  // first frame need not wait for). Returns the exit code.
+  // first frame need not wait for), unless the run ends with that frame. Returns the exit code.
   int Run(dg::Backend& backend, const Options& options, const std::function<void()>& afterFirstFrame = {});
   // Run in steps, for a platform that owns the loop (a browser calls Frame once per display
   // frame): Start opens the backend (false with `code` set), Frame runs one frame and is false
@@ -72,5 +72,7 @@ class GameRunner {
     bool paced = true;
     std::chrono::steady_clock::time_point next;
   };
+  // The frame limit is reached or a stop was asked for.
+  bool Over() const;
   Loop loop_;
 };

@@ -65,6 +65,17 @@ TEST_F(GameRunnerTest, StartUpWorkWaitsForTheFirstPresentedFrameAndRunsOnce) {
   EXPECT_EQ(presentedAtCall, std::vector<int>{1});
 }
 
+TEST_F(GameRunnerTest, StartUpWorkIsSkippedWhenTheRunEndsWithItsFirstFrame) {
+  ProbeBackend backend;
+  Options options;
+  options.headless = true;
+  options.frames = 1;
+  int calls = 0;
+  EXPECT_EQ(runner.Run(backend, options, [&] { ++calls; }), 0);
+  EXPECT_EQ(backend.framesPresented(), 1);
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(GameRunnerTest, SlowFramesAreClampedToTheLongestStep) {
   ProbeBackend backend(0.5f);
   backend.windowed = true;
