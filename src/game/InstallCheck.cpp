@@ -50,13 +50,67 @@ std::vector<Needed> NeededFiles() {
   return files;
 }
 
-bool CarriesComponent(const nlohmann::json& doc, std::string_view type) {
-  auto it = doc.find("components");
-  if (it == doc.end() || !it->is_array()) return false;
-  for (const auto& c : *it)
-    if (c.is_object() && c.value("type", "") == type) return true;
-  return false;
-}
+// Reads a template without building it: whether it is one JSON object, and which component
+// types its top-level "components" list carries. The check reads every template at start-up,
+// before the first frame, and only needs these two answers.
+class TemplateScan final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit TemplateScan(std::string_view wanted) : wanted_(wanted) {}
+  bool carries() const { return carries_; }
+  bool rootIsObject() const { return rootIsObject_; }
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool string(string_t& text) override {
+    if (typeKey_ && inComponents_ && depth_ == kComponentDepth && text == wanted_) carries_ = true;
+    return Value();
+  }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override {
+    const bool components = componentsKey_ && depth_ == 1;
+    Open(false);
+    if (components) inComponents_ = true;
+    return true;
+  }
+  bool end_array() override { return Close(); }
+  bool key(string_t& name) override {
+    componentsKey_ = depth_ == 1 && name == "components";
+    typeKey_ = depth_ == kComponentDepth && name == "type";
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  // Root object, the components array, one component.
+  static constexpr int kComponentDepth = 3;
+  bool Value() {
+    componentsKey_ = typeKey_ = false;
+    return true;
+  }
+  bool Open(bool object) {
+    if (depth_ == 0) rootIsObject_ = object;
+    ++depth_;
+    Value();
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    if (depth_ == 1) inComponents_ = false;
+    return true;
+  }
+  std::string_view wanted_;
+  int depth_ = 0;
+  bool rootIsObject_ = false;
+  bool componentsKey_ = false;
+  bool typeKey_ = false;
+  bool inComponents_ = false;
+  bool carries_ = false;
+};
 
 // What is wrong with one needed file; nullopt when it reads. `missing` tells a file that is
 // not there at all from one that is damaged.
@@ -68,10 +122,9 @@ std::optional<std::string> FileProblem(const Needed& f, bool& missing) {
     missing = true;
     return name + " is missing";
   }
-  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return name + " is damaged: it does not read";
-  if (!f.window.empty() && !CarriesComponent(doc, f.window))
-    return name + " is damaged: it carries no " + std::string(f.window);
+  TemplateScan scan(f.window);
+  if (!nlohmann::json::sax_parse(*text, &scan) || !scan.rootIsObject()) return name + " is damaged: it does not read";
+  if (!f.window.empty() && !scan.carries()) return name + " is damaged: it carries no " + std::string(f.window);
   return std::nullopt;
 }
 
