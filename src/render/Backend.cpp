@@ -30,6 +30,8 @@ namespace dg::render {
 
 namespace {
 constexpr const char* kFullscreenKey = "DG_WINDOW_FULLSCREEN";
+// The display checked before the window opens stays open for it; the window's end lets it go.
+bool g_videoHeld = false;
 using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 }  // namespace
@@ -65,6 +67,12 @@ struct Backend::Impl {
     if (window) SDL_DestroyWindow(window);
     if (ttf) TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The display's last reference: closing it here ends the driver's threads with the window
+    // instead of leaving them to the process's exit.
+    if (g_videoHeld) {
+      g_videoHeld = false;
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
   }
   // The size frames are drawn at: SDL's, unless the display server says otherwise.
   void UpdateDrawable() {
@@ -98,10 +106,9 @@ std::optional<std::string> Backend::DisplayProblem() {
   if ((!x || !*x) && (!wl || !*wl)) return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
   // Starting SDL's video reads the X input-method and compose tables: too slow to do twice,
   // so the checked display stays open for the window that follows (Open only adds a reference).
-  static bool videoHeld = false;
-  if (videoHeld) return std::nullopt;
+  if (g_videoHeld) return std::nullopt;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("the display cannot be opened: ") + SDL_GetError();
-  videoHeld = true;
+  g_videoHeld = true;
   return std::nullopt;
 }
 
