@@ -18,6 +18,11 @@ void FontLibrary::Close() {
 }
 
 std::optional<std::filesystem::path> FontLibrary::FindDejaVuSans() {
+  // The packaged path first: loading fontconfig's configuration and caches costs several
+  // milliseconds and a megabyte before the first frame, to find the same file.
+  std::error_code ec;
+  const std::filesystem::path packaged = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (std::filesystem::is_regular_file(packaged, ec)) return packaged;
   std::optional<std::filesystem::path> found;
 #ifndef __EMSCRIPTEN__
   // A page has no fontconfig: its preloaded files carry the font at the packaged path.
@@ -40,10 +45,7 @@ std::optional<std::filesystem::path> FontLibrary::FindDejaVuSans() {
     FcConfigDestroy(config);
   }
 #endif
-  std::error_code ec;
   if (found && std::filesystem::is_regular_file(*found, ec)) return found;
-  std::filesystem::path packaged = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  if (std::filesystem::is_regular_file(packaged, ec)) return packaged;
   return std::nullopt;
 }
 

@@ -1,4 +1,4 @@
-// The UI font (DejaVu Sans, found through fontconfig or the fonts-dejavu-core path), opened
+// The UI font (DejaVu Sans, at the fonts-dejavu-core path or found through fontconfig), opened
 // once per pixel size.
 #pragma once
 
