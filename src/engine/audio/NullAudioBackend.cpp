@@ -18,7 +18,7 @@ bool NullAudioBackend::Load(AudioClipId id, const std::filesystem::path& file, s
       error = "not an Ogg stream";
       return false;
     }
-  } else if (!WavFile::Read(file.string(), error)) {
+  } else if (!WavFile::Check(file.string(), error)) {
     return false;
   }
   if (names_.size() <= static_cast<size_t>(id)) names_.resize(static_cast<size_t>(id) + 1);

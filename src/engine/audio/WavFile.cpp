@@ -1,8 +1,8 @@
 // Encoding 16-bit PCM WAV, and decoding 8- or 16-bit PCM with every chunk bounds-checked.
 #include "engine/audio/WavFile.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace dg::WavFile {
 
@@ -43,12 +43,13 @@ std::string Encode(const PcmSound& sound) {
   return out;
 }
 
-std::optional<PcmSound> Decode(std::string_view b, std::string& error) {
+namespace {
+// Walks the chunks with every bound checked; the samples are converted only when asked for.
+bool Parse(std::string_view b, std::string& error, PcmSound& sound, bool withSamples) {
   if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") {
     error = "not a RIFF/WAVE file";
-    return std::nullopt;
+    return false;
   }
-  PcmSound sound;
   int bits = 0;
   bool haveFormat = false;
   size_t at = 12;
@@ -58,12 +59,12 @@ std::optional<PcmSound> Decode(std::string_view b, std::string& error) {
     const size_t body = at + 8;
     if (size > b.size() - body) {
       error = "chunk '" + std::string(id) + "' runs past the end of the file";
-      return std::nullopt;
+      return false;
     }
     if (id == "fmt ") {
       if (size < 16 || Get16(b, body) != 1) {
         error = "not PCM audio";
-        return std::nullopt;
+        return false;
       }
       sound.channels = static_cast<int>(Get16(b, body + 2));
       sound.sampleRate = static_cast<int>(Get32(b, body + 4));
@@ -71,44 +72,69 @@ std::optional<PcmSound> Decode(std::string_view b, std::string& error) {
       if (sound.channels < 1 || sound.channels > 8 || sound.sampleRate < 1000 || (bits != 8 && bits != 16)) {
         error = "unsupported format (" + std::to_string(sound.channels) + " channels, " +
                 std::to_string(sound.sampleRate) + " Hz, " + std::to_string(bits) + " bits)";
-        return std::nullopt;
+        return false;
       }
       haveFormat = true;
     } else if (id == "data") {
       if (!haveFormat) {
         error = "data before format";
-        return std::nullopt;
+        return false;
       }
+      const size_t count = bits == 16 ? size / 2 : size;
+      if (count == 0) {
+        error = "no samples";
+        return false;
+      }
+      if (!withSamples) return true;
+      sound.samples.resize(count);
       if (bits == 16) {
-        sound.samples.resize(size / 2);
-        for (size_t i = 0; i < sound.samples.size(); ++i)
+        for (size_t i = 0; i < count; ++i)
           sound.samples[i] = static_cast<int16_t>(static_cast<uint16_t>(Get16(b, body + 2 * i)));
       } else {
-        sound.samples.resize(size);
-        for (size_t i = 0; i < size; ++i)
+        for (size_t i = 0; i < count; ++i)
           sound.samples[i] = static_cast<int16_t>((static_cast<int>(static_cast<uint8_t>(b[body + i])) - 128) * 256);
       }
-      if (sound.samples.empty()) {
-        error = "no samples";
-        return std::nullopt;
-      }
-      return sound;
+      return true;
     }
     at = body + size + (size & 1);
   }
   error = haveFormat ? "no data chunk" : "no format chunk";
-  return std::nullopt;
+  return false;
 }
 
-std::optional<PcmSound> Read(const std::string& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
+std::optional<std::string> Bytes(const std::string& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) {
     error = "cannot be opened";
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return Decode(ss.str(), error);
+  const std::streamoff size = in.tellg();
+  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(size, 0)), '\0');
+  in.seekg(0);
+  if (size < 0 || !in.read(bytes.data(), size)) {
+    error = "cannot be read";
+    return std::nullopt;
+  }
+  return bytes;
+}
+}  // namespace
+
+std::optional<PcmSound> Decode(std::string_view b, std::string& error) {
+  PcmSound sound;
+  if (!Parse(b, error, sound, true)) return std::nullopt;
+  return sound;
+}
+
+std::optional<PcmSound> Read(const std::string& file, std::string& error) {
+  auto bytes = Bytes(file, error);
+  if (!bytes) return std::nullopt;
+  return Decode(*bytes, error);
+}
+
+bool Check(const std::string& file, std::string& error) {
+  auto bytes = Bytes(file, error);
+  PcmSound header;
+  return bytes && Parse(*bytes, error, header, false);
 }
 
 }  // namespace dg::WavFile

@@ -26,6 +26,8 @@ std::string Encode(const PcmSound& sound);
 std::optional<PcmSound> Decode(std::string_view bytes, std::string& error);
 // Reads a file and decodes it.
 std::optional<PcmSound> Read(const std::string& file, std::string& error);
+// Whether Read would succeed, without converting the samples (false with the reason).
+bool Check(const std::string& file, std::string& error);
 }  // namespace WavFile
 
 }  // namespace dg

@@ -85,4 +85,26 @@ TEST(WavFileTest, RoundTripsAndRefusesWhatItCannotRead) {
     EXPECT_FALSE(dg::WavFile::Decode(bad, error)) << bad.size();
 }
 
+TEST(WavFileTest, TheCheckWithoutSamplesAgreesWithDecoding) {
+  dg::PcmSound s;
+  s.samples = {1, 2, 3, 4};
+  const std::string bytes = dg::WavFile::Encode(s);
+  std::string eightBit = bytes;
+  eightBit[34] = 8;  // the same data read as 8-bit samples
+  std::string notPcm = bytes;
+  notPcm[20] = 3;
+  dgtest::TempDir dir;
+  for (const std::string& text : {bytes, eightBit, std::string("OggS"), bytes.substr(0, 30), bytes.substr(0, 44),
+                                  bytes.substr(0, 47), notPcm, std::string()}) {
+    const auto file = dir.Write("clip.wav", text).string();
+    std::string decodeError, checkError;
+    const bool decodes = dg::WavFile::Decode(text, decodeError).has_value();
+    EXPECT_EQ(dg::WavFile::Check(file, checkError), decodes) << text.size();
+    EXPECT_EQ(checkError, decodeError) << text.size();
+  }
+  std::string error;
+  EXPECT_FALSE(dg::WavFile::Check((dir.path() / "none.wav").string(), error));
+  EXPECT_EQ(error, "cannot be opened");
+}
+
 }  // namespace
