@@ -19,6 +19,8 @@
 #include "engine/ui/UiRenderList.h"
 #include "engine/ui/UiSystem.h"
 #include "render/FontLibrary.h"
+#include "render/GlShader.h"
+#include "render/ProgramCache.h"
 #include "render/SceneRenderer.h"
 #include "render/SceneTarget.h"
 #include "render/ServerDrawable.h"
@@ -41,6 +43,7 @@ struct Backend::Impl {
   SDL_GLContext gl = nullptr;
   bool ttf = false;
   FontLibrary fonts;
+  std::unique_ptr<ProgramCache> programs;
   std::unique_ptr<TextureCache> textures;
   std::unique_ptr<TextCache> texts;
   std::unique_ptr<SceneRenderer> scene;
@@ -62,6 +65,8 @@ struct Backend::Impl {
     scene.reset();
     texts.reset();
     textures.reset();
+    GlShader::UseCache(nullptr);
+    programs.reset();
     fonts.Close();
     if (gl) SDL_GL_DeleteContext(gl);
     if (window) SDL_DestroyWindow(window);
@@ -166,6 +171,9 @@ bool Backend::Open(const WindowConfig& config) {
   }
   m.ttf = true;
   if (!m.fonts.Init()) return false;
+  // Linking a program the driver handed out before skips compiling it again.
+  m.programs = std::make_unique<ProgramCache>(ProgramCache::DefaultFolder());
+  GlShader::UseCache(m.programs.get());
   m.textures = std::make_unique<TextureCache>();
   m.texts = std::make_unique<TextCache>(m.fonts);
   m.scene = std::make_unique<SceneRenderer>(*m.textures, *m.texts);

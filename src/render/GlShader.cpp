@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "render/ProgramCache.h"
 
 namespace dg::render {
 
@@ -14,6 +15,8 @@ constexpr const char* kHeader = "#version 300 es\nprecision mediump float;\n";
 #else
 constexpr const char* kHeader = "#version 330 core\n";
 #endif
+
+ProgramCache* g_cache = nullptr;
 
 GLuint Compile(GLenum kind, const char* name, const char* body) {
   GLuint s = glCreateShader(kind);
@@ -38,7 +41,15 @@ GlShader::~GlShader() {
   if (program_) glDeleteProgram(program_);
 }
 
+void GlShader::UseCache(ProgramCache* cache) { g_cache = cache; }
+
 bool GlShader::Build(const char* name, const char* vertexBody, const char* fragmentBody) {
+  std::string key;
+  if (g_cache && g_cache->enabled()) {
+    key = g_cache->Key(kHeader, vertexBody, fragmentBody);
+    program_ = g_cache->Load(key);
+    if (program_) return true;
+  }
   GLuint vs = Compile(GL_VERTEX_SHADER, name, vertexBody);
   GLuint fs = Compile(GL_FRAGMENT_SHADER, name, fragmentBody);
   if (!vs || !fs) {
@@ -49,6 +60,9 @@ bool GlShader::Build(const char* name, const char* vertexBody, const char* fragm
   program_ = glCreateProgram();
   glAttachShader(program_, vs);
   glAttachShader(program_, fs);
+#ifndef __EMSCRIPTEN__
+  if (!key.empty()) glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+#endif
   glLinkProgram(program_);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -62,6 +76,7 @@ bool GlShader::Build(const char* name, const char* vertexBody, const char* fragm
     program_ = 0;
     return false;
   }
+  if (!key.empty()) g_cache->Save(key, program_);
   return true;
 }
 

@@ -8,8 +8,14 @@
 
 namespace dg::render {
 
+class ProgramCache;
+
 class GlShader {
  public:
+  // Programs built while a cache is set are taken from it when they can be and kept in it
+  // otherwise; null (the default) compiles every time.
+  static void UseCache(ProgramCache* cache);
+
   GlShader() = default;
   ~GlShader();
   GlShader(const GlShader&) = delete;
