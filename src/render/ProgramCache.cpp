@@ -2,11 +2,14 @@
 // bytes, written beside and renamed into place so that a reader never sees half a file.
 #include "render/ProgramCache.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -125,8 +128,9 @@ void ProgramCache::Save(const std::string& key, GLuint program) {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   const auto file = File(key);
+  // Each process writes its own partial file: two games starting at once do not mix their bytes.
   auto partial = file;
-  partial += ".part";
+  partial += "." + std::to_string(getpid()) + ".part";
   bool complete = false;
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
