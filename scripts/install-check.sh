@@ -45,10 +45,11 @@ for run in "$exec_line --headless --frames 600" "$exec_line --autoplay --levels 
   fi
 done
 [[ -f "$home/.local/share/dragonguard/prefs.sqlite" ]] || fail "no store under $home/.local/share/dragonguard"
-# It writes to its data folder only.
-written=$(find / -xdev -newer "$stamp" -user "$player" -type f ! -path "$home/.local/share/dragonguard/*" 2>/dev/null |
+# It writes to its data folder and its cache folder (compiled shaders) only.
+written=$(find / -xdev -newer "$stamp" -user "$player" -type f ! -path "$home/.local/share/dragonguard/*" \
+          ! -path "$home/.cache/dragonguard/*" 2>/dev/null |
           grep -v -e '^/proc/' -e "^$home/\.bash_history$" || true)
-[[ -z "$written" ]] || fail "the game wrote outside its data folder: $written"
+[[ -z "$written" ]] || fail "the game wrote outside its data and cache folders: $written"
 rm -f "$stamp" /tmp/dg-install-check.log
 
 echo "== apt-get remove dragonguard"
