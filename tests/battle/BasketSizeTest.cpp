@@ -28,7 +28,7 @@ constexpr int kSmallPatchLevels = 6;
 struct Phone {
   dg::Vector2 screen;
   // The narrowest basket allowed on any map. At 540 px across, the conveyor's belt spans the
-  // whole board and the road above the pile takes about two fifths of the height: there the
+  // whole board and the road above the pile takes about a third of the height: there the
   // floor is what the framing reaches, every map under the target is listed.
   float floor;
 };
