@@ -191,33 +191,39 @@ bool Overlaps(const dg::Transform& upper, const dg::Transform& lower) {
 }
 }  // namespace
 
-bool CameraCtrl::SeesEveryTop(const dg::Vector3& eye) const {
+int CameraCtrl::HiddenTops(const dg::Vector3& eye) const {
   constexpr float half = BattleLayout::kBasketWidth * 0.5f;
   constexpr float lo[3] = {-half, 0, -half}, hi[3] = {half, BattleLayout::kBasketWallHeight, half};
-  // A box on the ground cannot cover a top at its own height from above: only raised ones can.
-  for (const dg::Transform* box : raised_) {
-    const dg::Vector3 o = box->InverseTransformPoint(eye);
-    for (const auto& [own, top] : tops_) {
-      if (own == box) continue;
-      // A basket the raised one stands over is pinned by it: there is no top of it to tap.
-      if (Overlaps(*box, *own)) continue;
-      const dg::Vector3 d = box->InverseTransformPoint(top) - o;
-      const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z};
-      float enter = 0, leave = 1;
-      for (int i = 0; i < 3 && enter <= leave; ++i) {
-        if (std::abs(ds[i]) < 1e-9f) {
-          if (os[i] < lo[i] || os[i] > hi[i]) leave = -1;
-          continue;
-        }
-        float a = (lo[i] - os[i]) / ds[i], c = (hi[i] - os[i]) / ds[i];
-        if (a > c) std::swap(a, c);
-        enter = std::max(enter, a);
-        leave = std::min(leave, c);
+  auto covers = [&](const dg::Transform& box, const dg::Vector3& top) {
+    const dg::Vector3 o = box.InverseTransformPoint(eye);
+    const dg::Vector3 d = box.InverseTransformPoint(top) - o;
+    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z};
+    float enter = 0, leave = 1;
+    for (int i = 0; i < 3 && enter <= leave; ++i) {
+      if (std::abs(ds[i]) < 1e-9f) {
+        if (os[i] < lo[i] || os[i] > hi[i]) leave = -1;
+        continue;
       }
-      if (enter < leave && enter < 0.999f) return false;
+      float a = (lo[i] - os[i]) / ds[i], c = (hi[i] - os[i]) / ds[i];
+      if (a > c) std::swap(a, c);
+      enter = std::max(enter, a);
+      leave = std::min(leave, c);
+    }
+    return enter < leave && enter < 0.999f;
+  };
+  int hidden = 0;
+  for (const auto& [own, top] : tops_) {
+    // A box on the ground cannot cover a top at its own height from above: only raised ones can.
+    for (const dg::Transform* box : raised_) {
+      // A basket the raised one stands over is pinned by it: there is no top of it to tap.
+      if (own == box || Overlaps(*box, *own)) continue;
+      if (covers(*box, top)) {
+        ++hidden;
+        break;
+      }
     }
   }
-  return true;
+  return hidden;
 }
 
 void CameraCtrl::FrameBattle() {
@@ -234,9 +240,9 @@ void CameraCtrl::FrameBattle() {
   CollectKeptPoints();
   if (keep_.empty()) return;
   const CameraFraming::Lens lens{prefabRotation_, castle_camera->fieldOfView, castle_camera->nearClipPlane};
-  auto seesTops = [this](const dg::Vector3& eye) { return SeesEveryTop(eye); };
+  auto hiddenTops = [this](const dg::Vector3& eye) { return HiddenTops(eye); };
   if (const auto pose = CameraFraming::FitPitch(keep_, targets_, prefabPosition_, lens, kLowestPitch, kHighestPitch, s,
-                                                BattleViewFor(s), seesTops)) {
+                                                BattleViewFor(s), hiddenTops)) {
     cam->SetPosition(pose->position);
     cam->SetRotation(pose->rotation);
   }

@@ -56,8 +56,8 @@ class CameraCtrl : public SingletonMonoBehavior<CameraCtrl> {
   // World points that must stay in view: the road with its caves at a head's height, the
   // turret row, the baskets' drawn boxes, the parks and the conveyor.
   void CollectKeptPoints();
-  // No raised basket's drawn box stands between `eye` and another basket's top middle.
-  bool SeesEveryTop(const dg::Vector3& eye) const;
+  // How many baskets' top middles a raised basket's drawn box hides from `eye`.
+  int HiddenTops(const dg::Vector3& eye) const;
 
   dg::Vector3 prefabPosition_;
   dg::Quaternion prefabRotation_;

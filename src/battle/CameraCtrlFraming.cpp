@@ -70,9 +70,10 @@ std::optional<dg::Vector3> Fit(const std::vector<dg::Vector3>& points, const dg:
 std::optional<Pose> FitPitch(const std::vector<dg::Vector3>& points, const std::vector<dg::Vector3>& targets,
                              const dg::Vector3& from, Lens lens, float lowestPitch, float highestPitch,
                              dg::Vector2 screen, const dg::Rect& safe,
-                             const std::function<bool(const dg::Vector3&)>& sees) {
+                             const std::function<int(const dg::Vector3&)>& hidden) {
   std::optional<Pose> best;
   float bestDepth = std::numeric_limits<float>::max();
+  int bestHidden = std::numeric_limits<int>::max();
   for (float pitch = lowestPitch; pitch <= highestPitch + 1e-3f; pitch += kPitchStep) {
     lens.rotation = dg::Quaternion::Euler(pitch, 0, 0);
     const std::optional<dg::Vector3> at = Fit(points, from, lens, screen, safe);
@@ -81,7 +82,9 @@ std::optional<Pose> FitPitch(const std::vector<dg::Vector3>& points, const std::
     const dg::Vector3 forward = lens.rotation * dg::Vector3::forward();
     float deepest = 0;
     for (const dg::Vector3& t : targets) deepest = std::max(deepest, dg::Vector3::Dot(t - *at, forward));
-    if (deepest < bestDepth && (!sees || sees(*at))) {
+    const int covered = hidden ? hidden(*at) : 0;
+    if (covered < bestHidden || (covered == bestHidden && deepest < bestDepth)) {
+      bestHidden = covered;
       bestDepth = deepest;
       best = Pose{*at, lens.rotation};
     }

@@ -31,11 +31,11 @@ struct Pose {
 };
 
 // Of the camera turned down by each pitch from `lowestPitch` to `highestPitch` (degrees, no yaw
-// or roll), fitted as above and seeing what it must from there (`sees`, told the eye), the pose
-// that shows the farthest of `targets` largest.
+// or roll), fitted as above, the pose that hides the fewest of what it should see from there
+// (`hidden`, told the eye) and, of those, shows the farthest of `targets` largest.
 std::optional<Pose> FitPitch(const std::vector<dg::Vector3>& points, const std::vector<dg::Vector3>& targets,
                              const dg::Vector3& from, Lens lens, float lowestPitch, float highestPitch,
                              dg::Vector2 screen, const dg::Rect& safe,
-                             const std::function<bool(const dg::Vector3&)>& sees);
+                             const std::function<int(const dg::Vector3&)>& hidden);
 
 }  // namespace CameraFraming

@@ -27,10 +27,9 @@ constexpr int kSmallPatchLevels = 6;
 
 struct Phone {
   dg::Vector2 screen;
-  // The narrowest basket allowed on any map. At 540 px across, a board filled edge to edge
-  // (twelve baskets and the parks in a row) leaves at most 41 px a basket, and the road above
-  // it takes more: there the floor is what the framing reaches, every map under the target is
-  // listed.
+  // The narrowest basket allowed on any map. At 540 px across, the conveyor's belt spans the
+  // whole board and the road above the pile takes about a third of the height: there the
+  // floor is what the framing reaches, every map under the target is listed.
   float floor;
 };
 
@@ -160,7 +159,7 @@ TEST_P(BasketSizeTest, EveryShippedMapShowsItsBasketsAtTouchSizeWithTheRoadInVie
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, BasketSizeTest,
-                         ::testing::Values(Phone{{540, 960}, 24}, Phone{{1080, 2400}, kTouchTarget}),
+                         ::testing::Values(Phone{{540, 960}, 27}, Phone{{1080, 2400}, kTouchTarget}),
                          [](const ::testing::TestParamInfo<Phone>& test) {
                            return std::to_string(static_cast<int>(test.param.screen.x)) + "x" +
                                   std::to_string(static_cast<int>(test.param.screen.y));

@@ -185,9 +185,10 @@ TEST_F(BasketTapTest, EveryEnabledBasketOfEveryShippedMapTakesTapsOnItsDrawnBox)
   EXPECT_GT(parks.taps, 40);
   EXPECT_GT(belt.taps, 20);
   // Every enabled basket shows its top; a side may hide behind the basket just in front (the
-  // denser late piles hide about a fifth of the sides), and that basket takes the tap.
+  // late piles, packed into a patch by the turret row, hide about a quarter of the sides), and
+  // that basket takes the tap.
   EXPECT_EQ(hiddenTops, 0);
-  EXPECT_LT(pile.hidden, pile.taps / 8);
+  EXPECT_LT(pile.hidden, pile.taps / 6);
   EXPECT_EQ(pile.misses, 0) << "pile: " << Report(pile);
   EXPECT_EQ(parks.misses, 0) << "parks: " << Report(parks);
   EXPECT_EQ(belt.misses, 0) << "conveyor: " << Report(belt);

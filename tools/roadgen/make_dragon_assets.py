@@ -140,16 +140,43 @@ STOPS = (15.0, 9.0, 2.0)   # the princess's stops, distances from the path's sta
 ROAD_WIDTH = 1.15
 
 
-Z_NEAR, Z_FAR = 1.8, 10.4  # what the battle camera shows of the road area
+# What the battle camera shows of the road area. The roads were laid out for a deeper area
+# (DRAWN_Z_FAR); pressed into this one, each is widened to keep its length, so that a chain
+# takes as long to reach the princess as before.
+Z_NEAR, Z_FAR, DRAWN_Z_FAR = 1.8, 9.0, 10.4
+MAX_X = 4.6  # inside the turrets' shooting area
+SHOOT_LAID_OUT_FAR = 13.5  # where the turrets' reach ends, in the roads' layout
 
 
-def fit_z(z):
-    return Z_NEAR + (z - 2.0) * (Z_FAR - Z_NEAR) / (14.6 - 2.0)
+def fit_z(z, far=Z_FAR):
+    return Z_NEAR + (z - 2.0) * (far - Z_NEAR) / (14.6 - 2.0)
+
+
+def path_length(pts2, widen, far):
+    return sample([(x * widen, BALL_Y, fit_z(z, far)) for x, z in pts2])[1][-1]
+
+
+def halve(lo, hi, too_short):
+    for _ in range(40):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if too_short(mid) else (lo, mid)
+    return hi
+
+
+def widening(pts2):
+    """How much wider a road is drawn, and how deep: as shallow as its length allows."""
+    goal = path_length(pts2, 1.0, DRAWN_Z_FAR)
+    widest = MAX_X / max(abs(x) for x, _ in pts2)
+    if path_length(pts2, widest, Z_FAR) < goal:
+        # A road of mostly straight runs away from the turrets keeps some of its depth.
+        return widest, halve(Z_FAR, DRAWN_Z_FAR, lambda far: path_length(pts2, widest, far) < goal)
+    return halve(1.0, widest, lambda w: path_length(pts2, w, Z_FAR) < goal), Z_FAR
 
 
 def dragon_path(index, pts2):
     """One dragon of a road: its curve with the princess's stops, its road of stones, its cave."""
-    pts = [(x, BALL_Y, round(fit_z(z), 3)) for x, z in pts2]
+    widen, far = widening(pts2)
+    pts = [(round(x * widen, 3), BALL_Y, round(fit_z(z, far), 3)) for x, z in pts2]
     out, cum = sample(pts)
     length = cum[-1]
     portal_f = fraction_at(out, cum, length - PORTAL_FROM_END)
@@ -180,22 +207,24 @@ def dragon_path(index, pts2):
         mesh("mouth", "RoundedBox", (1.2, 1.0, 0.2), "#1B1512", (0, 0.55, -0.06), radius=0.3, unlit=True)])
     portal = node("Portal", components=[{"type": "SplineMarker", "properties": {"startFraction": round(portal_f, 5)}}])
     dragon = node("dragon_%d" % index, children=[spline, node("Road"), portal])
-    return dragon, kerb + tiles, cave, length, pts
+    return dragon, kerb + tiles, cave, length, pts, far
 
 
 def road(name, paths):
     """A road with one dragon per path; the princess stands on the first."""
-    dragons, stones, caves, lengths, zs = [], [], [], [], []
+    dragons, stones, caves, lengths, zs, fars = [], [], [], [], [], []
     for index, pts2 in enumerate(paths):
-        dragon, road_stones, cave, length, pts = dragon_path(index, pts2)
+        dragon, road_stones, cave, length, pts, far = dragon_path(index, pts2)
         dragons.append(dragon)
         stones += road_stones
         caves.append(cave)
         lengths.append(length)
         zs += [p[2] for p in pts]
-    area_far = 9.65
+        fars.append(far)
+    # The turrets reach as far along the road as they did on the roads as laid out.
+    area_far = round(fit_z(SHOOT_LAID_OUT_FAR, max(fars)), 3)
     shoot = node("ShootArea", components=[{"type": "BoxCollider", "properties": {
-        "center": [0, 0.5, (1.4 + area_far) / 2], "size": [10.5, 1.6, area_far - 1.4], "isTrigger": True}}])
+        "center": [0, 0.5, (1.4 + area_far) / 2], "size": [10.5, 1.6, round(area_far - 1.4, 3)], "isTrigger": True}}])
     rec = node(name, children=[node("Dragon", children=dragons), node("RoadMesh", children=stones)] + caves + [shoot])
     write("Map/Road/" + name, rec)
     return lengths, min(zs), max(zs)

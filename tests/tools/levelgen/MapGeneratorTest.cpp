@@ -7,6 +7,7 @@
 #include "core/Manifest.h"
 #include "core/MapGenerator.h"
 #include "core/MapPlan.h"
+#include "core/PileRegion.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -45,6 +46,30 @@ TEST_F(MapGeneratorTest, MapsMeetTheirPlans) {
     int free = 0;
     for (size_t i = 0; i < fps.size(); ++i) free += model.out[i].empty() && battle.out[i].empty();
     EXPECT_GE(free, plan.MinFree()) << id;
+  }
+}
+
+// Piles, parks and the conveyor keep to a patch by the turret row, not the whole board, so that
+// the battle camera can frame them close; small piles to the smallest patch.
+TEST_F(MapGeneratorTest, PilesKeepToAPatchByTheTurretRow) {
+  const auto& ladder = PileRegion::Ladder();
+  ASSERT_GE(ladder.size(), 3u);
+  const struct {
+    int map;
+    size_t patch;
+  } cases[] = {{9, 0}, {20, 0}, {40, 0}, {52, ladder.size() - 2}, {69, ladder.size() - 2}};
+  for (const auto& c : cases) {
+    auto made = GenerateMap(PlanFor(c.map), nullptr);
+    ASSERT_TRUE(made) << c.map;
+    const PileRegion& patch = ladder[c.patch];
+    for (const auto& basket : made->map.BasketTypeList)
+      for (const Point2& p : Footprint::Of(basket).Corners())
+        EXPECT_TRUE(patch.Holds(p.x, p.z)) << "map " << c.map << " at (" << p.x << ", " << p.z << ")";
+    for (const auto& park : made->map.ParkingDataList)
+      EXPECT_TRUE(patch.Holds(park.Pos.x, park.Pos.z)) << "map " << c.map << " park";
+    if (made->map.ConveyerData) {
+      EXPECT_TRUE(patch.Holds(0, made->map.ConveyerData->Pos.z)) << "map " << c.map << " conveyor";
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "core/BlockGraph.h"
 #include "core/BoardLayout.h"
 #include "core/Footprint.h"
+#include "core/PileRegion.h"
 #include "core/Rng.h"
 #include "core/Sites.h"
 #include "levelmodel/map/BattleLayout.h"
@@ -35,7 +36,7 @@ struct Park {
 
 class Board {
  public:
-  Board(const MapPlan& plan, Rng& rng) : plan_(plan), rng_(rng) {}
+  Board(const MapPlan& plan, const PileRegion& region, Rng& rng) : plan_(plan), region_(region), rng_(rng) {}
 
   bool Build(std::string* why) {
     if (plan_.baskets < 1 || plan_.baskets > static_cast<int>(LayerTypeData::kMaxBaskets))
@@ -104,16 +105,16 @@ class Board {
 
   void PlaceConveyor() {
     BaseArrangeData c;
-    c.Pos = {0, 0, static_cast<float>(Sites::kConveyorZ)};
+    c.Pos = {0, 0, static_cast<float>(Sites::ConveyorZ(region_))};
     c.Scale = {1, 1, 1};
     c.RotationY = 90;
     conveyor_ = c;
-    reserved_.push_back(Sites::ConveyorArea());
+    reserved_.push_back(Sites::ConveyorArea(region_));
   }
 
   bool PlacePark() {
     for (int tries = 0; tries < kPlacementTries; ++tries) {
-      const ParkSite site = Sites::RandomParkSite(rng_, plan_.conveyor);
+      const ParkSite site = Sites::RandomParkSite(rng_, region_, plan_.conveyor);
       const Footprint area = Sites::ParkArea(site);
       bool clear = true;
       for (const Footprint& r : reserved_) clear = clear && !Overlaps(area, r, kGap / 2);
@@ -187,10 +188,12 @@ class Board {
         const double boardW = BattleLayout::Exact::kBoardMaxX - BattleLayout::Exact::kBoardMinX,
                      boardH = BattleLayout::Exact::kBoardMaxZ - BattleLayout::Exact::kBoardMinZ;
         const double area = kAreaPerBasket * plan_.baskets;
-        const double w = std::min(boardW, std::sqrt(area * boardW / boardH));
-        const double h = std::min(boardH, area / w);
-        const double midX = (BattleLayout::Exact::kBoardMinX + BattleLayout::Exact::kBoardMaxX) / 2,
-                     midZ = (BattleLayout::Exact::kBoardMinZ + BattleLayout::Exact::kBoardMaxZ) / 2;
+        const double w = std::min(region_.Width(), std::sqrt(area * boardW / boardH));
+        const double h = std::min(region_.Depth(), area / w);
+        // In the board's middle while the patch holds it there, else against the turret row.
+        const double midX = (region_.minX + region_.maxX) / 2,
+                     midZ = std::min((BattleLayout::Exact::kBoardMinZ + BattleLayout::Exact::kBoardMaxZ) / 2,
+                                     region_.maxZ - h / 2);
         x = rng_.Range(midX - w / 2, midX + w / 2);
         z = rng_.Range(midZ - h / 2, midZ + h / 2);
       }
@@ -219,9 +222,7 @@ class Board {
   bool TryAdd(const BasketArrangeData& b, const Footprint* support) {
     const Footprint f = Footprint::Of(b);
     for (const Point2& p : f.Corners())
-      if (p.x < BattleLayout::Exact::kBoardMinX || p.x > BattleLayout::Exact::kBoardMaxX ||
-          p.z < BattleLayout::Exact::kBoardMinZ || p.z > BattleLayout::Exact::kBoardMaxZ)
-        return false;
+      if (!region_.Holds(p.x, p.z)) return false;
     for (const Footprint& r : reserved_)
       if (Overlaps(f, r, kGap / 2)) return false;
     double supported = 0;
@@ -337,6 +338,7 @@ class Board {
   }
 
   const MapPlan& plan_;
+  const PileRegion& region_;
   Rng& rng_;
   std::vector<BasketArrangeData> baskets_;
   std::vector<Footprint> fps_;
@@ -366,15 +368,19 @@ LayerTypeData Tutorial() {
 
 std::optional<GeneratedMap> GenerateMap(const MapPlan& plan, std::string* error) {
   if (plan.mapId == 0) return GeneratedMap{Tutorial(), 1};
-  Rng seeds(plan.seed);
   std::string why;
-  for (int attempt = 1; attempt <= kBoardAttempts; ++attempt) {
-    Rng rng(seeds.Next());
-    Board board(plan, rng);
-    if (board.Build(&why)) return GeneratedMap{board.ToMap(), attempt};
+  int attempts = 0;
+  for (const PileRegion& region : PileRegion::Ladder()) {
+    Rng seeds(plan.seed);
+    for (int attempt = 1; attempt <= kBoardAttempts; ++attempt) {
+      Rng rng(seeds.Next());
+      Board board(plan, region, rng);
+      ++attempts;
+      if (board.Build(&why)) return GeneratedMap{board.ToMap(), attempts};
+    }
   }
   if (error)
-    *error = "map " + std::to_string(plan.mapId) + ": " + why + " after " + std::to_string(kBoardAttempts) + " boards";
+    *error = "map " + std::to_string(plan.mapId) + ": " + why + " after " + std::to_string(attempts) + " boards";
   return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "levelmodel/map/BattleLayout.h"
+#include "core/PileRegion.h"
 
 namespace levelgen {
 
@@ -11,12 +11,14 @@ namespace {
 double Snap(double v) { return std::round(v / 0.05) * 0.05; }
 }  // namespace
 
-Footprint Sites::ConveyorArea() {
+double Sites::ConveyorZ(const PileRegion& region) { return region.minZ + kConveyorFromBack; }
+
+Footprint Sites::ConveyorArea(const PileRegion& region) {
   Footprint f;
-  f.cz = kConveyorZ;
+  f.cz = ConveyorZ(region);
   f.heading = 90;
-  f.halfW = kConveyorZ - BattleLayout::Exact::kBoardMinZ;  // down to the back edge, as far up again
-  f.halfL = BattleLayout::Exact::kBoardMaxX;
+  f.halfW = kConveyorFromBack;                // down to the back edge, as far up again
+  f.halfL = BattleLayout::Exact::kBoardMaxX;  // the belt spans the board
   return f;
 }
 
@@ -30,23 +32,23 @@ Footprint Sites::ParkArea(const ParkSite& site) {
   return f;
 }
 
-ParkSite Sites::RandomParkSite(Rng& rng, bool conveyor) {
+ParkSite Sites::RandomParkSite(Rng& rng, const PileRegion& region, bool conveyor) {
   const int edge = conveyor ? 1 + rng.Below(2) : rng.Below(3);
   ParkSite s;
   switch (edge) {
     case 0:  // back edge, facing the turret row
-      s.x = Snap(rng.Range(-3.8, 3.8));
-      s.z = BattleLayout::Exact::kBoardMinZ + kParkHalfLength;
+      s.x = Snap(rng.Range(region.minX + 0.8, region.maxX - 0.8));
+      s.z = region.minZ + kParkHalfLength;
       s.heading = 0;
       break;
     case 1:  // left edge, facing +X
-      s.x = BattleLayout::Exact::kBoardMinX + kParkHalfLength;
-      s.z = Snap(rng.Range(-11.0, -3.0));
+      s.x = region.minX + kParkHalfLength;
+      s.z = Snap(rng.Range(region.minZ + 2.0, region.maxZ - 1.4));
       s.heading = 90;
       break;
     default:  // right edge, facing -X
-      s.x = BattleLayout::Exact::kBoardMaxX - kParkHalfLength;
-      s.z = Snap(rng.Range(-11.0, -3.0));
+      s.x = region.maxX - kParkHalfLength;
+      s.z = Snap(rng.Range(region.minZ + 2.0, region.maxZ - 1.4));
       s.heading = 270;
       break;
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Footprint.h"
+#include "core/PileRegion.h"
 #include "core/Rng.h"
 
 namespace levelgen {
@@ -13,13 +14,14 @@ struct ParkSite {
 };
 
 struct Sites {
-  static constexpr double kConveyorZ = -12.35;
+  static constexpr double kConveyorFromBack = 0.65;
   static constexpr double kParkHalfWidth = 0.5, kParkHalfLength = 0.55;
 
-  static Footprint ConveyorArea();
+  static double ConveyorZ(const PileRegion& region);
+  static Footprint ConveyorArea(const PileRegion& region);
   static Footprint ParkArea(const ParkSite& site);
   // A site on the back edge or a side edge; side edges only when the conveyor takes the back.
-  static ParkSite RandomParkSite(Rng& rng, bool conveyor);
+  static ParkSite RandomParkSite(Rng& rng, const PileRegion& region, bool conveyor);
 };
 
 }  // namespace levelgen
