@@ -9,6 +9,7 @@
 #include "render/MeshDetail.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
+#include "render/ViewCover.h"
 
 namespace dg::render {
 
@@ -293,8 +294,15 @@ void SceneRenderer::Prepare(const SceneRenderList& list, const CameraView& camer
     inst.params[3] = 0;
     return inst;
   };
-  for (size_t i = 0; i < camera.opaque; ++i)
-    Mesh(MeshSlot(records[i], meshes), meshes).opaque.push_back(instanceOf(records[i]));
+  // Two pixels past the view's edges, so that rounding never leaves a border uncovered.
+  const float margin = 4.0f / std::max(1.0f, screenHeight);
+  coversView_ = false;
+  for (size_t i = 0; i < camera.opaque; ++i) {
+    const DrawRecord& r = records[i];
+    Mesh(MeshSlot(r, meshes), meshes).opaque.push_back(instanceOf(r));
+    if (!coversView_)
+      coversView_ = ShapeCoversView(meshes.desc(r.mesh), r.world, viewProj_, camera.position, camera.forward, margin);
+  }
   // Front to back, so that hidden pixels fail the depth test before they are shaded: within a
   // batch, and batches by their nearest instance. Mirrored instances come last in their batch.
   opaqueOrder_.clear();

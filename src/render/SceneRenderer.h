@@ -34,6 +34,9 @@ class SceneRenderer {
   void Submit(const SceneRenderList& list);
 
   int drawCalls() const { return drawCalls_; }
+  // Whether this frame's opaque meshes draw every pixel of the view (one face fills it), so
+  // that the colour need not be cleared first.
+  bool coversView() const { return coversView_; }
 
  private:
   struct Instance {
@@ -96,6 +99,7 @@ class SceneRenderer {
   float pixelsPerUnit_ = 0;  // screen pixels per world unit at clip w = 1
   std::vector<Billboard> billboards_;
   int drawCalls_ = 0;
+  bool coversView_ = false;
 };
 
 }  // namespace dg::render
