@@ -346,7 +346,7 @@ void Backend::DrawFrame(Engine& engine, bool waitForGl) {
     auto a = Clock::now();
     m.scene->Prepare(scene, c, meshes, textures, static_cast<float>(sceneHeight));
     auto b = Clock::now();
-    if (c.clearColor) {
+    if (c.clearColor && !m.scene->coversView()) {
       glClearColor(c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {

@@ -25,6 +25,31 @@ void Quad(std::vector<MeshVertex>& out, V a, V b, V c, V d, V n) {
   Tri(out, a, c, d, n, n, n);
 }
 
+// A flat convex outline filled without a centre point: each round joins every other corner of
+// the last, so the cap is a few large triangles inside and small ones along the rim. A fan
+// from the centre would cover the middle with many long slivers, and a software rasteriser
+// pays for every block each triangle touches. Triangles keep the outline's order; `reversed`
+// turns them round for a cap whose outline runs clockwise seen from outside.
+void Cap(std::vector<MeshVertex>& out, std::vector<V>& ring, V normal, bool reversed) {
+  auto emit = [&](const V& a, const V& b, const V& c) {
+    if (reversed) Tri(out, c, b, a, normal, normal, normal);
+    else Tri(out, a, b, c, normal, normal, normal);
+  };
+  while (ring.size() >= 3) {
+    const size_t n = ring.size();
+    if (n == 3) {
+      emit(ring[0], ring[1], ring[2]);
+      return;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < n; i += 2) {
+      if (i + 1 < n) emit(ring[i], ring[i + 1], ring[(i + 2) % n]);
+      ring[kept++] = ring[i];
+    }
+    ring.resize(kept);
+  }
+}
+
 void Box(const V& s, std::vector<MeshVertex>& out) {
   V h = s * 0.5f;
   V p[8] = {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z},
@@ -60,6 +85,7 @@ void Sphere(const V& s, int segs, std::vector<MeshVertex>& out) {
 void Frustum(float bottomR, float topR, float height, int segs, std::vector<MeshVertex>& out) {
   float h = height * 0.5f;
   float slope = (bottomR - topR) / std::max(height, 1e-4f);
+  std::vector<V> bottom, top;
   for (int j = 0; j < segs; ++j) {
     float a0 = 2 * Mathf::PI * static_cast<float>(j) / static_cast<float>(segs);
     float a1 = 2 * Mathf::PI * static_cast<float>(j + 1) / static_cast<float>(segs);
@@ -70,9 +96,11 @@ void Frustum(float bottomR, float topR, float height, int segs, std::vector<Mesh
     // A cone's apex makes the first side triangle a line.
     if (topR > 0) Tri(out, b0, t0, t1, n0, n0, n1);
     Tri(out, b0, t1, b1, n0, n1, n1);
-    Tri(out, V{0, -h, 0}, b0, b1, V::down(), V::down(), V::down());
-    if (topR > 0) Tri(out, V{0, h, 0}, t1, t0, V::up(), V::up(), V::up());
+    bottom.push_back(b0);
+    top.push_back(t0);
   }
+  Cap(out, bottom, V::down(), false);
+  if (topR > 0) Cap(out, top, V::up(), true);
 }
 
 // A box whose vertical edges are rounded by `radius` (a rounded rectangle extruded in Y).
@@ -92,15 +120,18 @@ void RoundedBox(const V& s, float radius, int segs, std::vector<MeshVertex>& out
       normals.push_back(n);
     }
   size_t n = ring.size();
+  std::vector<V> bottom, top;
   for (size_t i = 0; i < n; ++i) {
     size_t k = (i + 1) % n;
     V b0 = ring[i] + V{0, -h.y, 0}, b1 = ring[k] + V{0, -h.y, 0};
     V t0 = ring[i] + V{0, h.y, 0}, t1 = ring[k] + V{0, h.y, 0};
     Tri(out, b0, t0, t1, normals[i], normals[i], normals[k]);
     Tri(out, b0, t1, b1, normals[i], normals[k], normals[k]);
-    Tri(out, V{0, h.y, 0}, t1, t0, V::up(), V::up(), V::up());
-    Tri(out, V{0, -h.y, 0}, b0, b1, V::down(), V::down(), V::down());
+    bottom.push_back(b0);
+    top.push_back(t0);
   }
+  Cap(out, bottom, V::down(), false);
+  Cap(out, top, V::up(), true);
 }
 
 // Shares the vertices that triangles have in common (same position and normal).

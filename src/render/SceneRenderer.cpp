@@ -9,6 +9,7 @@
 #include "render/MeshDetail.h"
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
+#include "render/ViewCover.h"
 
 namespace dg::render {
 
@@ -98,6 +99,17 @@ constexpr int kParticleFloats = 9;
 
 void CopyMatrix(const Matrix4x4& m, float out[16]) { std::memcpy(out, m.m, sizeof m.m); }
 
+// With the mesh's vertex array bound: the per-instance attributes read the array buffer from
+// `offset` bytes on.
+void SetInstanceLayout(GLsizei stride, uintptr_t offset) {
+  for (GLuint i = 0; i < 6; ++i) {
+    glEnableVertexAttribArray(2 + i);
+    glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset + i * 4 * sizeof(float)));
+    glVertexAttribDivisor(2 + i, 1);
+  }
+}
+
 // The sign of the 4x4 determinant, which is the sign of how the projection maps volumes
 // wherever w > 0: negative for GL's usual right-handed view, positive for a left-handed one.
 bool KeepsHandedness(const Matrix4x4& m) {
@@ -124,6 +136,8 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ibo);
     glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.opaqueVbo);
+    glDeleteVertexArrays(1, &m.opaqueVao);
   }
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
@@ -203,16 +217,47 @@ SceneRenderer::MeshGpu& SceneRenderer::Mesh(size_t slot, const MeshTable& table)
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(uint16_t)),
                geometry.indices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  for (GLuint i = 0; i < 6; ++i) {
-    glEnableVertexAttribArray(2 + i);
-    glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<void*>(i * 4 * sizeof(float)));
-    glVertexAttribDivisor(2 + i, 1);
-  }
+  SetInstanceLayout(sizeof(Instance), 0);
+  // The same vertices again, their instances from the mesh's own buffer.
+  glGenVertexArrays(1, &m.opaqueVao);
+  glBindVertexArray(m.opaqueVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  SetFloatLayout({3, 3});
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  glGenBuffers(1, &m.opaqueVbo);
+  glBindBuffer(GL_ARRAY_BUFFER, m.opaqueVbo);
+  SetInstanceLayout(sizeof(Instance), 0);
   // New GL state was bound while building; leave no vertex array bound for the caller.
   glBindVertexArray(0);
   m.opaque.reserve(64);
   return m;
+}
+
+void SceneRenderer::DrawOpaque(MeshGpu& m, GLenum front, GLenum mirroredFront) {
+  const size_t count = m.opaque.size();
+  if (count == 0) return;
+  glBindVertexArray(m.opaqueVao);
+  if (m.sent.size() != count || std::memcmp(m.sent.data(), m.opaque.data(), count * sizeof(Instance)) != 0) {
+    glBindBuffer(GL_ARRAY_BUFFER, m.opaqueVbo);
+    // New storage each time, so that a frame still being drawn keeps the old.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Instance)), m.opaque.data(), GL_DYNAMIC_DRAW);
+    m.sent.assign(m.opaque.begin(), m.opaque.end());
+  }
+  if (m.mirroredFrom > 0) {
+    glFrontFace(front);
+    glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(m.mirroredFrom));
+    ++drawCalls_;
+  }
+  if (m.mirroredFrom < count) {
+    // Mirrored instances are few: the attributes point at them for this one call.
+    glBindBuffer(GL_ARRAY_BUFFER, m.opaqueVbo);
+    if (m.mirroredFrom > 0) SetInstanceLayout(sizeof(Instance), m.mirroredFrom * sizeof(Instance));
+    glFrontFace(mirroredFront);
+    glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(count - m.mirroredFrom));
+    ++drawCalls_;
+    if (m.mirroredFrom > 0) SetInstanceLayout(sizeof(Instance), 0);
+  }
 }
 
 void SceneRenderer::DrawInstances(MeshGpu& mesh, const Instance* data, size_t count) {
@@ -249,8 +294,15 @@ void SceneRenderer::Prepare(const SceneRenderList& list, const CameraView& camer
     inst.params[3] = 0;
     return inst;
   };
-  for (size_t i = 0; i < camera.opaque; ++i)
-    Mesh(MeshSlot(records[i], meshes), meshes).opaque.push_back(instanceOf(records[i]));
+  // Two pixels past the view's edges, so that rounding never leaves a border uncovered.
+  const float margin = 4.0f / std::max(1.0f, screenHeight);
+  coversView_ = false;
+  for (size_t i = 0; i < camera.opaque; ++i) {
+    const DrawRecord& r = records[i];
+    Mesh(MeshSlot(r, meshes), meshes).opaque.push_back(instanceOf(r));
+    if (!coversView_)
+      coversView_ = ShapeCoversView(meshes.desc(r.mesh), r.world, viewProj_, camera.position, camera.forward, margin);
+  }
   // Front to back, so that hidden pixels fail the depth test before they are shaded: within a
   // batch, and batches by their nearest instance. Mirrored instances come last in their batch.
   opaqueOrder_.clear();
@@ -315,10 +367,7 @@ void SceneRenderer::Submit(const SceneRenderList& list) {
     MeshGpu& m = meshes_[k];
     if (m.closed) glEnable(GL_CULL_FACE);
     else glDisable(GL_CULL_FACE);
-    glFrontFace(front);
-    DrawInstances(m, m.opaque.data(), m.mirroredFrom);
-    glFrontFace(mirroredFront);
-    DrawInstances(m, m.opaque.data() + m.mirroredFrom, m.opaque.size() - m.mirroredFrom);
+    DrawOpaque(m, front, mirroredFront);
   }
   glFrontFace(GL_CCW);
   glDisable(GL_CULL_FACE);

@@ -34,6 +34,9 @@ class SceneRenderer {
   void Submit(const SceneRenderList& list);
 
   int drawCalls() const { return drawCalls_; }
+  // Whether this frame's opaque meshes draw every pixel of the view (one face fills it), so
+  // that the colour need not be cleared first.
+  bool coversView() const { return coversView_; }
 
  private:
   struct Instance {
@@ -48,6 +51,10 @@ class SceneRenderer {
     bool closed = true;
     std::vector<Instance> opaque;  // front to back, the mirrored ones from `mirroredFrom` on
     size_t mirroredFrom = 0;
+    // The opaque instances live in the mesh's own buffer and are sent again only when they
+    // change: most of a level's scenery stands still. `sent` is what the buffer holds.
+    GLuint opaqueVao = 0, opaqueVbo = 0;
+    std::vector<Instance> sent;
   };
   struct Run {    // consecutive transparent instances of one mesh
     size_t mesh;  // slot
@@ -64,6 +71,8 @@ class SceneRenderer {
   // The GL mesh of a slot, built on first sight.
   MeshGpu& Mesh(size_t slot, const MeshTable& meshes);
   void DrawInstances(MeshGpu& mesh, const Instance* data, size_t count);
+  // The mesh's opaque batch from its own buffer, re-sent only when it differs from the last.
+  void DrawOpaque(MeshGpu& mesh, GLenum front, GLenum mirroredFront);
   void AddBillboard(const DrawRecord& r, const TextureTable& textures);
   // Camera-facing soft discs, one quad per particle.
   void PrepareParticles(const SceneRenderList& list, const CameraView& camera);
@@ -90,6 +99,7 @@ class SceneRenderer {
   float pixelsPerUnit_ = 0;  // screen pixels per world unit at clip w = 1
   std::vector<Billboard> billboards_;
   int drawCalls_ = 0;
+  bool coversView_ = false;
 };
 
 }  // namespace dg::render
