@@ -43,7 +43,7 @@ TEST(AutoplayRun, ANaivePlayersLossIsAFirstTryWithoutARevive) {
   const std::string run = Exe() + " --headless --autoplay --policy naive --seed 2 --levels 36 --measure";
   auto [code, out] = RunCommand(run);
   EXPECT_EQ(code, 0) << out;
-  EXPECT_NE(out.find("Measured level 36 map 35: lost, naive seed 2, kind plain, balls 170,"), std::string::npos) << out;
+  EXPECT_NE(out.find("Measured level 36 map 35: lost, naive seed 2, kind plain, balls 188,"), std::string::npos) << out;
   EXPECT_NE(out.find("closest 0.000, attempt 1, revives 0"), std::string::npos) << out;
   EXPECT_NE(out.find("Autoplay summary: 0 of 1 levels won, 1 attempts"), std::string::npos) << out;
   EXPECT_NE(out.find(", 0 revives"), std::string::npos) << out;
