@@ -18,7 +18,8 @@ constexpr uint64_t kSeedBase = 52000;
 // the slots filled with colours the road did not want and the bot needed three or four tries.
 // Maps 64 and 67 (on their current plans) lost nearly every careless game, far below their
 // neighbours.
-constexpr std::pair<int, uint64_t> kSeedOverrides[] = {{50, 75050}, {64, 84064}, {65, 77065}, {67, 83067}};
+// Map 53, a conveyor map, lost nearly every careless game among neighbours won one time in two.
+constexpr std::pair<int, uint64_t> kSeedOverrides[] = {{50, 75050}, {53, 63053}, {64, 84064}, {65, 77065}, {67, 83067}};
 
 bool IsParkMap(int mapId) {
   const auto& parks = LevelMgr::Instance().parkLevelList;
