@@ -19,7 +19,9 @@ constexpr uint64_t kSeedBase = 52000;
 // Maps 64 and 67 (on their current plans) lost nearly every careless game, far below their
 // neighbours.
 // Map 53, a conveyor map, lost nearly every careless game among neighbours won one time in two.
-constexpr std::pair<int, uint64_t> kSeedOverrides[] = {{50, 75050}, {53, 63053}, {64, 84064}, {65, 77065}, {67, 83067}};
+// Map 40, the peak at index 34, made the expert lose its first try.
+constexpr std::pair<int, uint64_t> kSeedOverrides[] = {{40, 62040}, {50, 75050}, {53, 63053},
+                                                       {64, 84064}, {65, 77065}, {67, 83067}};
 
 bool IsParkMap(int mapId) {
   const auto& parks = LevelMgr::Instance().parkLevelList;
@@ -64,7 +66,9 @@ constexpr int kLastPlannedLevel = 99;
 constexpr int kVisitMostRank = 64;
 constexpr double kReturnParkShare = 0.5;
 constexpr uint64_t kVisitSeedBase = 91000;
-constexpr std::pair<int, uint64_t> kVisitSeedOverrides[] = {{-1, 0}};
+// Visits whose map from the base seed missed the targets: the peak at 79 made the expert lose
+// its first try.
+constexpr std::pair<int, uint64_t> kVisitSeedOverrides[] = {{79, 94079}};
 // More colours than this jam a careless player's slots nearly every game.
 constexpr int kMostColours = 6;
 
