@@ -9,9 +9,9 @@ namespace LevelFiles {
 
 std::optional<std::string> Problem(int level) {
   const int mapId = LevelMgr::Instance().GetLevel(LevelMgr::ChangeLevel(level));
-  const std::string path = "Refjson/LevelMap_" + std::to_string(mapId);
+  const std::string path = RefLevelMap::PathAt(mapId, level);
   // The reader has logged what is wrong with the text.
-  auto map = RefLevelMap::Instance().LoaderLevel(mapId);
+  auto map = RefLevelMap::Instance().LoaderAt(mapId, level);
   if (!map) return "level map " + path + " is missing or damaged";
   // Nothing to clear: the level would never end.
   if (map->BasketTypeList.empty()) return "level map " + path + " holds no baskets";

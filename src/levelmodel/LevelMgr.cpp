@@ -35,15 +35,23 @@ void LevelMgr::Init() {
 }
 
 namespace {
-// The key theme0's "visits" gives the level index, or nullptr when it names none.
-const nlohmann::json* VisitKey(const nlohmann::json& index, std::optional<int32_t> visit) {
+// theme0's "visits" entry for the level index ([index, key] or [index, key, map document]), or
+// nullptr when it names none.
+const nlohmann::json* VisitEntry(const nlohmann::json& index, std::optional<int32_t> visit) {
   if (!visit || !index.is_object()) return nullptr;
   auto visits = index.find("visits");
   if (visits == index.end() || !visits->is_array()) return nullptr;
   for (const nlohmann::json& entry : *visits)
-    if (entry.is_array() && entry.size() == 2 && entry[0].is_number_integer() && entry[0].get<int64_t>() == *visit)
-      return &entry[1];
+    if (entry.is_array() && (entry.size() == 2 || entry.size() == 3) && entry[0].is_number_integer() &&
+        entry[0].get<int64_t>() == *visit)
+      return &entry;
   return nullptr;
+}
+
+// The key theme0's "visits" gives the level index, or nullptr when it names none.
+const nlohmann::json* VisitKey(const nlohmann::json& index, std::optional<int32_t> visit) {
+  const nlohmann::json* entry = VisitEntry(index, visit);
+  return entry ? &(*entry)[1] : nullptr;
 }
 
 // The configuration of a level id at a visit; throws, saying why, when there is none.
@@ -66,6 +74,12 @@ LevelConfig LevelMgr::GetLevelConfig(int32_t levelID, std::optional<int32_t> vis
     dg::Log::Error(fmt::format("No level configuration for level id {}: {}", levelID, e.what()));
     return {};
   }
+}
+
+std::string LevelMgr::MapDocument(int32_t levelID, std::optional<int32_t> visit) const {
+  const nlohmann::json* entry = VisitEntry(levelIndexDic, visit);
+  if (entry && entry->size() == 3) return (*entry)[2].is_string() ? (*entry)[2].get<std::string>() : (*entry)[2].dump();
+  return fmt::format("LevelMap_{}", levelID);
 }
 
 std::optional<std::string> LevelMgr::LevelConfigProblem(int32_t levelID, std::optional<int32_t> visit) const {

@@ -33,6 +33,10 @@ class LevelMgr : public SingletonMonoBehavior<LevelMgr> {
   // Why the level id (at that visit) has no configuration (the documents are missing or
   // damaged, or hold no entry for it); nullopt when it has one. Nothing is logged.
   std::optional<std::string> LevelConfigProblem(int32_t levelID, std::optional<int32_t> visit = std::nullopt) const;
+  // The map document (under "Refjson/") a level id is played on at a visit: the one theme0's
+  // "visits" entry names as its third member ([level index, key, "LevelMap_10_at81"]), so that a
+  // map that comes back can be a new board, else "LevelMap_<level id>".
+  std::string MapDocument(int32_t levelID, std::optional<int32_t> visit = std::nullopt) const;
   // Builds the model of a level map and makes it the current level. `levelID` is the map id,
   // `visit` the level index it is played at.
   std::shared_ptr<LevelInfo> LoadLevel(const LayerTypeData& layerTypeData, int32_t levelID, bool doubleDragon,

@@ -40,10 +40,10 @@ TEST(AutoplayRun, TheBotWinsTheFirstFiveLevels) {
 // A fresh install's first loss shows the gift and revives; the simple players have had it, so
 // their losses stand and a seed loses the same way every time.
 TEST(AutoplayRun, ANaivePlayersLossIsAFirstTryWithoutARevive) {
-  const std::string run = Exe() + " --headless --autoplay --policy naive --seed 3 --levels 38 --measure";
+  const std::string run = Exe() + " --headless --autoplay --policy naive --seed 4 --levels 38 --measure";
   auto [code, out] = RunCommand(run);
   EXPECT_EQ(code, 0) << out;
-  EXPECT_NE(out.find("Measured level 38 map 36: lost, naive seed 3, kind plain, balls 168,"), std::string::npos) << out;
+  EXPECT_NE(out.find("Measured level 38 map 36: lost, naive seed 4, kind plain, balls 176,"), std::string::npos) << out;
   EXPECT_NE(out.find("closest 0.000, attempt 1, revives 0"), std::string::npos) << out;
   EXPECT_NE(out.find("Autoplay summary: 0 of 1 levels won, 1 attempts"), std::string::npos) << out;
   EXPECT_NE(out.find(", 0 revives"), std::string::npos) << out;
@@ -58,7 +58,7 @@ TEST(AutoplayRun, ANaivePlayersLossIsAFirstTryWithoutARevive) {
 // Asked to, the same player takes the gift at that loss and plays on in the same attempt.
 TEST(AutoplayRun, ANaivePlayerAskedToBeRevivedTakesTheFirstLosssGift) {
   auto [code,
-        out] = RunCommand(Exe() + " --headless --autoplay --policy naive --seed 3 --levels 38 --measure --revives");
+        out] = RunCommand(Exe() + " --headless --autoplay --policy naive --seed 4 --levels 38 --measure --revives");
   EXPECT_EQ(code, 0) << out;
   EXPECT_NE(out.find("Measured level 38 map 36: "), std::string::npos) << out;
   EXPECT_NE(out.find(", attempt 1, revives 1"), std::string::npos) << out;

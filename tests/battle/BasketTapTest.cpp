@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -21,10 +22,30 @@
 
 namespace {
 
-constexpr int kMapsTapped = 70;
+// Every shipped map document: the 70 map ids' and the later visits' own ("LevelMap_10_at81"),
+// each with the map id it belongs to and the level index of its visit.
+struct MapDocument {
+  std::string name;
+  int mapId = 0;
+  std::optional<int> visit;
+  bool operator<(const MapDocument& o) const { return name < o.name; }
+};
 
-LayerTypeData ShippedMap(int id) {
-  const std::string path = std::string(DG_SOURCE_ASSETS) + "/Refjson/LevelMap_" + std::to_string(id) + ".json";
+std::vector<MapDocument> ShippedMapDocuments() {
+  std::vector<MapDocument> docs;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(DG_SOURCE_ASSETS) + "/Refjson")) {
+    const std::string name = entry.path().stem().string();
+    if (name.rfind("LevelMap_", 0) != 0) continue;
+    const size_t at = name.find("_at");
+    docs.push_back({name, std::stoi(name.substr(9)),
+                    at == std::string::npos ? std::nullopt : std::optional<int>(std::stoi(name.substr(at + 3)))});
+  }
+  std::sort(docs.begin(), docs.end());
+  return docs;
+}
+
+LayerTypeData ShippedMap(const std::string& document) {
+  const std::string path = std::string(DG_SOURCE_ASSETS) + "/Refjson/" + document + ".json";
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
@@ -149,11 +170,13 @@ TEST_F(BasketTapTest, EveryEnabledBasketOfEveryShippedMapTakesTapsOnItsDrawnBox)
   Boot(0);
   Tally pile, parks, belt;
   int hiddenTops = 0;
-  for (int id = 0; id < kMapsTapped; ++id) {
-    LoadMap(ShippedMap(id), id);
+  const auto documents = ShippedMapDocuments();
+  ASSERT_GE(documents.size(), 70u);
+  for (const MapDocument& document : documents) {
+    LoadMap(ShippedMap(document.name), document.mapId, document.visit);
     ClearChain();
     BasketLayer& layer = *view().BasketPile->basketLayer;
-    const std::string where = "map " + std::to_string(id);
+    const std::string& where = document.name;
     const std::vector<BasketView*> enabled = Enabled(layer.basketList);
     const std::vector<BasketView*> board = Board();
     for (BasketView* b : enabled) hiddenTops += FirstInSight(board, Eye(), TapPointsOf(*b, Eye()).top) != b;

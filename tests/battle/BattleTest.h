@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/BasketLayer.h"
@@ -58,9 +59,10 @@ class BattleTest : public ProgressionTest {
   }
 
   // Replaces the current level with `map`, coloured by the level model, and rebuilds the battle.
-  void LoadMap(const LayerTypeData& map, int mapId = 1) {
+  // `visit`: the level index whose configuration theme0 gives the map, if not the map id's own.
+  void LoadMap(const LayerTypeData& map, int mapId = 1, std::optional<int> visit = std::nullopt) {
     auto& lm = LevelMgr::Instance();
-    lm.levelInfoSR = Varnel::LevelMgr::Instance()->LoadLevel(map, mapId, false);
+    lm.levelInfoSR = Varnel::LevelMgr::Instance()->LoadLevel(map, mapId, false, visit);
     auto data = std::make_shared<LevelData>();
     data->LevelID = mapId;
     data->SetData(map, *lm.levelInfoSR);

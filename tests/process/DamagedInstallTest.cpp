@@ -115,6 +115,21 @@ std::vector<Case> Cases() {
       {"LevelIndexNamesNoConfiguration", "refdata/theme0.json",
        EditJson([](Json& j) { j["values"][1][1] = "NoSuchConfiguration"; }), Outcome::LevelLost,
        "Level 1 map 1 road Easy_1: cannot be played, level configuration"},
+      {"VisitMapMissing", "refdata/theme0.json", EditJson([](Json& j) {
+         j["visits"] = Json::array({Json::array({1, j["values"][1][1], "LevelMap_1_at1"})});
+       }),
+       Outcome::LevelLost,
+       "Level 1 map 1 road Easy_1: cannot be played, level map Refjson/LevelMap_1_at1 is missing or damaged"},
+      {"VisitMapDamaged", "refdata/theme0.json",
+       [](const fs::path& p) {
+         EditJson([](Json& j) {
+           j["visits"] = Json::array({Json::array({1, j["values"][1][1], "LevelMap_1_at1"})});
+         })(p);
+         const std::string map = Read(p.parent_path().parent_path() / "Refjson/LevelMap_1.json");
+         Write(p.parent_path().parent_path() / "Refjson/LevelMap_1_at1.json", map.substr(0, map.size() / 2));
+       },
+       Outcome::LevelLost,
+       "Level 1 map 1 road Easy_1: cannot be played, level map Refjson/LevelMap_1_at1 is missing or damaged"},
       {"BasketTemplateDeleted", "Model/Box/box_red.json", kDelete, Outcome::Refused,
        "Model/Box/box_red.json is missing"},
       {"PrincessTruncated", "Model/Dragon/PrincessRoot.json", kTruncate, Outcome::Refused,

@@ -95,43 +95,52 @@ bool LevelChecker::Run() {
     if (!shapes_) Add("prefabs", shapeError);
   }
   if (LoadDocuments()) CheckDocuments();
-  for (int id = 0; id < mapCount_; ++id) {
-    const std::string name = "LevelMap_" + std::to_string(id);
-    auto text = dg::AssetDb::LoadText("Refjson/" + name);
-    if (!text) {
-      Add(name, "missing (Refjson/" + name + ".json)");
-      continue;
-    }
-    nlohmann::json doc;
-    try {
-      doc = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-      Add(name, std::string("does not parse: ") + e.what());
-      continue;
-    }
-    if (!CheckShape(name, doc)) continue;
-    BoundedLogCapture why(1);
-    auto map = LayerTypeData::FromJsonText(*text, name);
-    if (!map) {
-      Add(name, why.errors().empty() ? std::string("is not a level map") : why.errors().front());
-      continue;
-    }
-    std::vector<Footprint> fps;
-    for (const auto& b : map->BasketTypeList) fps.push_back(Footprint::Of(b));
-    CheckGeometry(name, fps);
-    if (shapes_) CheckBattleRays(name, *map, fps);
-    CheckParks(name, *map);
-    if (!levelConfig_.is_null() && !theme0_.is_null()) {
-      const size_t before = faults_.size();
-      CheckStocks(name, id, *map);
-      CheckWithModel(name, id, *map);
-      // Play only sound levels: a broken one would jam for reasons already reported.
-      if (faults_.size() == before) CheckPlay(name, id, *map);
-    }
-  }
+  for (int id = 0; id < mapCount_; ++id) CheckMap("LevelMap_" + std::to_string(id), id, nullptr);
+  // A visit's own map gets every check a map gets, with the visit's configuration.
+  ballsByVisit_.clear();
+  if (!theme0_.is_null())
+    for (const Visit& visit : Visits())
+      if (!visit.document.empty()) CheckMap(visit.document, levelgen::MapAtLevelIndex(visit.index), &visit);
   CheckRamp();
   AddLeftOut();
   return faults_.empty();
+}
+
+void LevelChecker::CheckMap(const std::string& name, int id, const Visit* visit) {
+  auto text = dg::AssetDb::LoadText("Refjson/" + name);
+  if (!text) {
+    Add(name, "missing (Refjson/" + name + ".json)");
+    return;
+  }
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::exception& e) {
+    Add(name, std::string("does not parse: ") + e.what());
+    return;
+  }
+  if (!CheckShape(name, doc)) return;
+  BoundedLogCapture why(1);
+  auto map = LayerTypeData::FromJsonText(*text, name);
+  if (!map) {
+    Add(name, why.errors().empty() ? std::string("is not a level map") : why.errors().front());
+    return;
+  }
+  std::vector<Footprint> fps;
+  for (const auto& b : map->BasketTypeList) fps.push_back(Footprint::Of(b));
+  CheckGeometry(name, fps);
+  if (shapes_) CheckBattleRays(name, *map, fps);
+  CheckParks(name, *map);
+  if (levelConfig_.is_null() || theme0_.is_null()) return;
+  const size_t before = faults_.size();
+  const std::optional<int> at = visit ? std::optional<int>(visit->index) : std::nullopt;
+  if (visit) CheckStocksOf(name, visit->key, *map);
+  else CheckStocks(name, id, *map);
+  const int balls = CheckWithModel(name, id, *map, at);
+  if (visit) ballsByVisit_[visit->index] = balls;
+  else ballsByMap_[static_cast<size_t>(id)] = balls;
+  // Play only sound levels: a broken one would jam for reasons already reported.
+  if (faults_.size() == before) CheckPlay(name, id, *map, at);
 }
 
 // ---- documents ------------------------------------------------------------------------------
@@ -190,9 +199,11 @@ void LevelChecker::CheckDocuments() {
     else
       for (size_t i = 0; i < visits->size(); ++i) {
         const auto& entry = visits->at(i);
-        if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number_integer() || entry[0].get<int64_t>() < 0 ||
-            !entry[1].is_string()) {
-          Add("theme0", fmt::format("visits[{}] is not [level index, configuration key]", i));
+        if (!entry.is_array() || (entry.size() != 2 && entry.size() != 3) || !entry[0].is_number_integer() ||
+            entry[0].get<int64_t>() < 0 || !entry[1].is_string() || (entry.size() == 3 && !entry[2].is_string())) {
+          Add("theme0", fmt::format("visits[{}] is not [level index, configuration key] or [level index, "
+                                    "configuration key, map document]",
+                                    i));
           continue;
         }
         const std::string key = entry[1].get<std::string>();
@@ -433,18 +444,27 @@ void LevelChecker::CheckStocks(const std::string& name, int mapId, const LayerTy
       values[static_cast<size_t>(mapId)].size() < 2 || !values[static_cast<size_t>(mapId)][1].is_string())
     return;  // reported with theme0
   CheckStocksOf(name, values[static_cast<size_t>(mapId)][1].get<std::string>(), map);
-  // A visit's own configuration must stock the same parks and conveyor.
-  for (const auto& [index, key] : Visits())
-    if (levelgen::MapAtLevelIndex(index) == mapId) CheckStocksOf(name, key, map);
+  // A visit's own configuration must stock the same parks and conveyor (a visit with its own map
+  // is checked against that map).
+  for (const Visit& visit : Visits())
+    if (visit.document.empty() && levelgen::MapAtLevelIndex(visit.index) == mapId) CheckStocksOf(name, visit.key, map);
 }
 
-std::vector<std::pair<int, std::string>> LevelChecker::Visits() const {
-  std::vector<std::pair<int, std::string>> out;
+std::string LevelChecker::VisitDocument(int index) const {
+  for (const Visit& visit : Visits())
+    if (visit.index == index) return visit.document;
+  return {};
+}
+
+std::vector<LevelChecker::Visit> LevelChecker::Visits() const {
+  std::vector<Visit> out;
   auto visits = theme0_.find("visits");
   if (visits == theme0_.end() || !visits->is_array()) return out;
   for (const auto& entry : *visits)
-    if (entry.is_array() && entry.size() == 2 && entry[0].is_number_integer() && entry[1].is_string())
-      out.emplace_back(entry[0].get<int>(), entry[1].get<std::string>());
+    if (entry.is_array() && (entry.size() == 2 || (entry.size() == 3 && entry[2].is_string())) &&
+        entry[0].is_number_integer() && entry[0].get<int64_t>() >= 0 && entry[1].is_string())
+      out.push_back({entry[0].get<int>(), entry[1].get<std::string>(),
+                     entry.size() == 3 ? entry[2].get<std::string>() : std::string()});
   return out;
 }
 
@@ -467,19 +487,20 @@ void LevelChecker::CheckStocksOf(const std::string& name, const std::string& key
     Add(name, fmt::format("has no conveyor but configuration \"{}\" stocks one", key));
 }
 
-void LevelChecker::CheckWithModel(const std::string& name, int mapId, const LayerTypeData& map) {
+int LevelChecker::CheckWithModel(const std::string& name, int mapId, const LayerTypeData& map,
+                                 std::optional<int> visit) {
   dg::Engine::Reset();  // a fresh, empty store: the colours are drawn as on a new install
   BoundedLogCapture capture(kMaxModelErrors);
   Varnel::LevelMgr* model = Varnel::LevelMgr::Instance();
   model->Init();
-  auto level = model->LoadLevel(map, mapId, false);
+  auto level = model->LoadLevel(map, mapId, false, visit);
   for (const auto& text : capture.errors()) Add(name, "level model: " + text);
   if (capture.dropped() > 0) Add(name, fmt::format("level model: ... and {} more errors", capture.dropped()));
   for (const Varnel::BusInfo* car : level->normalCarInfoList)
     if (car->Path <= 0)
       Add(name, fmt::format("car {} has blocking depth {}: the pile is too deep", car->UUID, car->Path));
   if (level->allPersonAmount2 <= 0) Add(name, "the level model makes no balls");
-  ballsByMap_[static_cast<size_t>(mapId)] = std::max(0, level->allPersonAmount2);
+  return std::max(0, level->allPersonAmount2);
 }
 
 // ---- play order -----------------------------------------------------------------------------
@@ -488,11 +509,15 @@ void LevelChecker::CheckRamp() {
   // The level manager's order names all its maps; a partial set has no play order to judge.
   if (mapCount_ != levelgen::kShippedMaps) return;
   if (std::find(ballsByMap_.begin(), ballsByMap_.end(), 0) != ballsByMap_.end()) return;
-  ramp_ = PlayOrderRamp::Build(levelgen::MapAtLevelIndex, ballsByMap_);
+  // A visit's own map that did not build leaves no ball count to judge the ramp by.
+  for (const auto& [index, balls] : ballsByVisit_)
+    if (balls == 0) return;
+  ramp_ = PlayOrderRamp::Build(levelgen::MapAtLevelIndex, ballsByMap_, ballsByVisit_);
   for (const RampLevel* spike : ramp_->Spikes())
-    Add("LevelMap_" + std::to_string(spike->mapId),
-        fmt::format("first met at level index {} with {} balls, {:.2f} times the median of the levels around it ({})",
-                    spike->index, spike->balls, spike->ratio, spike->neighbourMedian));
+    Add(spike->ownMap ? VisitDocument(spike->index) : "LevelMap_" + std::to_string(spike->mapId),
+        fmt::format("{} at level index {} with {} balls, {:.2f} times the median of the levels around it ({})",
+                    spike->ownMap ? "played" : "first met", spike->index, spike->balls, spike->ratio,
+                    spike->neighbourMedian));
   for (const RampLevel& level : ramp_->levels)
     if (!level.firstVisit && level.ratio < kLightRevisit)
       notes_.push_back({"LevelMap_" + std::to_string(level.mapId),
@@ -500,8 +525,8 @@ void LevelChecker::CheckRamp() {
                                     level.index, level.balls, level.ratio, level.neighbourMedian)});
 }
 
-void LevelChecker::CheckPlay(const std::string& name, int mapId, const LayerTypeData& map) {
-  const PlayResult play = SimulatePlay(map, mapId, chainCap_);
+void LevelChecker::CheckPlay(const std::string& name, int mapId, const LayerTypeData& map, std::optional<int> visit) {
+  const PlayResult play = SimulatePlay(map, mapId, chainCap_, visit);
   if (!play.cleared)
     Add(name, fmt::format("cannot be played through with six turret slots and at most {} balls in the chains: {}",
                           chainCap_, play.stuck));

@@ -1,4 +1,5 @@
-// Validates level maps and the two configuration documents under an asset root: JSON shape
+// Validates level maps (the map ids' and those theme0 gives later visits) and the two
+// configuration documents under an asset root: JSON shape
 // and enumeration values, footprints, exits, blocking cycles (as the level model and as the
 // battle see them), park targets, colour ranges, park and conveyor stocks, that every level id
 // has a configuration, and that each level can be played through with six turret slots. Each
@@ -64,10 +65,20 @@ class LevelChecker {
   void CheckParks(const std::string& name, const LayerTypeData& map);
   void CheckStocks(const std::string& name, int mapId, const LayerTypeData& map);
   void CheckStocksOf(const std::string& name, const std::string& key, const LayerTypeData& map);
-  // theme0's well-formed "visits" entries: (level index, configuration key).
-  std::vector<std::pair<int, std::string>> Visits() const;
-  void CheckWithModel(const std::string& name, int mapId, const LayerTypeData& map);
-  void CheckPlay(const std::string& name, int mapId, const LayerTypeData& map);
+  // theme0's well-formed "visits" entries.
+  struct Visit {
+    int index = 0;
+    std::string key;
+    std::string document;  // the visit's own map document; empty when it plays the map id's
+  };
+  std::vector<Visit> Visits() const;
+  // The own map document of the visit at a level index; empty when it has none.
+  std::string VisitDocument(int index) const;
+  // Every check of one map document; `visit` is set for a visit's own map.
+  void CheckMap(const std::string& name, int mapId, const Visit* visit);
+  // The model's ball count of the map; 0 when it did not build.
+  int CheckWithModel(const std::string& name, int mapId, const LayerTypeData& map, std::optional<int> visit);
+  void CheckPlay(const std::string& name, int mapId, const LayerTypeData& map, std::optional<int> visit);
   // First visits far heavier than the levels around them, in the level manager's play order.
   void CheckRamp();
 
@@ -80,6 +91,7 @@ class LevelChecker {
   std::map<std::string, size_t> faultsPerFile_;
   std::vector<Fault> notes_;
   std::optional<levelgen::BattleShapes> shapes_;
-  std::vector<int> ballsByMap_;  // from the level model; 0 where the map did not build
+  std::vector<int> ballsByMap_;      // from the level model; 0 where the map did not build
+  std::map<int, int> ballsByVisit_;  // of the visits with their own maps, by level index
   std::optional<PlayOrderRamp> ramp_;
 };

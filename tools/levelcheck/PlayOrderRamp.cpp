@@ -9,11 +9,13 @@ constexpr int kReach = 3;  // neighbours on either side
 constexpr int kMaxIndexes = 10000;
 }  // namespace
 
-PlayOrderRamp PlayOrderRamp::Build(const std::function<int(int)>& mapAt, const std::vector<int>& balls) {
+PlayOrderRamp PlayOrderRamp::Build(const std::function<int(int)>& mapAt, const std::vector<int>& balls,
+                                   const std::map<int, int>& ownMaps) {
   PlayOrderRamp ramp;
   std::vector<bool> met(balls.size(), false);
   size_t distinct = 0;
-  for (int index = 0; index < kMaxIndexes && distinct < balls.size(); ++index) {
+  const int lastOwn = ownMaps.empty() ? -1 : ownMaps.rbegin()->first;
+  for (int index = 0; index < kMaxIndexes && (distinct < balls.size() || index <= lastOwn); ++index) {
     const int map = mapAt(index);
     if (map < 0 || map >= static_cast<int>(balls.size())) break;
     RampLevel level;
@@ -21,6 +23,10 @@ PlayOrderRamp PlayOrderRamp::Build(const std::function<int(int)>& mapAt, const s
     level.mapId = map;
     level.firstVisit = !met[static_cast<size_t>(map)];
     level.balls = balls[static_cast<size_t>(map)];
+    if (auto own = ownMaps.find(index); own != ownMaps.end() && !level.firstVisit) {
+      level.ownMap = true;
+      level.balls = own->second;
+    }
     if (level.firstVisit) {
       met[static_cast<size_t>(map)] = true;
       ++distinct;
@@ -46,14 +52,17 @@ PlayOrderRamp PlayOrderRamp::Build(const std::function<int(int)>& mapAt, const s
 std::vector<const RampLevel*> PlayOrderRamp::Spikes() const {
   std::vector<const RampLevel*> spikes;
   for (const RampLevel& level : levels)
-    if (level.firstVisit && level.ratio > kMaxFirstVisitRatio) spikes.push_back(&level);
+    if ((level.firstVisit || level.ownMap) && level.ratio > kMaxFirstVisitRatio) spikes.push_back(&level);
   return spikes;
 }
 
 std::string PlayOrderRamp::Table() const {
   std::string text = "index map visit balls around ratio\n";
   for (const RampLevel& l : levels)
-    text += fmt::format("{} {} {} {} {} {:.2f}\n", l.index, l.mapId, l.firstVisit ? "first" : "again", l.balls,
-                        l.neighbourMedian, l.ratio);
+    text += fmt::format("{} {} {} {} {} {:.2f}\n", l.index, l.mapId,
+                        l.firstVisit ? "first"
+                        : l.ownMap   ? "own"
+                                     : "again",
+                        l.balls, l.neighbourMedian, l.ratio);
   return text;
 }

@@ -19,13 +19,13 @@ bool Waiting(const Varnel::BusInfo& car) { return car.State == Varnel::BusState:
 
 }  // namespace
 
-PlayResult SimulatePlay(const LayerTypeData& map, int mapId, int chainCap) {
+PlayResult SimulatePlay(const LayerTypeData& map, int mapId, int chainCap, std::optional<int> visit) {
   PlayResult result;
   dg::Engine::Reset();
   BoundedLogCapture quiet(0);
   Varnel::LevelMgr* model = Varnel::LevelMgr::Instance();
   model->Init();
-  auto level = model->LoadLevel(map, mapId, false);
+  auto level = model->LoadLevel(map, mapId, false, visit);
 
   std::vector<levelgen::Footprint> fps;
   for (const auto& b : map.BasketTypeList) fps.push_back(levelgen::Footprint::Of(b));

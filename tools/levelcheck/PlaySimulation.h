@@ -5,6 +5,7 @@
 // chains first. A level that jams this way with six slots cannot be won without props.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "levelmodel/map/LayerTypeData.h"
@@ -16,5 +17,6 @@ struct PlayResult {
   std::string stuck;  // why play stopped, when not cleared
 };
 
-// Replaces the current engine (a fresh store, as on a new install).
-PlayResult SimulatePlay(const LayerTypeData& map, int mapId, int chainCap);
+// Replaces the current engine (a fresh store, as on a new install). `visit` is the level index
+// whose configuration theme0 gives the map, if not the map id's own.
+PlayResult SimulatePlay(const LayerTypeData& map, int mapId, int chainCap, std::optional<int> visit = std::nullopt);

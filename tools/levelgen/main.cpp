@@ -1,9 +1,11 @@
 // dg-levelgen: makes the game's level maps and their configuration documents from seeds and
 // difficulty parameters. `dg-levelgen all` regenerates every shipped map, keeping files that
 // were edited by hand; `verify` checks that nothing is stale; `map ...` prints one map for
-// experiments; `plan` prints the difficulty plan.
+// experiments; `plan` prints the difficulty plan. Later visits up to the last planned level get
+// map documents of their own ("LevelMap_10_at81").
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -109,26 +111,34 @@ int RunAll(const fs::path& assets, const fs::path& manifestFile, bool force, boo
     std::cerr << "error: " << error << '\n';
     return 1;
   }
-  const auto plans = AllPlans();
-  std::vector<LayerTypeData> maps;
-  for (const MapPlan& plan : plans) {
+  // Generates and writes one map document; the configuration follows the map as it stands,
+  // hand edits included.
+  auto make = [&](const MapPlan& plan, const std::string& document, std::vector<LayerTypeData>& into) -> bool {
     auto made = GenerateMap(plan, &error);
     if (!made) {
-      std::cerr << "error: " << error << '\n';
-      return 1;
+      std::cerr << "error: " << document << ": " << error << '\n';
+      return false;
     }
-    const std::string name = "Refjson/LevelMap_" + std::to_string(plan.mapId) + ".json";
+    const std::string name = "Refjson/" + document + ".json";
     auto text = w.Put(name, MapText(made->map));
-    if (!text) return 1;
-    // The configuration follows the map as it stands, hand edits included.
+    if (!text) return false;
     auto onDisk = LayerTypeData::FromJsonText(*text, name);
     if (!onDisk) {
       std::cerr << "error: " << name << " does not parse\n";
-      return 1;
+      return false;
     }
-    maps.push_back(*onDisk);
-  }
-  const ConfigDocs docs = BuildConfigs(plans, maps);
+    into.push_back(*onDisk);
+    return true;
+  };
+  const auto plans = AllPlans();
+  std::vector<LayerTypeData> maps;
+  for (const MapPlan& plan : plans)
+    if (!make(plan, "LevelMap_" + std::to_string(plan.mapId), maps)) return 1;
+  const auto visits = AllVisitMaps();
+  std::vector<LayerTypeData> visitMaps;
+  for (const VisitMap& visit : visits)
+    if (!make(visit.plan, visit.document, visitMaps)) return 1;
+  const ConfigDocs docs = BuildConfigs(plans, maps, visits, visitMaps);
   if (!w.Put("refdata/LevelConfig.json", docs.levelConfig.dump(2) + "\n")) return 1;
   if (!w.Put("refdata/theme0.json", docs.theme0.dump(2) + "\n")) return 1;
   if (verifyOnly) {
@@ -143,14 +153,16 @@ int RunAll(const fs::path& assets, const fs::path& manifestFile, bool force, boo
   return 0;
 }
 
+void PrintPlan(const std::string& map, const MapPlan& p) {
+  std::cout << map << ' ' << p.rank << ' ' << p.seed << ' ' << p.baskets << ' ' << p.colours << ' ' << p.colourRanges
+            << ' ' << p.stackShare << ' ' << p.maxLayer << ' ' << p.turnShare << ' ' << p.backShare << ' '
+            << p.MinFree() << ' ' << p.parks << ' ' << p.parkCars << ' ' << (p.conveyor ? p.conveyorCars : 0) << '\n';
+}
+
 int RunPlan() {
   std::cout << "map rank seed baskets colours ranges stack layers turn back free parks parkCars conveyor\n";
-  for (const MapPlan& p : AllPlans()) {
-    std::cout << p.mapId << ' ' << p.rank << ' ' << p.seed << ' ' << p.baskets << ' ' << p.colours << ' '
-              << p.colourRanges << ' ' << p.stackShare << ' ' << p.maxLayer << ' ' << p.turnShare << ' ' << p.backShare
-              << ' ' << p.MinFree() << ' ' << p.parks << ' ' << p.parkCars << ' ' << (p.conveyor ? p.conveyorCars : 0)
-              << '\n';
-  }
+  for (const MapPlan& p : AllPlans()) PrintPlan(std::to_string(p.mapId), p);
+  for (const VisitMap& v : AllVisitMaps()) PrintPlan(v.document, v.plan);
   return 0;
 }
 
@@ -174,6 +186,9 @@ int main(int argc, char** argv) {
   const CLI::Range share(0.0, 1.0);
   one->add_option("--from", plan.mapId, "Start from the shipped plan of this map id")
       ->check(CLI::Range(0, kShippedMaps - 1));
+  int visitIndex = -1;
+  auto* visit = one->add_option("--visit", visitIndex, "Start from the plan of the later visit at this level index")
+                    ->excludes("--from");
   auto* seed = one->add_option("--seed", plan.seed, "Seed");
   auto* baskets = one->add_option("--baskets", plan.baskets, "Baskets of the pile")
                       ->check(CLI::Range(1, static_cast<int>(LayerTypeData::kMaxBaskets)));
@@ -200,6 +215,15 @@ int main(int argc, char** argv) {
   if (one->parsed()) {
     // Explicit options override the shipped plan of --from.
     MapPlan p = PlanFor(plan.mapId);
+    if (visit->count()) {
+      const auto visits = AllVisitMaps();
+      auto it = std::find_if(visits.begin(), visits.end(), [&](const VisitMap& v) { return v.index == visitIndex; });
+      if (it == visits.end()) {
+        std::cerr << "error: level index " << visitIndex << " is no later visit with a map of its own\n";
+        return 1;
+      }
+      p = it->plan;
+    }
     if (p.mapId == 0 && plan.mapId == 0 && baskets->count()) p.mapId = -1;  // not the tutorial
     if (seed->count()) p.seed = plan.seed;
     if (baskets->count()) p.baskets = plan.baskets;

@@ -61,6 +61,10 @@ void from_json(const nlohmann::json& j, LevelData& d) {
   d = LevelData{};
   d.LevelID = Count(Member(j, "LevelID"), "LevelID");
   d.AllBallCount = Count(Member(j, "AllBallCount"), "AllBallCount");
+  if (auto* v = Member(j, "MapDocument")) {
+    if (!v->is_string()) MapFields::Fail<nlohmann::json>("MapDocument", "must be a string");
+    d.MapDocument = v->get<std::string>();
+  }
   if (auto* v = Member(j, "LayerTypeData")) ReadMapRecord(*v, "LayerTypeData", d.LayerTypeData);
   if (auto* v = Member(j, "BasketColorTypeList")) d.BasketColorTypeList = ColorsFromJson(*v, "BasketColorTypeList");
   if (auto* v = Member(j, "BasketParkingDataList")) {
@@ -96,6 +100,7 @@ Json ToJson(const LevelData& d) {
   Json j;
   j["LevelID"] = d.LevelID;
   j["AllBallCount"] = d.AllBallCount;
+  if (!d.MapDocument.empty()) j["MapDocument"] = d.MapDocument;
   j["LayerTypeData"] = d.LayerTypeData;
   j["BasketColorTypeList"] = ColorsToJson<Json>(d.BasketColorTypeList);
   j["BasketParkingDataList"] = d.BasketParkingDataList;

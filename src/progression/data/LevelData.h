@@ -20,6 +20,9 @@ class LevelInfo;
 class LevelData {
  public:
   int LevelID = 0;  // the map id the data was generated from
+  // The visit's own map document it was generated from ("LevelMap_10_at81"); empty for the map
+  // id's own map, as in documents written before visits had maps.
+  std::string MapDocument;
   int AllBallCount = 0;
   ::LayerTypeData LayerTypeData;
   std::vector<ColorType> BasketColorTypeList;

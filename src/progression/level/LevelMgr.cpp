@@ -76,9 +76,13 @@ std::shared_ptr<LevelData> LevelMgr::GenerateLevelData(int level) {
   const int mapId = GetLevel(level);
   Varnel::LevelMgr& model = *Varnel::LevelMgr::Instance();
 
+  // A visit with a map of its own is cached apart from the map id's own map.
+  std::string document = model.MapDocument(mapId, visit);
+  if (document == "LevelMap_" + std::to_string(mapId)) document.clear();
+
   std::shared_ptr<LevelData> cached = LoadCachedData();
   curData = cached;
-  if (cached && cached->LevelID == mapId) {
+  if (cached && cached->LevelID == mapId && cached->MapDocument == document) {
     // Replaying the cached map: the model rebuilds it (its own stored colours agree).
     levelInfoSR = model.LoadLevel(cached->LayerTypeData, mapId, doubleDragon, visit);
     cached->ReadBasketColor();
@@ -86,7 +90,8 @@ std::shared_ptr<LevelData> LevelMgr::GenerateLevelData(int level) {
   }
   curData = std::make_shared<LevelData>();
   curData->LevelID = mapId;
-  auto map = RefLevelMap::Instance().LoaderLevel(mapId);
+  curData->MapDocument = document;
+  auto map = RefLevelMap::Instance().LoaderAt(mapId, visit);
   if (!map) {
     // Nothing to build: the level stays empty and the cache keeps what it had. The model lets
     // go of the previous level too, so that its forwards do not act on a stale one.

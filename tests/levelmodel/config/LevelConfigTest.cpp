@@ -68,6 +68,19 @@ TEST_F(LevelConfigTest, AVisitThatTheIndexNamesTakesItsOwnConfiguration) {
   EXPECT_EQ(mgr->GetLevelConfig(2, 49).carColor, plain.carColor);
 }
 
+TEST_F(LevelConfigTest, AVisitThatTheIndexGivesAMapPlaysThatDocument) {
+  const json key = mgr->levelIndexDic["values"][2][1];
+  mgr->levelIndexDic["visits"] = json::array({json::array({49, key, "LevelMap_2_at49"}), json::array({50, key})});
+  EXPECT_EQ(mgr->MapDocument(2, 49), "LevelMap_2_at49");
+  EXPECT_EQ(mgr->GetLevelConfig(2, 49).carColor, mgr->GetLevelConfig(2).carColor);
+  // A visit with a key only, a visit the index does not name, and no visit play the map's own.
+  EXPECT_EQ(mgr->MapDocument(2, 50), "LevelMap_2");
+  EXPECT_EQ(mgr->MapDocument(2, 48), "LevelMap_2");
+  EXPECT_EQ(mgr->MapDocument(2), "LevelMap_2");
+  mgr->levelIndexDic["visits"] = "damaged";
+  EXPECT_EQ(mgr->MapDocument(2, 49), "LevelMap_2");
+}
+
 TEST_F(LevelConfigTest, AVisitWithItsOwnConfigurationKeepsItsColoursApart) {
   // Colours drawn for a return with more colours must not be read back at the first meeting.
   LevelInfo level;

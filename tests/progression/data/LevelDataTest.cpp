@@ -15,6 +15,7 @@
 #include "framework/tables/RefDataMgr.h"
 #include "levelmodel/LevelMgr.h"
 #include "progression/ProgressionTest.h"
+#include "progression/data/RefLevelMap.h"
 #include "progression/level/LevelMgr.h"
 #include "support/TempDir.h"
 
@@ -62,6 +63,27 @@ TEST_F(LevelDataTest, SecondGenerationReadsTheCacheAndWritesNothing) {
   EXPECT_EQ(LocalSave::GetString(CacheKey(), ""), cached);
   ASSERT_TRUE(mgr.levelInfoSR);
   EXPECT_EQ(mgr.levelInfoSR->LevelID, 10);
+}
+
+TEST_F(LevelDataTest, AVisitWithItsOwnMapPlaysThatMapCachedApart) {
+  // Level 81 plays map 10 again, on the map document theme0 gives that visit.
+  ASSERT_EQ(Varnel::LevelMgr::Instance()->MapDocument(10, 81), "LevelMap_10_at81");
+  const auto own = RefLevelMap::Instance().LoaderLevel(10);
+  const auto visit = RefLevelMap::Instance().LoaderAt(10, 81);
+  ASSERT_TRUE(own && visit);
+  ASSERT_NE(own->BasketTypeList.size(), visit->BasketTypeList.size());
+  mgr.GenerateLevelData(7);
+  EXPECT_EQ(mgr.curData->LayerTypeData.BasketTypeList.size(), own->BasketTypeList.size());
+  mgr.GenerateLevelData(81);
+  EXPECT_EQ(mgr.curData->LevelID, 10);
+  EXPECT_EQ(mgr.curData->LayerTypeData.BasketTypeList.size(), visit->BasketTypeList.size());
+  auto cached = LevelData::FromJsonText(LocalSave::GetString(CacheKey(), ""), "cache");
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(cached->MapDocument, "LevelMap_10_at81");
+  // Back at the first meeting the cache of the visit is not taken for map 10's own.
+  mgr.GenerateLevelData(7);
+  EXPECT_EQ(mgr.curData->LayerTypeData.BasketTypeList.size(), own->BasketTypeList.size());
+  EXPECT_EQ(mgr.curData->MapDocument, "");
 }
 
 TEST_F(LevelDataTest, CacheOfAnotherMapIsReplaced) {

@@ -32,6 +32,7 @@ Json Placement(double x, double z, double heading) {
 
 struct Fixture {
   Json maps[2];
+  Json visitMap;  // written as LevelMap_1_at1 when set
   Json levelConfig, theme0;
 
   Fixture() {
@@ -59,6 +60,7 @@ struct Fixture {
     fs::create_directories(root / "refdata");
     for (int i = 0; i < 2; ++i)
       std::ofstream(root / "Refjson" / ("LevelMap_" + std::to_string(i) + ".json")) << maps[i].dump(2);
+    if (!visitMap.is_null()) std::ofstream(root / "Refjson" / "LevelMap_1_at1.json") << visitMap.dump(2);
     std::ofstream(root / "refdata" / "LevelConfig.json") << levelConfig.dump(2);
     std::ofstream(root / "refdata" / "theme0.json") << theme0.dump(2);
     return root;
@@ -77,6 +79,10 @@ class LevelCheckerTest : public dgtest::GameTest {};
 
 TEST_F(LevelCheckerTest, SoundFixturePasses) {
   Fixture f;
+  EXPECT_EQ(Check(f), std::vector<std::string>{});
+  // A visit on a sound map of its own, with a configuration that stocks its park.
+  f.visitMap = f.maps[1];
+  f.theme0["visits"] = Json::array({Json::array({1, "Park", "LevelMap_1_at1"})});
   EXPECT_EQ(Check(f), std::vector<std::string>{});
 }
 
@@ -153,6 +159,29 @@ TEST_F(LevelCheckerTest, EachFaultIsNamed) {
       {"damaged visit",
        [](Fixture& f) {
          f.theme0["visits"] = Json::array({Json::array({"49", "Plain"})});
+       },
+       "theme0: visits[0] is not [level index, configuration key]"},
+      {"visit map missing",
+       [](Fixture& f) {
+         f.theme0["visits"] = Json::array({Json::array({1, "Park", "LevelMap_1_at1"})});
+       },
+       "LevelMap_1_at1: missing (Refjson/LevelMap_1_at1.json)"},
+      {"visit map damaged",
+       [](Fixture& f) {
+         f.visitMap = f.maps[1];
+         f.visitMap["BasketTypeList"][0]["ScaleType"] = 5;
+         f.theme0["visits"] = Json::array({Json::array({1, "Park", "LevelMap_1_at1"})});
+       },
+       "LevelMap_1_at1: BasketTypeList[0].ScaleType is 5 (expected 4, 6 or 10)"},
+      {"visit map without the park's stock",
+       [](Fixture& f) {
+         f.visitMap = f.maps[1];
+         f.theme0["visits"] = Json::array({Json::array({1, "Plain", "LevelMap_1_at1"})});
+       },
+       "LevelMap_1_at1: has 1 parks but configuration \"Plain\" stocks 0"},
+      {"visit map not named by a string",
+       [](Fixture& f) {
+         f.theme0["visits"] = Json::array({Json::array({1, "Park", 7})});
        },
        "theme0: visits[0] is not [level index, configuration key]"},
   };

@@ -43,4 +43,21 @@ TEST(PlayOrderRampTest, OnlyHeavyFirstVisitsAreSpikes) {
   EXPECT_GT(ramp.levels[6].ratio, PlayOrderRamp::kMaxFirstVisitRatio);
 }
 
+TEST(PlayOrderRampTest, AVisitOnItsOwnMapIsWeighedByThatMapAndRunsTheRampOn) {
+  // Map 1 comes back at index 3 on a map of 400 balls, and at index 6, past the last first
+  // meeting, on one of 45: the ramp goes on to 6 and weighs both by their own maps.
+  const std::vector<int> balls{100, 110, 120, 130};
+  const auto ramp = PlayOrderRamp::Build(Sequence({0, 1, 2, 1, 3, 0, 1, 2}), balls, {{3, 400}, {6, 45}});
+  ASSERT_EQ(ramp.levels.size(), 7u);
+  EXPECT_TRUE(ramp.levels[3].ownMap);
+  EXPECT_EQ(ramp.levels[3].balls, 400);
+  EXPECT_FALSE(ramp.levels[5].ownMap);
+  EXPECT_EQ(ramp.levels[5].balls, 100);
+  EXPECT_EQ(ramp.levels[6].balls, 45);
+  // A heavy visit on its own map is new to the player: a spike like a first meeting.
+  const auto spikes = ramp.Spikes();
+  ASSERT_EQ(spikes.size(), 1u);
+  EXPECT_EQ(spikes[0]->index, 3);
+}
+
 }  // namespace

@@ -86,15 +86,36 @@ TEST_F(MapGeneratorTest, DifficultyRisesWithTheMeetingOrder) {
   ASSERT_EQ(order.size(), 70u);
   EXPECT_EQ(order[9], 3);  // the first park map, at level index 9
   // A park map's pile is smaller by the baskets its parks hold, a conveyor map's by twice the
-  // conveyor's, so the level as a whole rises.
+  // conveyor's, so the level as a whole rises; the peaks and the rests after them stand apart.
   int previous = 0;
-  for (int id : order) {
+  std::vector<bool> met(70, false);
+  for (int index = 0; index <= 80; ++index) {
+    const int id = MapAtLevelIndex(index);
+    if (met[static_cast<size_t>(id)]) continue;
+    met[static_cast<size_t>(id)] = true;
+    if (IsPeakIndex(index) || IsRestIndex(index)) continue;
     const MapPlan plan = PlanFor(id);
     const int level = plan.baskets + plan.parks * plan.parkCars + 2 * plan.conveyorCars;
     EXPECT_GE(level, previous) << id;
     previous = level;
   }
-  EXPECT_EQ(previous, 50);
+  EXPECT_EQ(previous, 44);
+}
+
+TEST_F(MapGeneratorTest, EveryLaterVisitUpToLevel99HasAMapOfItsOwn) {
+  const auto visits = AllVisitMaps();
+  ASSERT_FALSE(visits.empty());
+  EXPECT_EQ(visits.front().index, 49);  // park map 3 comes back
+  EXPECT_EQ(visits.front().document, "LevelMap_3_at49");
+  EXPECT_EQ(visits.back().index, 99);
+  for (const VisitMap& v : visits) {
+    EXPECT_EQ(v.plan.mapId, MapAtLevelIndex(v.index)) << v.document;
+    // A return weighs at least as much as the map's first meeting, but for a rest after a peak.
+    if (IsRestIndex(v.index)) continue;
+    const MapPlan first = PlanFor(v.plan.mapId);
+    EXPECT_GE(v.plan.baskets + v.plan.parks * v.plan.parkCars, first.baskets + first.parks * first.parkCars)
+        << v.document;
+  }
 }
 
 TEST_F(MapGeneratorTest, ManifestTellsHandEditsFromOwnOutput) {

@@ -11,16 +11,6 @@ namespace levelgen {
 namespace {
 using Json = nlohmann::ordered_json;
 
-// Visits from the first to the last of these level indexes weigh as returns: from 81 the walk
-// through maps 10 to 69 starts over, among the heaviest levels. The park maps' earlier returns
-// keep their map's weight, their layout already leaning towards the return; past 99 a visit
-// weighs as its map does.
-constexpr int kFirstWeighedVisit = 81;
-constexpr int kLastPlannedLevel = 99;
-constexpr int kAgainExtraColours = 2;
-constexpr int kAgainMostColours = 7;
-constexpr int kAgainExtraParkCars = 4;
-
 Json ColourRanges(int colours, int ranges) {
   Json list = Json::array();
   if (ranges <= 1) {
@@ -71,22 +61,10 @@ std::string KeyFor(const MapPlan& plan, const LayerTypeData& map) {
   return "Pile_" + std::to_string(plan.colours) + "x" + std::to_string(plan.colourRanges);
 }
 
-// A map played again, among harder levels than at its first meeting: more colours, and parks
-// that hold more baskets.
-MapPlan AgainPlan(MapPlan plan) {
-  plan.colours = std::min(kAgainMostColours, plan.colours + kAgainExtraColours);
-  plan.colourRanges = std::max(plan.colourRanges, 2);
-  plan.parkCars += kAgainExtraParkCars;
-  return plan;
-}
-
-std::string AgainKey(const MapPlan& plan, const LayerTypeData& map) {
-  if (!map.ParkingDataList.empty() || map.ConveyerData) return KeyFor(plan, map) + "_again";
-  return KeyFor(plan, map);
-}
 }  // namespace
 
-ConfigDocs BuildConfigs(const std::vector<MapPlan>& plans, const std::vector<LayerTypeData>& maps) {
+ConfigDocs BuildConfigs(const std::vector<MapPlan>& plans, const std::vector<LayerTypeData>& maps,
+                        const std::vector<VisitMap>& visitPlans, const std::vector<LayerTypeData>& visitMaps) {
   ConfigDocs docs;
   docs.levelConfig = Json::object();
   Json values = Json::array();
@@ -95,21 +73,14 @@ ConfigDocs BuildConfigs(const std::vector<MapPlan>& plans, const std::vector<Lay
     if (!docs.levelConfig.contains(key)) docs.levelConfig[key] = Config(plans[i], maps[i]);
     values.push_back(Json::array({plans[i].mapId, key}));
   }
-  // A later visit of a map weighs as a return.
+  // A later visit plays its own map, with its own configuration where the map's kind needs one.
   Json visits = Json::array();
-  std::vector<bool> met(plans.size(), false);
-  for (int index = 0; index <= kLastPlannedLevel; ++index) {
-    const int mapId = MapAtLevelIndex(index);
-    if (mapId < 0 || static_cast<size_t>(mapId) >= plans.size()) continue;
-    const size_t i = static_cast<size_t>(mapId);
-    if (!met[i] || index < kFirstWeighedVisit) {
-      met[i] = true;
-      continue;
-    }
-    const MapPlan again = AgainPlan(plans[i]);
-    const std::string key = AgainKey(again, maps[i]);
-    if (!docs.levelConfig.contains(key)) docs.levelConfig[key] = Config(again, maps[i]);
-    visits.push_back(Json::array({index, key}));
+  for (size_t i = 0; i < visitPlans.size(); ++i) {
+    const VisitMap& visit = visitPlans[i];
+    std::string key = KeyFor(visit.plan, visitMaps[i]);
+    if (!visitMaps[i].ParkingDataList.empty() || visitMaps[i].ConveyerData) key += "_at" + std::to_string(visit.index);
+    if (!docs.levelConfig.contains(key)) docs.levelConfig[key] = Config(visit.plan, visitMaps[i]);
+    visits.push_back(Json::array({visit.index, key, visit.document}));
   }
   docs.theme0 = Json::object();
   docs.theme0["values"] = values;

@@ -29,6 +29,14 @@ struct MapPlan {
   int MinFree() const;
 };
 
+// A later visit of a map that is played on a map document of its own, planned with the weight
+// of the levels around that visit.
+struct VisitMap {
+  int index = 0;         // the level index of the visit
+  std::string document;  // "LevelMap_10_at81"
+  MapPlan plan;
+};
+
 // The shipped maps are ids 0 to kShippedMaps - 1.
 extern const int kShippedMaps;
 // The map id the level manager plays at a level index.
@@ -39,5 +47,12 @@ std::vector<int> MeetingOrder();
 MapPlan PlanFor(int mapId);
 // All 70 plans, by map id.
 std::vector<MapPlan> AllPlans();
+// Every later visit up to the last planned level, each with its own map, in play order.
+std::vector<VisitMap> AllVisitMaps();
+// Boss levels: every fifth level index (the player's 5th, 10th, ...).
+bool IsBossIndex(int index);
+// The boss levels that are the curve's peaks, and the lighter levels right after them.
+bool IsPeakIndex(int index);
+bool IsRestIndex(int index);
 
 }  // namespace levelgen
