@@ -111,7 +111,7 @@ std::optional<std::string> Bytes(const std::string& file, std::string& error) {
   const std::streamoff size = in.tellg();
   std::string bytes(static_cast<size_t>(std::max<std::streamoff>(size, 0)), '\0');
   in.seekg(0);
-  if (size < 0 || !in.read(bytes.data(), size)) {
+  if (size < 0 || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
     error = "cannot be read";
     return std::nullopt;
   }
