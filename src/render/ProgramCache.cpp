@@ -18,9 +18,6 @@
 namespace dg::render {
 
 namespace {
-constexpr char kMark[4] = {'D', 'G', 'P', 'B'};
-constexpr size_t kHeaderBytes = 16;  // mark, format (4 bytes), checksum (8 bytes)
-
 uint64_t Fnv1a(const void* data, size_t size, uint64_t hash = 1469598103934665603ull) {
   const auto* p = static_cast<const unsigned char*>(data);
   for (size_t i = 0; i < size; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
@@ -32,10 +29,16 @@ uint64_t Fnv1a(const std::string& text, uint64_t hash = 1469598103934665603ull) 
   return Fnv1a(text.c_str(), text.size() + 1, hash);
 }
 
+#ifndef __EMSCRIPTEN__
+// The browser keeps no program binaries: the file format and the driver's name are not needed there.
+constexpr char kMark[4] = {'D', 'G', 'P', 'B'};
+constexpr size_t kHeaderBytes = 16;  // mark, format (4 bytes), checksum (8 bytes)
+
 std::string GlText(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
   return text ? text : "";
 }
+#endif
 }  // namespace
 
 ProgramCache::ProgramCache(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -70,6 +73,7 @@ std::string ProgramCache::Key(const char* header, const char* vertexBody, const 
 GLuint ProgramCache::Load(const std::string& key) {
   if (!enabled_) return 0;
 #ifdef __EMSCRIPTEN__
+  (void)key;
   return 0;
 #else
   const auto file = File(key);
@@ -78,7 +82,7 @@ GLuint ProgramCache::Load(const std::string& key) {
   const std::streamoff size = in.tellg();
   std::vector<char> bytes(static_cast<size_t>(std::max<std::streamoff>(size, 0)));
   in.seekg(0);
-  const bool read = size >= 0 && in.read(bytes.data(), size);
+  const bool read = size >= 0 && in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   in.close();
   auto drop = [&](const std::string& why) {
     Log::Message("Shader cache file " + file.string() + " " + why + "; the shader is compiled again");
