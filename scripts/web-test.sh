@@ -40,9 +40,12 @@ fail() {
 # 1. The level model: every shipped map, with a run of passenger requests on top of the build.
 levelmodel_check() {
   local ids=() id
+  # The map ids' own documents; a later visit's map (LevelMap_<id>_at<index>) has the same
+  # format and reader, and dg-levelmodel names a level by its id alone.
   for map in "$assets"/Refjson/LevelMap_*.json; do
     id=${map##*LevelMap_}
-    ids+=("${id%.json}")
+    id=${id%.json}
+    [[ "$id" =~ ^[0-9]+$ ]] && ids+=("$id")
   done
   dump_one() {
     local id=$1 out=$2 native=$3 web=$4 assets=$5
