@@ -8,7 +8,16 @@
 
 namespace {
 
-class BackendDisplayTest : public dgtest::EngineTest {};
+class BackendDisplayTest : public dgtest::EngineTest {
+ protected:
+  static dg::render::WindowConfig SmallWindow() {
+    dg::render::WindowConfig config;
+    config.width = 270;
+    config.height = 480;
+    config.vsync = false;
+    return config;
+  }
+};
 
 TEST_F(BackendDisplayTest, TheCheckedDisplayClosesWithTheWindow) {
   if (auto problem = dg::render::Backend::DisplayProblem())
@@ -16,21 +25,13 @@ TEST_F(BackendDisplayTest, TheCheckedDisplayClosesWithTheWindow) {
   EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
   {
     dg::render::Backend backend;
-    dg::render::WindowConfig config;
-    config.width = 270;
-    config.height = 480;
-    config.vsync = false;
-    ASSERT_TRUE(backend.Open(config));
+    ASSERT_TRUE(backend.Open(SmallWindow()));
   }
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
   // A later window checks and opens the display again.
   EXPECT_FALSE(dg::render::Backend::DisplayProblem().has_value());
   dg::render::Backend again;
-  dg::render::WindowConfig config;
-  config.width = 270;
-  config.height = 480;
-  config.vsync = false;
-  EXPECT_TRUE(again.Open(config));
+  EXPECT_TRUE(again.Open(SmallWindow()));
 }
 
 }  // namespace
